@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// A component the engine advances in the animation step of each frame, after routines
+// and before LateUpdate, while it is enabled and active.
+class Animated {
+public:
+    virtual ~Animated() = default;
+    virtual void Animate(double deltaTime) = 0;
+};
+
+}  // namespace engine

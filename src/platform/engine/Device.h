@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// What the game asks of the device it runs on. Real on the desktop; tests steer their own.
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual NetworkReachability internetReachability() const = 0;
+    // The device's language as an English name: "English", "Russian", "Japanese", ...
+    virtual std::string systemLanguage() const = 0;
+    // Opens an http or https address in the device's browser; anything else is refused and logged.
+    virtual void OpenURL(const std::string& url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Geometry.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+class Component;
+class Device;
+class PackedFiles;
+class SceneObject;
+class Store;
+
+struct EngineConfig {
+    std::filesystem::path dataFolder;   // the persistent data folder; created when missing
+    std::string packedRoot = TT_ASSETS_DIR;
+    std::unique_ptr<Device> device;     // the desktop when empty
+    uint32_t randomSeed = 0;            // 0: seeded from the clock
+    int screenWidth = 1080;             // pixels
+    int screenHeight = 1920;
+};
+
+// Places in the frame where outside parts hook in.
+enum class FrameHook {
+    BeforeUpdate,  // after input: host messages, web requests
+    AfterFrame     // after end-of-frame routines: drawing
+};
+
+// The engine of one running game: its clocks, services, scenes, and the frame.
+// Exactly one engine exists at a time; the game reaches it through Engine::Get().
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    // One frame: input, BeforeUpdate hooks, fixed steps, Update, routines, animators,
+    // LateUpdate, end-of-frame routines, AfterFrame hooks, then the destroyed are freed.
+    void Step(double deltaSeconds);
+
+    Time& time() { return time_; }
+    Store& store() { return *store_; }
+    PackedFiles& packedFiles() { return *packedFiles_; }
+    Device& device() { return *device_; }
+    Random& random() { return random_; }
+    SceneManager& scenes() { return *scenes_; }
+    Input& input() { return *input_; }
+    const std::filesystem::path& persistentDataPath() const { return dataFolder_; }
+
+    // The screen in pixels, and the canvas in design units: 1080 wide, as tall as the screen's shape asks.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+    Rect canvasRect() const;
+    static constexpr float referenceWidth = 1080;
+    static constexpr float referenceHeight = 1920;
+
+    int AddFrameHook(FrameHook where, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+
+    // True while Step runs.
+    bool stepping() const { return stepping_; }
+
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Routines and invokes, as started through Component.
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component& owner);
+    bool RoutineRunning(RoutineId id) const;
+    void Invoke(Component& owner, std::string name, double first, double interval, std::function<void()> call);
+    void CancelInvoke(const Component& owner, const std::string* name);
+    bool IsInvoking(const Component& owner, const std::string& name) const;
+
+    // Runs a call from the game, logging an exception instead of letting it through:
+    // an exception ends the operation that threw it, and the frame goes on.
+    static void Guarded(const char* what, const std::function<void()>& call);
+
+    // Bookkeeping for objects; called by SceneObject and Component.
+    void ComponentAttached(Component& component);
+    bool building() const { return building_; }
+    void BeginBuild() { ++building_; }
+    void EndBuild(SceneObject& root);
+    void ObjectDestroyed() { reapPending_ = true; }
+
+private:
+    struct RunningRoutine;
+    struct PendingInvoke;
+    struct Hook {
+        int id;
+        FrameHook where;
+        std::function<void()> call;
+    };
+
+    void RunHooks(FrameHook where);
+    void ResumeRoutines(RoutinePhase phase);
+    void RunInvokes();
+    void CollectComponents();
+    void Reap();
+
+    static Engine* current_;
+
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<PackedFiles> packedFiles_;
+    Random random_;
+    Time time_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Input> input_;
+    int screenWidth_;
+    int screenHeight_;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    bool stepping_ = false;
+    int building_ = 0;
+    bool reapPending_ = false;
+
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<Component*> frameComponents_;  // reused every frame
+};
+
+}  // namespace engine

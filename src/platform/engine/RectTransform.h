@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/Geometry.h"
+
+namespace engine {
+
+// Where an object stands inside its parent's rectangle. Anchors are fractions of the parent
+// (0,0 top left, 1,1 bottom right); the pivot is a fraction of the object's own size.
+// size = (anchorMax - anchorMin) * parent size + sizeDelta; the pivot sits at the anchors'
+// reference point plus anchoredPosition. Scale and rotation turn about the pivot.
+struct RectTransform {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+    Vec2 scale{1, 1};
+    float rotation = 0;  // degrees, clockwise on screen
+
+    // The rectangle inside a parent rectangle, before scale.
+    Rect LocalRect(const Rect& parent) const {
+        Vec2 parentSize{parent.width, parent.height};
+        Vec2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;
+        Vec2 reference = parent.Min() + Lerp(anchorMin, anchorMax, 0) * parentSize +
+                         (anchorMax - anchorMin) * parentSize * pivot;
+        Vec2 pivotPoint = reference + anchoredPosition;
+        return {pivotPoint.x - pivot.x * size.x, pivotPoint.y - pivot.y * size.y, size.x, size.y};
+    }
+
+    // Stretches over the whole parent.
+    static RectTransform Fill() {
+        RectTransform t;
+        t.anchorMin = {0, 0};
+        t.anchorMax = {1, 1};
+        t.sizeDelta = {0, 0};
+        return t;
+    }
+    // A fixed size at a point of the parent given as fractions.
+    static RectTransform At(Vec2 anchor, Vec2 position, Vec2 size) {
+        RectTransform t;
+        t.anchorMin = t.anchorMax = anchor;
+        t.anchoredPosition = position;
+        t.sizeDelta = size;
+        return t;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Graphic.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+// A text drawn in the object's rectangle, in the order its characters are given (no bidi).
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 48;  // design units
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool wrap = true;
+    // Shrinks the font (down to minFontSize) until the text fits its rectangle.
+    bool bestFit = false;
+    float minFontSize = 20;
+};
+
+}  // namespace engine

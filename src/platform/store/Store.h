@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+// The persistent key-value store: integer and text values in one SQLite table.
+// Every row is loaded into memory on open; reads hit the map, writes mark keys dirty,
+// and Save() writes only the dirty keys and deletions, in one transaction.
+class Store {
+public:
+    explicit Store(std::filesystem::path file);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int32_t value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Makes every write so far durable. Returns false (and logs) when the file could not be written.
+    bool Save();
+
+    const std::filesystem::path& file() const { return file_; }
+    // Keys written or deleted since the last save.
+    size_t DirtyCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+
+private:
+    using Value = std::variant<int32_t, std::string>;
+
+    // Stores a value and marks its key dirty, unless the key already holds exactly that value.
+    void Set(const std::string& key, Value value);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;
+    bool clearAll_ = false;
+};
+
+}  // namespace engine
