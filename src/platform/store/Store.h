@@ -15,6 +15,8 @@ namespace engine {
 // The persistent key-value store: integer and text values in one SQLite table.
 // Every row is loaded into memory on open; reads hit the map, writes mark keys dirty,
 // and Save() writes only the dirty keys and deletions, in one transaction.
+// A read of a key that holds the other type yields the default; writing the value a key already
+// holds marks nothing.
 class Store {
 public:
     explicit Store(std::filesystem::path file);
@@ -33,7 +35,7 @@ public:
     bool Save();
 
     const std::filesystem::path& file() const { return file_; }
-    // Keys written or deleted since the last save.
+    // Keys changed or deleted since the last save; a pending clear of every key counts as one.
     size_t DirtyCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
 
 private:

@@ -1,0 +1,349 @@
+#include "platform/store/Store.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using engine::Store;
+
+// A second connection to the store's file, to look at what really reached the disk.
+class RawFile {
+public:
+    explicit RawFile(const std::filesystem::path& file) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
+        sqlite3_busy_timeout(db_, 2000);
+    }
+    ~RawFile() { sqlite3_close(db_); }
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << (error ? error : "?");
+        }
+        sqlite3_free(error);
+    }
+
+    // The first column of the first row, as text; empty when there is no row.
+    std::string Query(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::string result;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+        } else if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+    int Count(const std::string& where = "1") {
+        return std::stoi(Query("SELECT COUNT(*) FROM prefs WHERE " + where));
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class StoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path file() const { return folder_.path() / "store.sqlite3"; }
+
+    TempFolder folder_;
+};
+
+std::string Key(int i) {
+    return "k" + std::to_string(i);
+}
+
+TEST_F(StoreTest, ReadsYieldStoredValueOfRightTypeOrDefault) {
+    const std::string injection = "x'); DROP TABLE prefs; --";
+    {
+        Store store(file());
+        store.SetInt("seven", 7);
+        store.SetInt("lowest", std::numeric_limits<int32_t>::min());
+        store.SetInt("highest", std::numeric_limits<int32_t>::max());
+        store.SetString("text", "seven");
+        store.SetString("empty", "");
+        store.SetString("unicode", "Привет, 世界");
+        store.SetString(injection, injection);
+        store.SetInt("retyped", 3);
+        store.SetString("retyped", "now text");
+        ASSERT_TRUE(store.Save());
+    }
+
+    struct Case {
+        std::string key;
+        bool present;
+        int32_t asInt;
+        std::string asText;
+    };
+    const std::vector<Case> cases = {
+        {"seven", true, 7, "default"},
+        {"lowest", true, std::numeric_limits<int32_t>::min(), "default"},
+        {"highest", true, std::numeric_limits<int32_t>::max(), "default"},
+        {"text", true, -1, "seven"},
+        {"empty", true, -1, ""},
+        {"unicode", true, -1, "Привет, 世界"},
+        {injection, true, -1, injection},
+        {"retyped", true, -1, "now text"},
+        {"missing", false, -1, "default"},
+        {"SEVEN", false, -1, "default"},
+    };
+
+    Store reopened(file());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(reopened.HasKey(c.key), c.present);
+        EXPECT_EQ(reopened.GetInt(c.key, -1), c.asInt);
+        EXPECT_EQ(reopened.GetString(c.key, "default"), c.asText);
+    }
+    EXPECT_EQ(reopened.GetInt("missing"), 0);
+    EXPECT_EQ(reopened.GetString("missing"), "");
+
+    RawFile raw(file());
+    EXPECT_EQ(raw.Query("SELECT typeof(value) FROM prefs WHERE key = 'seven'"), "integer");
+    EXPECT_EQ(raw.Query("SELECT typeof(value) FROM prefs WHERE key = 'text'"), "text");
+    EXPECT_EQ(raw.Query("SELECT typeof(value) FROM prefs WHERE key = 'retyped'"), "text");
+    EXPECT_EQ(raw.Count(), 8);
+}
+
+TEST_F(StoreTest, WritesAreSeenAtOnceButReachTheFileOnlyOnSave) {
+    Store store(file());
+    store.SetInt("lives", 10);
+    store.SetString("language", "FRENCH");
+    EXPECT_EQ(store.GetInt("lives"), 10);
+    EXPECT_EQ(store.GetString("language"), "FRENCH");
+    EXPECT_EQ(store.DirtyCount(), 2u);
+    EXPECT_FALSE(Store(file()).HasKey("lives"));
+
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.DirtyCount(), 0u);
+    EXPECT_EQ(Store(file()).GetInt("lives"), 10);
+
+    store.DeleteKey("lives");
+    EXPECT_FALSE(store.HasKey("lives"));
+    EXPECT_EQ(store.GetInt("lives", 5), 5);
+    EXPECT_EQ(store.DirtyCount(), 1u);
+    EXPECT_TRUE(Store(file()).HasKey("lives"));
+
+    ASSERT_TRUE(store.Save());
+    Store reopened(file());
+    EXPECT_FALSE(reopened.HasKey("lives"));
+    EXPECT_EQ(reopened.GetString("language"), "FRENCH");
+}
+
+TEST_F(StoreTest, DeleteAllThenSaveLeavesOnlyLaterWrites) {
+    Store store(file());
+    for (int i = 0; i < 50; ++i) store.SetInt(Key(i), i);
+    ASSERT_TRUE(store.Save());
+
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey(Key(0)));
+    store.SetString(Key(7), "written back");
+    store.SetInt("new", 1);
+    ASSERT_TRUE(store.Save());
+
+    Store reopened(file());
+    EXPECT_FALSE(reopened.HasKey(Key(0)));
+    EXPECT_FALSE(reopened.HasKey(Key(49)));
+    EXPECT_EQ(reopened.GetString(Key(7)), "written back");
+    EXPECT_EQ(reopened.GetInt("new"), 1);
+    EXPECT_EQ(RawFile(file()).Count(), 2);
+}
+
+// A save writes only what changed. The rows on disk are overwritten behind the store's back with a
+// mark, so every row that a save writes shows as a row without the mark.
+TEST_F(StoreTest, SaveWritesOnlyChangedKeys) {
+    constexpr int keys = 10'000;
+    {
+        Store store(file());
+        for (int i = 0; i < keys; ++i) store.SetInt(Key(i), i);
+        ASSERT_TRUE(store.Save());
+    }
+    Store store(file());
+    RawFile raw(file());
+    raw.Exec("UPDATE prefs SET value = 'mark'");
+
+    for (int i = 0; i < keys; ++i) store.SetInt(Key(i), i);
+    EXPECT_EQ(store.DirtyCount(), 0u) << "rewriting unchanged values";
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(raw.Count("value <> 'mark'"), 0);
+
+    store.SetInt(Key(1234), -1);
+    store.SetInt(Key(1234), -2);
+    store.DeleteKey(Key(99));
+    store.DeleteKey("never there");
+    EXPECT_EQ(store.DirtyCount(), 2u);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.DirtyCount(), 0u);
+    EXPECT_EQ(raw.Count("value <> 'mark'"), 1);
+    EXPECT_EQ(raw.Query("SELECT value FROM prefs WHERE value <> 'mark'"), "-2");
+    EXPECT_EQ(raw.Count(), keys - 1);
+}
+
+TEST_F(StoreTest, FailedSaveKeepsEveryPendingChangeForTheNextSave) {
+    Store store(file());
+    store.SetInt("old", 1);
+    store.SetInt("gone", 2);
+    ASSERT_TRUE(store.Save());
+
+    store.DeleteAll();
+    store.SetInt("new", 3);
+    {
+        RawFile locker(file());
+        locker.Exec("BEGIN EXCLUSIVE");
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.DirtyCount(), 2u);
+        locker.Exec("ROLLBACK");
+    }
+    EXPECT_EQ(Store(file()).GetInt("old"), 1);
+
+    ASSERT_TRUE(store.Save());
+    Store reopened(file());
+    EXPECT_FALSE(reopened.HasKey("old"));
+    EXPECT_FALSE(reopened.HasKey("gone"));
+    EXPECT_EQ(reopened.GetInt("new"), 3);
+}
+
+TEST_F(StoreTest, OpeningCreatesFoldersAndSkipsRowsOfOtherTypes) {
+    const auto nested = folder_.path() / "a" / "b" / "store.sqlite3";
+    std::filesystem::create_directories(nested.parent_path());
+    {
+        RawFile raw(nested);
+        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        raw.Exec(
+            "INSERT INTO prefs VALUES ('int', 5), ('text', 'five'), ('real', 2.5), ('blob', x'00ff'),"
+            " ('null', NULL), ('huge', 4294967296)");
+    }
+    Store store(nested);
+    EXPECT_EQ(store.GetInt("int"), 5);
+    EXPECT_EQ(store.GetString("text"), "five");
+    for (const char* skipped : {"real", "blob", "null", "huge"}) {
+        EXPECT_FALSE(store.HasKey(skipped)) << skipped;
+    }
+
+    const auto fresh = folder_.path() / "x" / "y" / "store.sqlite3";
+    Store created(fresh);
+    created.SetInt("a", 1);
+    ASSERT_TRUE(created.Save());
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_EQ(RawFile(fresh).Query("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(StoreTest, UnreadableFileGivesAnEmptyStoreThatCannotSave) {
+    std::ofstream(file()) << "this is not a database, just some text that is long enough to look at";
+    Store store(file());
+    EXPECT_FALSE(store.HasKey("anything"));
+    store.SetInt("lives", 4);
+    EXPECT_EQ(store.GetInt("lives"), 4);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.DirtyCount(), 1u);
+}
+
+// The child's end of a pipe on which it reports each finished save.
+void Report(int fd, int32_t round) {
+    if (write(fd, &round, sizeof round) != sizeof round) _exit(3);
+}
+
+TEST_F(StoreTest, KilledProcessKeepsSavedWritesAndLosesUnsavedOnes) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Store store(file());
+        store.SetInt("saved", 1);
+        store.SetString("kept", "yes");
+        store.SetInt("overwritten", 1);
+        if (!store.Save()) _exit(2);
+        store.SetInt("unsaved", 2);
+        store.SetInt("overwritten", 2);
+        store.DeleteKey("kept");
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    Store reopened(file());
+    EXPECT_EQ(reopened.GetInt("saved"), 1);
+    EXPECT_EQ(reopened.GetString("kept"), "yes");
+    EXPECT_EQ(reopened.GetInt("overwritten"), 1);
+    EXPECT_FALSE(reopened.HasKey("unsaved"));
+}
+
+// A child saves one complete state after another until it is killed at a random moment. Each state
+// r holds "round" = r, every batch key = r, and the key "odd" only when r is odd; every third state
+// starts from a cleared store. The file must always hold exactly one of those states: the last
+// reported one, or the one whose save was under way when the child died.
+TEST_F(StoreTest, ProcessKilledDuringSavesLeavesOneCompleteSavedState) {
+    constexpr int batch = 3000;
+    constexpr int rounds = 8;
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> delayMs(0, 40);
+
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("kill " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            Store store(file());
+            for (int32_t r = store.GetInt("round") + 1;; ++r) {
+                if (r % 3 == 0) store.DeleteAll();
+                for (int i = 0; i < batch; ++i) store.SetInt(Key(i), r);
+                store.SetInt("round", r);
+                if (r % 2 == 1) {
+                    store.SetString("odd", "yes");
+                } else {
+                    store.DeleteKey("odd");
+                }
+                if (!store.Save()) _exit(2);
+                Report(fds[1], r);
+            }
+        }
+        close(fds[1]);
+
+        int32_t lastReported = -1;
+        ASSERT_EQ(read(fds[0], &lastReported, sizeof lastReported), static_cast<ssize_t>(sizeof lastReported))
+            << "the child did not finish its first save";
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+        for (int32_t r; read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);) lastReported = r;
+        close(fds[0]);
+
+        Store reopened(file());
+        const int32_t state = reopened.GetInt("round", -1);
+        EXPECT_TRUE(state == lastReported || state == lastReported + 1)
+            << "state " << state << " after reported " << lastReported;
+        int mixed = 0;
+        for (int i = 0; i < batch; ++i) mixed += reopened.GetInt(Key(i), -1) != state;
+        EXPECT_EQ(mixed, 0) << "batch keys not of state " << state;
+        EXPECT_EQ(reopened.HasKey("odd"), state % 2 == 1);
+
+        RawFile raw(file());
+        EXPECT_EQ(raw.Count(), batch + 1 + (state % 2 == 1 ? 1 : 0));
+        EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
+    }
+}
+
+}  // namespace
