@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/host/HostActivity.h"
+#include "platform/host/HostSettings.h"
+#include "platform/host/ScheduledNotifications.h"
+
+namespace engine {
+
+class Engine;
+
+// The desktop game's stand-in for the phone's host activity. It answers the start with the
+// remote values and the language, shows interstitials and rewarded videos as full-screen
+// overlays of its own, writes analytics events to analytics.jsonl and every call and message to
+// host-log.jsonl, keeps scheduled notifications, copies shared and saved pictures into the
+// user's pictures folder, opens pages with the desktop's opener and shows toasts.
+//
+// The overlays are state of the host until a renderer draws them. Create it after the engine and
+// destroy it before; it advances its overlays once a frame on the unscaled clock.
+class DesktopHost : public HostActivity {
+public:
+    struct Options {
+        std::string language;                  // overrides the settings' language
+        std::filesystem::path picturesFolder;  // empty: the XDG pictures folder, else ~/Pictures
+        uint32_t seed = 0;                     // for the fill-rate draws; 0: from the clock
+    };
+
+    struct Overlay {
+        enum class Kind { Interstitial, RewardedVideo, Toast, Notification };
+        Kind kind = Kind::Toast;
+        std::string text;  // the ad's location, or the text shown
+        double secondsLeft = 0;
+    };
+
+    static constexpr double interstitialSeconds = 4;
+    static constexpr double videoSeconds = 6;
+    static constexpr double toastSeconds = 2.5;
+    static constexpr double notificationSeconds = 4;
+    static constexpr const char* analyticsFile = "analytics.jsonl";
+    static constexpr const char* logFile = "host-log.jsonl";
+
+    explicit DesktopHost(Engine& engine);
+    DesktopHost(Engine& engine, Options options);
+    ~DesktopHost() override;
+
+    std::optional<HostValue> Call(const std::string& method, const HostArgs& args) override;
+
+    // The player closes the full-screen ad early: an interstitial is closed, a video is not finished.
+    void CloseFullScreenAd();
+
+    const HostSettings& settings() const { return settings_; }
+    const std::optional<Overlay>& fullScreenAd() const { return fullScreenAd_; }
+    // Toasts and notifications on screen, oldest first.
+    const std::vector<Overlay>& notices() const { return notices_; }
+    bool startOverlayShown() const { return startOverlayShown_; }
+    bool playerSoundOn() const { return playerSoundOn_; }
+    bool nativeAdLoaded() const { return nativeAdLoaded_; }
+    int64_t adRevenue() const { return adRevenue_; }
+    const std::filesystem::path& picturesFolder() const { return picturesFolder_; }
+    const ScheduledNotifications& notifications() const { return notifications_; }
+
+private:
+    using Signature = std::vector<HostValueType>;
+    struct Method {
+        Signature signature;
+        std::function<std::optional<HostValue>(const HostArgs&)> run;
+    };
+
+    void AddMethods();
+    void Add(const std::string& name, Signature signature, std::function<std::optional<HostValue>(const HostArgs&)> run);
+    void AddPage(const std::string& name, Signature signature, std::string url);
+
+    void Tick();
+    void Answer(const std::string& name, const std::string& text = {});
+    void Toast(std::string text);
+    void ShowDueNotifications();
+    void FrontHasStarted();
+    void ShowInterstitial(const std::string& location);
+    void PlayVideo(const std::string& location);
+    void EndFullScreenAd(bool completed);
+    void CopyPicture(const std::string& imagePath, const std::string& why);
+    void LogAnalytics(const std::string& channel, const std::string& name, const std::string& param = {});
+    void AppendLine(const char* file, const std::string& json) const;
+    std::string StartLanguage() const;
+
+    Engine& engine_;
+    Options options_;
+    std::filesystem::path dataFolder_;
+    std::filesystem::path picturesFolder_;
+    HostSettings settings_;
+    ScheduledNotifications notifications_;
+    std::map<std::string, Method> methods_;
+    std::mt19937 random_;
+    int frameHook_ = 0;
+
+    std::optional<Overlay> fullScreenAd_;
+    std::vector<Overlay> notices_;
+    bool startOverlayShown_ = true;
+    bool playerSoundOn_ = true;
+    bool nativeAdLoaded_ = false;
+    int64_t adRevenue_ = 0;
+};
+
+}  // namespace engine
