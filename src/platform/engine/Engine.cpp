@@ -124,6 +124,8 @@ void Engine::EndBuild(SceneObject& root) {
     if (building_) return;
     std::vector<Component*> built;
     CollectAll(root, built);
+    // Objects the builder kept alive have left the scene's tree already.
+    CollectAll(scenes_->keepAliveRoot(), built);
     for (Component* c : built) {
         if (c->awoken_ || c->destroyed_) continue;
         c->awoken_ = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Device.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
@@ -16,7 +17,6 @@
 namespace engine {
 
 class Component;
-class Device;
 class PackedFiles;
 class SceneObject;
 class Store;

@@ -10,7 +10,9 @@
 namespace engine {
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), keepAliveRoot_(std::make_unique<SceneObject>("KeepAlive", nullptr, &engine)) {}
+    : engine_(engine), keepAliveRoot_(std::make_unique<SceneObject>("KeepAlive", nullptr, &engine)) {
+    keepAliveRoot_->rect() = RectTransform::Fill();
+}
 
 SceneManager::~SceneManager() {
     if (activeScene_) activeScene_->Destroy();
@@ -72,6 +74,7 @@ void SceneManager::Replace(int index) {
         activeRoot_ = nullptr;
     }
     activeScene_ = std::make_unique<SceneObject>(buildList_[index].name, nullptr, &engine_);
+    activeScene_->rect() = RectTransform::Fill();  // a scene covers the whole canvas
     activeRoot_ = activeScene_.get();
     activeIndex_ = index;
     engine_.BeginBuild();

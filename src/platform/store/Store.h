@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 struct sqlite3;
@@ -46,8 +47,13 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
-    std::map<std::string, Value, std::less<>> values_;
-    std::set<std::string, std::less<>> dirty_;
+    // Hashes std::string and std::string_view alike, so that lookups need no copy of the key.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty_;
     bool clearAll_ = false;
 };
 
