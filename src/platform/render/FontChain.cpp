@@ -1,0 +1,149 @@
+#include "platform/render/FontChain.h"
+
+#include <fontconfig/fontconfig.h>
+#include <spdlog/spdlog.h>
+
+#include <strings.h>
+
+#include "platform/render/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<const char*, FontChain::faceCount> families = {"Noto Sans", "Noto Sans Arabic", "Noto Sans Thai",
+                                                                    "Noto Sans CJK JP", "DejaVu Sans"};
+constexpr int probeSize = 16;
+
+bool Neutral(char32_t c) {
+    if (c < 0x80) return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    return (c >= 0x00a0 && c <= 0x00bf) || c == 0x00d7 || c == 0x00f7 || (c >= 0x2000 && c <= 0x206f) ||
+           (c >= 0x20a0 && c <= 0x20cf) || (c >= 0x2190 && c <= 0x23ff) || IsCombiningMark(c);
+}
+
+// Asks fontconfig for a family; empty when it would only give a substitute.
+bool Match(FcConfig* config, const char* family, bool bold, std::string& path, int& index) {
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
+                                        bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, nullptr);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return false;
+    bool sameFamily = false;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (strcasecmp(reinterpret_cast<const char*>(name), family) == 0) sameFamily = true;
+    FcChar8* file = nullptr;
+    int faceIndex = 0;
+    bool ok = sameFamily && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+    if (ok) {
+        path = reinterpret_cast<const char*>(file);
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) == FcResultMatch) index = faceIndex;
+    }
+    FcPatternDestroy(match);
+    return ok;
+}
+
+}  // namespace
+
+FontChain::FontChain() {
+    if (TTF_Init() != 0) {
+        spdlog::error("fonts: cannot start SDL_ttf: {}", TTF_GetError());
+        return;
+    }
+    started_ = true;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
+        spdlog::error("fonts: fontconfig has no configuration");
+        return;
+    }
+    for (int face = 0; face < faceCount; ++face)
+        for (int bold = 0; bold < 2; ++bold) {
+            FaceFile& file = files_[face][bold];
+            if (Match(config, families[face], bold, file.path, file.index)) {
+                available_ = true;
+            } else if (bold && !files_[face][0].path.empty()) {
+                file = files_[face][0];  // a regular face stands in for a missing bold one
+            } else {
+                spdlog::warn("fonts: {}{} not found", families[face], bold ? " Bold" : "");
+            }
+        }
+    FcConfigDestroy(config);
+}
+
+FontChain::~FontChain() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (started_) TTF_Quit();
+}
+
+int FontChain::FaceForScript(char32_t c) {
+    if (Neutral(c)) return -1;
+    if ((c >= 0x0600 && c <= 0x06ff) || (c >= 0x0750 && c <= 0x077f) || (c >= 0x08a0 && c <= 0x08ff) ||
+        (c >= 0xfb50 && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfeff))
+        return Arabic;
+    if (c >= 0x0e00 && c <= 0x0e7f) return Thai;
+    if (IsCjk(c)) return Cjk;
+    return Latin;
+}
+
+TTF_Font* FontChain::Font(int face, bool bold, int pixelSize) {
+    auto key = std::make_tuple(face, bold, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const FaceFile& file = files_[face][bold];
+    TTF_Font* font = nullptr;
+    if (!file.path.empty()) {
+        font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+        if (font) {
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            TTF_SetFontDirection(font, TTF_DIRECTION_LTR);  // texts arrive in visual order
+        } else {
+            spdlog::warn("fonts: cannot open {}: {}", file.path, TTF_GetError());
+        }
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+bool FontChain::HasGlyph(int face, bool bold, char32_t c) {
+    TTF_Font* font = Font(face, bold, probeSize);
+    return font && TTF_GlyphIsProvided32(font, c);
+}
+
+void FontChain::Runs(std::string_view text, bool bold, std::vector<Run>& out) {
+    out.clear();
+    for (size_t pos = 0; pos < text.size();) {
+        size_t begin = pos;
+        char32_t c = NextCodePoint(text, pos);
+        int wanted = FaceForScript(c);
+        int current = out.empty() ? -1 : out.back().face;
+        int face = wanted;
+        if (wanted < 0) face = current >= 0 && HasGlyph(current, bold, c) ? current : Latin;
+        if (!HasGlyph(face, bold, c) && c != '\n')
+            for (int other = 0; other < faceCount; ++other)
+                if (HasGlyph(other, bold, c)) {
+                    face = other;
+                    break;
+                }
+        if (face == current)
+            out.back().end = pos;
+        else
+            out.push_back({begin, pos, face});
+    }
+}
+
+int FontChain::Width(std::string_view text, bool bold, int pixelSize) {
+    Runs(text, bold, runs_);
+    int width = 0;
+    for (const Run& run : runs_) {
+        TTF_Font* font = Font(run.face, bold, pixelSize);
+        if (!font) continue;
+        scratch_.assign(text.substr(run.begin, run.end - run.begin));
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) == 0) width += w;
+    }
+    return width;
+}
+
+}  // namespace engine

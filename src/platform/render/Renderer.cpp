@@ -1,0 +1,646 @@
+#include "platform/render/Renderer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
+#include "platform/render/FontChain.h"
+#include "platform/render/TextCache.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint64_t evictEvery = 60;    // frames between sweeps of unused textures
+constexpr uint64_t keepUnused = 300;   // frames a texture not drawn survives
+
+SDL_Color ToSdl(Color c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+// The rectangle's part inside `crop`, with its texels cut in proportion; false when nothing is left.
+bool Crop(SDL_FRect& dst, SDL_FRect& src, const SDL_FRect& crop) {
+    float x0 = std::max(dst.x, crop.x), y0 = std::max(dst.y, crop.y);
+    float x1 = std::min(dst.x + dst.w, crop.x + crop.w), y1 = std::min(dst.y + dst.h, crop.y + crop.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    float sx = src.w / dst.w, sy = src.h / dst.h;
+    src = {src.x + (x0 - dst.x) * sx, src.y + (y0 - dst.y) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+SDL_Rect ToTexels(const SDL_FRect& r) {
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        spdlog::info("renderer: no accelerated renderer ({}); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        spdlog::error("renderer: cannot draw into the window: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(renderer, window, nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        spdlog::error("renderer: no offscreen target of {}x{}", width, height);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        spdlog::error("renderer: no offscreen target of {}x{}: {}", width, height, SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, surface));
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
+    : renderer_(renderer), window_(window), surface_(surface) {
+    fonts_ = std::make_unique<FontChain>();
+    texts_ = std::make_unique<TextCache>(renderer_, *fonts_, textureIds_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (white_) {
+        std::array<Uint32, 16> pixels;
+        pixels.fill(0xffffffff);
+        SDL_UpdateTexture(white_, nullptr, pixels.data(), 4 * 4);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        whiteId_ = ++textureIds_;
+    }
+}
+
+Renderer::~Renderer() {
+    if (attached_ && Engine::Exists() && &Engine::Get() == attached_) attached_->RemoveFrameHook(hookId_);
+    texts_.reset();
+    for (auto& [picture, entry] : pictures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [radius, entry] : rounded_) SDL_DestroyTexture(entry.first);
+    if (white_) SDL_DestroyTexture(white_);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Renderer::AttachTo(Engine& engine) {
+    if (attached_) attached_->RemoveFrameHook(hookId_);
+    attached_ = &engine;
+    hookId_ = engine.AddFrameHook(FrameHook::AfterFrame, [this, &engine] {
+        if (DrawScreen(engine)) Present();
+    });
+}
+
+int Renderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+Vec2 Renderer::PixelToCanvas(Vec2 pixel) const {
+    return (pixel - view_.margin) * (1 / view_.scale) + view_.area.Min();
+}
+
+Vec2 Renderer::CanvasToPixel(Vec2 point) const { return (point - view_.area.Min()) * view_.scale + view_.margin; }
+
+SDL_FRect Renderer::ToPixels(const Rect& world) const {
+    Vec2 a = CanvasToPixel(world.Min()), b = CanvasToPixel(world.Max());
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+// ---- listing a frame ----
+
+void Renderer::BeginList(const Rect& area) {
+    int w = width(), h = height();
+    view_.area = area;
+    view_.scale = area.width > 0 && area.height > 0 ? std::min(w / area.width, h / area.height) : 1;
+    view_.margin = {(w - area.width * view_.scale) / 2, (h - area.height * view_.scale) / 2};
+    commands_.clear();
+    vertices_.clear();
+    canvases_.clear();
+    ++frame_;
+}
+
+void Renderer::CollectCanvases(const SceneObject& object, bool isRoot) {
+    if (!isRoot) {
+        if (!object.activeSelf() || object.destroyed()) return;
+        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled())
+            canvases_.emplace_back(canvas->sortingOrder, &object);
+    }
+    for (const auto& child : object.children()) CollectCanvases(*child, false);
+}
+
+void Renderer::SortCanvases() {
+    // stable by sortingOrder, in place
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t j = i; j > 0 && canvases_[j - 1].first > canvases_[j].first; --j)
+            std::swap(canvases_[j - 1], canvases_[j]);
+}
+
+Renderer::Place Renderer::ChildPlace(const Place& parent, const SceneObject& child) const {
+    const RectTransform& t = child.rect();
+    Place p = parent;
+    p.local = t.LocalRect(parent.local);
+    Vec2 pivot{p.local.x + t.pivot.x * p.local.width, p.local.y + t.pivot.y * p.local.height};
+    p.scale = t.scale * parent.scale;
+    p.offset = parent.offset + (pivot - pivot * t.scale) * parent.scale;
+    if (t.rotation != 0) {
+        // turn(q) = parent.turn(c + R(rotation)(q - c)) about the pivot's place c
+        Vec2 c = p.World(pivot);
+        p.angle = parent.angle + t.rotation;
+        float radians = p.angle * std::numbers::pi_v<float> / 180;
+        p.cos = std::cos(radians);
+        p.sin = std::sin(radians);
+        Vec2 turned = parent.Turn(c);
+        p.shift = turned - Vec2{p.cos * c.x - p.sin * c.y, p.sin * c.x + p.cos * c.y};
+    }
+    return p;
+}
+
+Renderer::Place Renderer::PlaceOf(const SceneObject& object) const {
+    if (object.parent()) return ChildPlace(PlaceOf(*object.parent()), object);
+    Place root;
+    root.local = canvas_;
+    return ChildPlace(root, object);
+}
+
+void Renderer::EmitClip(const SDL_Rect& clip) {
+    Command c;
+    c.kind = Command::Kind::Clip;
+    c.clip = clip;
+    commands_.push_back(c);
+}
+
+void Renderer::DrawTree(const SceneObject& object, const Place& place, SDL_Rect clip, bool isCanvasRoot) {
+    if (!isCanvasRoot) {
+        if (!object.activeSelf() || object.destroyed()) return;
+        if (object.GetComponent<Canvas>()) return;  // a canvas of its own draws in its turn
+    }
+    for (const auto& component : object.components()) {
+        auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->enabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(graphic))
+            DrawImage(*image, place);
+        else if (auto* text = dynamic_cast<const Text*>(graphic))
+            DrawText(*text, place);
+    }
+    if (object.children().empty()) return;
+    SDL_Rect inner = clip;
+    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+        Rect world{};
+        Vec2 a = place.World(place.local.Min()), b = place.World(place.local.Max());
+        world = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        SDL_FRect px = ToPixels(world);
+        if (place.angle != 0) {  // the box around the turned rectangle
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (Vec2 corner : {world.Min(), world.Max(), Vec2{world.x, world.y + world.height},
+                                Vec2{world.x + world.width, world.y}}) {
+                Vec2 p = CanvasToPixel(place.Turn(corner));
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            px = {x0, y0, x1 - x0, y1 - y0};
+        }
+        SDL_Rect box{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)), 0, 0};
+        box.w = static_cast<int>(std::lround(px.x + px.w)) - box.x;
+        box.h = static_cast<int>(std::lround(px.y + px.h)) - box.y;
+        inner = Intersect(clip, box);
+        if (inner.w <= 0 || inner.h <= 0) return;  // nothing of the children shows
+        EmitClip(inner);
+    }
+    for (const auto& child : object.children())
+        if (child->activeSelf() && !child->destroyed()) DrawTree(*child, ChildPlace(place, *child), inner, false);
+    if (!Same(inner, clip)) EmitClip(clip);
+}
+
+void Renderer::EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color color, const Place& place,
+                         SDL_FPoint pivot) {
+    SDL_FRect dst = piece.dst, src = piece.src;
+    if (dst.w < 0) dst.x += dst.w, dst.w = -dst.w;
+    if (dst.h < 0) dst.y += dst.h, dst.h = -dst.h;
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (crop && !Crop(dst, src, *crop)) return;
+    Command c;
+    c.kind = Command::Kind::Copy;
+    c.texture = piece.texture;
+    c.textureId = piece.textureId;
+    c.src = ToTexels(src);
+    c.color = color;
+    c.opaque = piece.opaque && color.a == 255;
+    if (place.angle == 0) {
+        // whole pixels, so that pieces side by side leave no seams
+        float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        c.dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        if (c.dst.w <= 0 || c.dst.h <= 0) return;
+    } else {
+        // the piece moves with the graphic's turned pivot and turns about it
+        Vec2 turned = CanvasToPixel(place.Turn(PixelToCanvas({pivot.x, pivot.y})));
+        c.dst = {dst.x + turned.x - pivot.x, dst.y + turned.y - pivot.y, dst.w, dst.h};
+        c.angle = place.angle;
+        c.centre = {turned.x - c.dst.x, turned.y - c.dst.y};
+    }
+    commands_.push_back(c);
+}
+
+void Renderer::EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FRect& rect, const Image& image,
+                          SDL_Color color, const Place& place, SDL_FPoint pivot) {
+    float amount = std::clamp(image.fillAmount, 0.f, 1.f);
+    if (amount <= 0 || rect.w == 0 || rect.h == 0) return;
+    constexpr float pi = std::numbers::pi_v<float>;
+    float hw = std::abs(rect.w) / 2, hh = std::abs(rect.h) / 2;
+    float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
+    float start = -pi / 2, sweep = 2 * pi * amount;
+    // The sweep's ends and the rectangle's corners between them: each span is one straight edge.
+    std::array<float, 6> angles{};
+    int count = 0;
+    angles[count++] = 0;
+    std::array<float, 4> corners{};
+    for (int i = 0; i < 4; ++i) {
+        float a = std::atan2(i < 2 ? -hh : hh, (i == 0 || i == 3) ? hw : -hw) - start;
+        while (a <= 0) a += 2 * pi;
+        corners[i] = a;
+    }
+    std::sort(corners.begin(), corners.end());
+    for (float a : corners)
+        if (a < sweep) angles[count++] = a;
+    angles[count++] = sweep;
+    Vec2 turned = CanvasToPixel(place.Turn(PixelToCanvas({pivot.x, pivot.y})));
+    float cosA = place.cos, sinA = place.sin;
+    auto vertex = [&](float a) {
+        float dx = std::cos(start + a), dy = std::sin(start + a);
+        float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+        float ox = dx * t, oy = dy * t;
+        if (!image.fillClockwise) ox = -ox;  // the mirror of a clockwise sweep from the top
+        float x = cx + ox, y = cy + oy;
+        SDL_Vertex v{};
+        v.tex_coord = {(x - rect.x) / rect.w, (y - rect.y) / rect.h};
+        if (place.angle != 0) {
+            float rx = x - pivot.x, ry = y - pivot.y;
+            x = turned.x + cosA * rx - sinA * ry;
+            y = turned.y + sinA * rx + cosA * ry;
+        }
+        v.position = {x, y};
+        v.color = color;
+        return v;
+    };
+    SDL_Vertex centre = vertex(0);
+    {
+        float x = cx, y = cy;
+        if (place.angle != 0) {
+            float rx = x - pivot.x, ry = y - pivot.y;
+            x = turned.x + cosA * rx - sinA * ry;
+            y = turned.y + sinA * rx + cosA * ry;
+        }
+        centre.position = {x, y};
+        centre.tex_coord = {0.5f, 0.5f};
+    }
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.texture = texture;
+    c.textureId = textureId;
+    c.firstVertex = static_cast<int>(vertices_.size());
+    for (int i = 0; i + 1 < count; ++i) {
+        vertices_.push_back(centre);
+        vertices_.push_back(vertex(angles[i]));
+        vertices_.push_back(vertex(angles[i + 1]));
+    }
+    c.vertexCount = static_cast<int>(vertices_.size()) - c.firstVertex;
+    commands_.push_back(c);
+}
+
+void Renderer::DrawImage(const Image& image, const Place& place) {
+    Color tinted = image.color * image.tint;
+    if (tinted.a <= 0.5f / 255) return;
+    SDL_Color color = ToSdl(tinted);
+    Vec2 a = place.World(place.local.Min()), b = place.World(place.local.Max());
+    SDL_FRect rect = ToPixels({a.x, a.y, b.x - a.x, b.y - a.y});
+    if (rect.w < 0) rect.x += rect.w, rect.w = -rect.w;
+    if (rect.h < 0) rect.y += rect.h, rect.h = -rect.h;
+    if (rect.w <= 0 || rect.h <= 0) return;
+    SDL_FPoint pivot{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    if (place.angle != 0) {
+        // turn about the object's pivot
+        Vec2 p{place.local.x + image.object().rect().pivot.x * place.local.width,
+               place.local.y + image.object().rect().pivot.y * place.local.height};
+        Vec2 px = CanvasToPixel(place.World(p));
+        pivot = {px.x, px.y};
+    }
+
+    float amount = std::clamp(image.fillAmount, 0.f, 1.f);
+    SDL_FRect crop{};
+    const SDL_FRect* cropping = nullptr;
+    if (image.fillMethod == Image::FillMethod::Horizontal) {
+        crop = {rect.x, rect.y, rect.w * amount, rect.h};
+        cropping = &crop;
+    } else if (image.fillMethod == Image::FillMethod::Vertical) {
+        crop = {rect.x, rect.y + rect.h * (1 - amount), rect.w, rect.h * amount};
+        cropping = &crop;
+    }
+    if (cropping && amount <= 0) return;
+
+    if (image.picture && image.picture->width > 0 && image.picture->height > 0) {
+        uint64_t id = 0;
+        bool opaque = false;
+        SDL_Texture* texture = TextureOf(image.picture, id, opaque);
+        if (!texture) return;
+        float pw = static_cast<float>(image.picture->width), ph = static_cast<float>(image.picture->height);
+        if (image.preserveAspect) {
+            float s = std::min(rect.w / pw, rect.h / ph);
+            rect = {rect.x + (rect.w - pw * s) / 2, rect.y + (rect.h - ph * s) / 2, pw * s, ph * s};
+            if (cropping) {
+                crop = image.fillMethod == Image::FillMethod::Horizontal
+                           ? SDL_FRect{rect.x, rect.y, rect.w * amount, rect.h}
+                           : SDL_FRect{rect.x, rect.y + rect.h * (1 - amount), rect.w, rect.h * amount};
+            }
+        }
+        if (image.fillMethod == Image::FillMethod::Radial360) {
+            EmitRadial(texture, id, rect, image, color, place, pivot);
+            return;
+        }
+        EmitPiece({texture, id, {0, 0, pw, ph}, rect, opaque}, cropping, color, place, pivot);
+        return;
+    }
+
+    if (image.fillMethod == Image::FillMethod::Radial360) {
+        EmitRadial(nullptr, 0, rect, image, color, place, pivot);
+        return;
+    }
+    float scale = std::min(std::abs(place.scale.x), std::abs(place.scale.y));
+    int radius = static_cast<int>(std::lround(image.cornerRadius * view_.scale));
+    float drawn = std::min({radius * scale, rect.w / 2, rect.h / 2});  // the corner's size on the target
+    if (radius >= 1 && drawn >= 0.5f) {
+        SDL_Texture* texture = RoundedTexture(radius);
+        if (!texture) return;
+        uint64_t id = rounded_[radius].second;
+        // nine pieces: corners kept round, edges and middle stretched
+        float r = static_cast<float>(radius), s = 2 * r + 2;
+        std::array<float, 4> sx{0, r, s - r, s};
+        std::array<float, 4> dx{rect.x, rect.x + drawn, rect.x + rect.w - drawn, rect.x + rect.w};
+        std::array<float, 4> dy{rect.y, rect.y + drawn, rect.y + rect.h - drawn, rect.y + rect.h};
+        if (place.angle == 0)
+            for (auto* edges : {&dx, &dy})
+                for (float& e : *edges) e = std::round(e);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                Piece piece{texture, id, {sx[col], sx[row], sx[col + 1] - sx[col], sx[row + 1] - sx[row]},
+                            {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]}};
+                if (piece.dst.w > 0 && piece.dst.h > 0) EmitPiece(piece, cropping, color, place, pivot);
+            }
+        return;
+    }
+    if (place.angle == 0) {
+        SDL_FRect dst = rect, src = rect;
+        if (cropping && !Crop(dst, src, *cropping)) return;
+        Command c;
+        c.kind = Command::Kind::Fill;
+        float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        c.dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        c.color = color;
+        if (c.dst.w > 0 && c.dst.h > 0) commands_.push_back(c);
+        return;
+    }
+    if (white_) EmitPiece({white_, whiteId_, {1, 1, 2, 2}, rect}, cropping, color, place, pivot);
+}
+
+void Renderer::DrawText(const Text& text, const Place& place) {
+    if (text.text.empty()) return;
+    Color tinted = text.color * text.tint;
+    if (tinted.a <= 0.5f / 255) return;
+    float k = view_.scale;
+    const Rect& local = place.local;
+    int boxWidth = std::max(1, static_cast<int>(std::lround(local.width * k)));
+    int boxHeight = std::max(1, static_cast<int>(std::lround(local.height * k)));
+    const TextCache::Entry& entry = texts_->Get(text, k, boxWidth, boxHeight, frame_);
+    if (!entry.texture) return;
+    // The block in the object's own units, placed by the alignments, then mapped as the object is.
+    float w = entry.width / k, h = entry.height / k;
+    float x = text.align == TextAlign::Left    ? local.x
+              : text.align == TextAlign::Right ? local.x + local.width - w
+                                               : local.x + (local.width - w) / 2;
+    float y = text.verticalAlign == TextVerticalAlign::Top      ? local.y
+              : text.verticalAlign == TextVerticalAlign::Bottom ? local.y + local.height - h
+                                                                : local.y + (local.height - h) / 2;
+    Vec2 a = place.World({x, y}), b = place.World({x + w, y + h});
+    SDL_FRect rect = ToPixels({a.x, a.y, b.x - a.x, b.y - a.y});
+    if (place.angle == 0 && std::abs(rect.w - entry.width) < 0.5f && std::abs(rect.h - entry.height) < 0.5f) {
+        rect = {std::round(rect.x), std::round(rect.y), static_cast<float>(entry.width),
+                static_cast<float>(entry.height)};  // glyphs one to one, crisp
+    }
+    SDL_FPoint pivot{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    if (place.angle != 0) {
+        Vec2 p{local.x + text.object().rect().pivot.x * local.width, local.y + text.object().rect().pivot.y * local.height};
+        Vec2 px = CanvasToPixel(place.World(p));
+        pivot = {px.x, px.y};
+    }
+    EmitPiece({entry.texture, entry.id, {0, 0, static_cast<float>(entry.width), static_cast<float>(entry.height)}, rect},
+              nullptr, ToSdl(tinted), place, pivot);
+}
+
+// ---- drawing ----
+
+bool Renderer::DrawScreen(Engine& engine) {
+    canvas_ = engine.canvasRect();
+    BeginList(canvas_);
+    // the roots in the order the engine gives them: the kept-alive objects, then the active scene
+    SceneManager& scenes = engine.scenes();
+    CollectCanvases(scenes.keepAliveRoot(), false);
+    if (SceneObject* root = scenes.activeRoot()) CollectCanvases(*root, false);
+    SortCanvases();
+    SDL_FRect area = ToPixels(canvas_);
+    SDL_Rect clip{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                  static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
+    EmitClip(clip);
+    for (const auto& [order, object] : canvases_) DrawTree(*object, PlaceOf(*object), clip, true);
+
+    bool same = !invalid_ && SameAsDrawn();
+    if (!same) Rasterise();
+    EndFrame();
+    return !same;
+}
+
+void Renderer::DrawObject(const SceneObject& object) {
+    canvas_ = object.engine().canvasRect();
+    BeginList(object.WorldRect());
+    CollectCanvases(object, true);
+    SortCanvases();
+    SDL_Rect clip{0, 0, width(), height()};
+    EmitClip(clip);
+    DrawTree(object, PlaceOf(object), clip, true);
+    for (const auto& [order, nested] : canvases_) DrawTree(*nested, PlaceOf(*nested), clip, true);
+    Rasterise();
+    invalid_ = true;  // the screen is no longer on the target
+    EndFrame();
+}
+
+bool Renderer::SameAsDrawn() const {
+    if (width() != drawnWidth_ || height() != drawnHeight_) return false;
+    if (commands_.size() != drawn_.size() || vertices_.size() != drawnVertices_.size()) return false;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& a = commands_[i];
+        const Command& b = drawn_[i];
+        if (a.kind != b.kind || a.textureId != b.textureId || !Same(a.src, b.src) || !Same(a.dst, b.dst) ||
+            a.angle != b.angle || a.centre.x != b.centre.x || a.centre.y != b.centre.y || !Same(a.color, b.color) ||
+            !Same(a.clip, b.clip) || a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+            a.opaque != b.opaque)
+            return false;
+    }
+    return vertices_.empty() ||
+           std::memcmp(vertices_.data(), drawnVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+void Renderer::Rasterise() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Command::Kind::Clip:
+                SDL_RenderSetClipRect(renderer_, c.clip.w > 0 && c.clip.h > 0 ? &c.clip : nullptr);
+                break;
+            case Command::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(renderer_, &c.dst);
+                break;
+            case Command::Kind::Copy:
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                if (c.angle == 0)
+                    SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
+                else
+                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.centre, SDL_FLIP_NONE);
+                break;
+            case Command::Kind::Geometry:
+                if (c.texture) {
+                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(c.texture, 255);
+                    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                }
+                SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.firstVertex, c.vertexCount, nullptr, 0);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawn_.swap(commands_);
+    drawnVertices_.swap(vertices_);
+    drawnWidth_ = width();
+    drawnHeight_ = height();
+    invalid_ = false;
+}
+
+void Renderer::EndFrame() {
+    if (frame_ % evictEvery != 0 || frame_ < keepUnused) return;
+    uint64_t before = frame_ - keepUnused;
+    texts_->Evict(before);
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.lastUsed < before || it->second.picture.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer_); }
+
+PictureHandle Renderer::ReadPicture() const {
+    int w = width(), h = height();
+    auto picture = Picture::Solid(w, h, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, picture->rgba.data(), w * 4) != 0)
+        spdlog::error("renderer: cannot read the pixels: {}", SDL_GetError());
+    return picture;
+}
+
+// ---- textures ----
+
+SDL_Texture* Renderer::TextureOf(const PictureHandle& picture, uint64_t& id, bool& opaque) {
+    PictureTexture& entry = pictures_[picture.get()];
+    entry.lastUsed = frame_;
+    if (entry.texture && entry.version == picture->version && entry.picture.lock() == picture) {
+        id = entry.id;
+        opaque = entry.opaque;
+        return entry.texture;
+    }
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry = {picture, picture->version, nullptr, ++textureIds_, frame_, true};
+    for (size_t i = 3; i < picture->rgba.size() && entry.opaque; i += 4) entry.opaque = picture->rgba[i] == 255;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture->rgba.data()), picture->width,
+                                                              picture->height, 32, picture->width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* converted = pixels ? SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (converted) entry.texture = SDL_CreateTextureFromSurface(renderer_, converted);
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    } else {
+        spdlog::warn("renderer: no texture for a picture of {}x{}: {}", picture->width, picture->height, SDL_GetError());
+    }
+    if (converted) SDL_FreeSurface(converted);
+    if (pixels) SDL_FreeSurface(pixels);
+    id = entry.id;
+    opaque = entry.opaque;
+    return entry.texture;
+}
+
+SDL_Texture* Renderer::RoundedTexture(int radius) {
+    auto& entry = rounded_[radius];
+    if (entry.first) return entry.first;
+    // White with round corners of `radius` and a flat middle two texels wide, edges smoothed.
+    int size = 2 * radius + 2;
+    std::vector<Uint32> pixels(static_cast<size_t>(size) * size);
+    float r = static_cast<float>(radius);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float cx = std::clamp(px, r, size - r), cy = std::clamp(py, r, size - r);
+            float d = std::hypot(px - cx, py - cy);
+            float alpha = std::clamp(r - d + 0.5f, 0.f, 1.f);
+            pixels[static_cast<size_t>(y) * size + x] = (static_cast<Uint32>(std::lround(alpha * 255)) << 24) | 0xffffff;
+        }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (!texture) {
+        spdlog::warn("renderer: no rounded panel of radius {}: {}", radius, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), size * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    entry = {texture, ++textureIds_};
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Geometry.h"
+#include "platform/media/Picture.h"
+
+namespace engine {
+
+class Engine;
+class FontChain;
+class Image;
+class SceneObject;
+class Text;
+class TextCache;
+
+// Draws the canvases of the object tree with SDL, into a window or into an offscreen surface.
+// The canvas is scaled into the target with its aspect kept and centred; canvases draw in
+// sortingOrder (stable in tree order), children after their parent, inactive objects skipped.
+// A frame is first listed as draw commands; when the list equals the last one drawn, the
+// target already shows it and is left alone.
+class Renderer {
+public:
+    // Draws into a window, accelerated when the system can, in software otherwise; nullptr on failure (logged).
+    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window);
+    // Draws into a software surface of a pixel size; needs no display. nullptr on failure (logged).
+    static std::unique_ptr<Renderer> Offscreen(int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws and presents the screen after every frame of the engine, until the renderer is destroyed.
+    void AttachTo(Engine& engine);
+
+    // Draws the whole screen. False when it is what the target already shows, left untouched.
+    bool DrawScreen(Engine& engine);
+    // Draws one object and its subtree, shown even when the object is not, its rectangle
+    // filling the target (aspect kept).
+    void DrawObject(const SceneObject& object);
+    // Shows what was drawn in the window.
+    void Present();
+    // Makes the next DrawScreen draw even when nothing changed (the window was uncovered).
+    void Invalidate() { invalid_ = true; }
+
+    // The target's pixels, RGBA.
+    PictureHandle ReadPicture() const;
+    // The mapping of the last draw, between target pixels and canvas units.
+    Vec2 PixelToCanvas(Vec2 pixel) const;
+    Vec2 CanvasToPixel(Vec2 point) const;
+    float pixelsPerUnit() const { return view_.scale; }
+    int width() const;
+    int height() const;
+
+private:
+    // Where an object's own space lands: world = offset + p * scale as the engine places it,
+    // then turned by the rotations of the object and its ancestors (turn(w) = R(angle) w + shift).
+    struct Place {
+        Rect local;
+        Vec2 offset{};
+        Vec2 scale{1, 1};
+        float angle = 0;  // degrees, clockwise
+        float cos = 1;
+        float sin = 0;
+        Vec2 shift{};
+        Vec2 World(Vec2 p) const { return offset + p * scale; }
+        Vec2 Turn(Vec2 w) const { return {cos * w.x - sin * w.y + shift.x, sin * w.x + cos * w.y + shift.y}; }
+    };
+    // The area of the canvas drawn, and its mapping to target pixels.
+    struct View {
+        Rect area;
+        float scale = 1;
+        Vec2 margin{};
+    };
+    struct Command {
+        enum class Kind : uint8_t { Clip, Fill, Copy, Geometry };
+        Kind kind = Kind::Fill;
+        SDL_Texture* texture = nullptr;
+        uint64_t textureId = 0;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_FPoint centre{};
+        SDL_Color color{};
+        SDL_Rect clip{};  // empty: no clip
+        int firstVertex = 0;
+        int vertexCount = 0;
+        bool opaque = false;  // an opaque texture at full alpha: copied without blending
+    };
+    struct PictureTexture {
+        std::weak_ptr<Picture> picture;
+        uint64_t version = 0;
+        SDL_Texture* texture = nullptr;
+        uint64_t id = 0;
+        uint64_t lastUsed = 0;
+        bool opaque = false;
+    };
+    // One textured piece: a rectangle of texels drawn over a rectangle of pixels.
+    struct Piece {
+        SDL_Texture* texture;
+        uint64_t textureId;
+        SDL_FRect src;
+        SDL_FRect dst;
+        bool opaque = false;
+    };
+
+    Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+
+    void BeginList(const Rect& area);
+    void CollectCanvases(const SceneObject& object, bool isRoot);
+    void SortCanvases();
+    Place PlaceOf(const SceneObject& object) const;
+    Place ChildPlace(const Place& parent, const SceneObject& child) const;
+    void DrawTree(const SceneObject& object, const Place& place, SDL_Rect clip, bool isCanvasRoot);
+    void DrawImage(const Image& image, const Place& place);
+    void DrawText(const Text& text, const Place& place);
+    void EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color color, const Place& place, SDL_FPoint pivot);
+    void EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FRect& rect, const Image& image,
+                    SDL_Color color, const Place& place, SDL_FPoint pivot);
+    void EmitClip(const SDL_Rect& clip);
+    bool SameAsDrawn() const;
+    void Rasterise();
+    void EndFrame();
+
+    SDL_FRect ToPixels(const Rect& world) const;
+    SDL_Texture* TextureOf(const PictureHandle& picture, uint64_t& id, bool& opaque);
+    SDL_Texture* RoundedTexture(int radius);
+
+    SDL_Renderer* renderer_;
+    SDL_Window* window_;    // observed; the window's owner keeps it
+    SDL_Surface* surface_;  // owned, offscreen only
+    std::unique_ptr<FontChain> fonts_;
+    std::unique_ptr<TextCache> texts_;
+    uint64_t textureIds_ = 0;
+    std::unordered_map<const Picture*, PictureTexture> pictures_;
+    std::unordered_map<int, std::pair<SDL_Texture*, uint64_t>> rounded_;  // by radius in pixels
+    SDL_Texture* white_ = nullptr;
+    uint64_t whiteId_ = 0;
+
+    View view_;
+    Rect canvas_;
+    std::vector<std::pair<int, const SceneObject*>> canvases_;
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<Command> drawn_;
+    std::vector<SDL_Vertex> drawnVertices_;
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
+    bool invalid_ = true;
+    uint64_t frame_ = 0;
+
+    Engine* attached_ = nullptr;
+    int hookId_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "platform/render/TextCache.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+TextCache::TextCache(SDL_Renderer* renderer, FontChain& fonts, uint64_t& textureIds)
+    : renderer_(renderer), fonts_(fonts), textureIds_(textureIds) {}
+
+TextCache::~TextCache() {
+    for (auto& [text, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+const TextCache::Entry& TextCache::Get(const Text& text, float pixelsPerUnit, int boxWidth, int boxHeight,
+                                       uint64_t frame) {
+    Entry& entry = entries_[&text];
+    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+    int minPixelSize = std::max(1, static_cast<int>(std::lround(text.minFontSize * pixelsPerUnit)));
+    // Only what the layout reads counts; the box height matters only to best fit.
+    if (!text.bestFit) boxHeight = 0;
+    if (!text.wrap && !text.bestFit) boxWidth = 0;
+    bool same = entry.id != 0 && entry.text == text.text && entry.pixelSize == pixelSize &&
+                entry.boxWidth == boxWidth && entry.boxHeight == boxHeight && entry.bold == text.bold &&
+                entry.wrap == text.wrap && entry.bestFit == text.bestFit && entry.align == text.align &&
+                (!text.bestFit || entry.minPixelSize == minPixelSize);
+    if (!same) {
+        entry.text = text.text;
+        entry.pixelSize = pixelSize;
+        entry.minPixelSize = minPixelSize;
+        entry.boxWidth = boxWidth;
+        entry.boxHeight = boxHeight;
+        entry.bold = text.bold;
+        entry.wrap = text.wrap;
+        entry.bestFit = text.bestFit;
+        entry.align = text.align;
+        Render(entry);
+    }
+    entry.lastUsed = frame;
+    return entry;
+}
+
+void TextCache::Evict(uint64_t before) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed < before) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextCache::LineMetrics TextCache::Measure(std::string_view line, bool bold, int pixelSize) {
+    LineMetrics metrics;
+    TTF_Font* latin = fonts_.Font(FontChain::Latin, bold, pixelSize);
+    int ascent = latin ? TTF_FontAscent(latin) : pixelSize;
+    int descent = latin ? TTF_FontDescent(latin) : 0;
+    int skip = latin ? TTF_FontLineSkip(latin) : pixelSize;
+    fonts_.Runs(line, bold, runs_);
+    for (const FontChain::Run& run : runs_) {
+        TTF_Font* font = fonts_.Font(run.face, bold, pixelSize);
+        if (!font) continue;
+        ascent = std::max(ascent, TTF_FontAscent(font));
+        descent = std::min(descent, TTF_FontDescent(font));
+        scratch_.assign(line.substr(run.begin, run.end - run.begin));
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) == 0) metrics.width += w;
+    }
+    metrics.ascent = ascent;
+    metrics.height = std::max(skip, ascent - descent);
+    return metrics;
+}
+
+TextCache::Laid TextCache::Layout(const Entry& entry, int pixelSize) {
+    Laid laid;
+    std::string_view text = entry.text;
+    int maxWidth = entry.wrap ? std::max(1, entry.boxWidth) : -1;
+    laid.lines = TextLayout::Wrap(text, maxWidth, [&](std::string_view piece) {
+        return fonts_.Width(piece, entry.bold, pixelSize);
+    });
+    for (const TextLayout::Line& line : laid.lines) {
+        LineMetrics metrics = Measure(text.substr(line.begin, line.end - line.begin), entry.bold, pixelSize);
+        laid.width = std::max(laid.width, metrics.width);
+        laid.height += metrics.height;
+    }
+    return laid;
+}
+
+void TextCache::Render(Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    entry.width = entry.height = 0;
+    entry.id = ++textureIds_;
+    if (entry.text.empty() || !fonts_.available()) return;
+
+    int pixelSize = entry.pixelSize;
+    Laid laid = Layout(entry, pixelSize);
+    if (entry.bestFit && (laid.height > entry.boxHeight || laid.width > entry.boxWidth)) {
+        // the largest size from the floor up that fits the box
+        int low = std::min(entry.minPixelSize, entry.pixelSize), high = entry.pixelSize - 1;
+        pixelSize = low;
+        while (low <= high) {
+            int mid = (low + high) / 2;
+            Laid trial = Layout(entry, mid);
+            if (trial.height <= entry.boxHeight && trial.width <= entry.boxWidth) {
+                pixelSize = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        laid = Layout(entry, pixelSize);
+    }
+    if (laid.width <= 0 || laid.height <= 0) return;
+
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, laid.width, laid.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) {
+        spdlog::warn("text \"{}\": no surface of {}x{}: {}", entry.text, laid.width, laid.height, SDL_GetError());
+        return;
+    }
+    // White, transparent: glyphs blended on it keep their white, and only their coverage counts.
+    SDL_FillRect(block, nullptr, 0x00ffffff);
+    std::string_view text = entry.text;
+    int y = 0;
+    for (const TextLayout::Line& line : laid.lines) {
+        std::string_view lineText = text.substr(line.begin, line.end - line.begin);
+        LineMetrics metrics = Measure(lineText, entry.bold, pixelSize);
+        int x = entry.align == TextAlign::Left     ? 0
+                : entry.align == TextAlign::Right ? laid.width - metrics.width
+                                                  : (laid.width - metrics.width) / 2;
+        fonts_.Runs(lineText, entry.bold, runs_);
+        for (const FontChain::Run& run : runs_) {
+            TTF_Font* font = fonts_.Font(run.face, entry.bold, pixelSize);
+            if (!font) continue;
+            scratch_.assign(lineText.substr(run.begin, run.end - run.begin));
+            int advance = 0, h = 0;
+            TTF_SizeUTF8(font, scratch_.c_str(), &advance, &h);
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
+                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+                SDL_Rect at{x, y + metrics.ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
+                SDL_BlitSurface(glyphs, nullptr, block, &at);
+                SDL_FreeSurface(glyphs);
+            }
+            x += advance;
+        }
+        y += metrics.height;
+    }
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.width = block->w;
+        entry.height = block->h;
+    } else {
+        spdlog::warn("text \"{}\": no texture: {}", entry.text, SDL_GetError());
+    }
+    SDL_FreeSurface(block);
+}
+
+}  // namespace engine

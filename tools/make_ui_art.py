@@ -1,0 +1,241 @@
+#!/usr/bin/python3
+"""Draws the interface artwork of Trivia Trail into assets/ui.
+
+Icons are white on transparent so that a scene tints them with the theme's colours; the
+background and the logo carry their own colours. Shapes are drawn four times larger and
+scaled down, which smooths their edges.
+"""
+
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "ui")
+SS = 4  # supersampling
+WHITE = (255, 255, 255, 255)
+BOLD_FONT = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
+
+
+def canvas(size):
+    return Image.new("RGBA", (size * SS, size * SS), (255, 255, 255, 0))
+
+
+def save(image, name, size=None):
+    if size:
+        image = image.resize((size, size), Image.LANCZOS)
+    image.save(os.path.join(OUT, name), optimize=True)
+
+
+def heart(size=128):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    points = []
+    for i in range(360):
+        t = math.radians(i)
+        x = 16 * math.sin(t) ** 3
+        y = 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)
+        points.append((s / 2 + x * s / 36, s * 0.44 - y * s / 36))
+    d.polygon(points, fill=WHITE)
+    save(im, "heart.png", size)
+
+
+def star(size=128, name="star.png"):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    points = []
+    for i in range(10):
+        r = s * (0.48 if i % 2 == 0 else 0.2)
+        a = math.radians(-90 + i * 36)
+        points.append((s / 2 + r * math.cos(a), s * 0.53 + r * math.sin(a)))
+    d.polygon(points, fill=WHITE)
+    save(im, name, size)
+
+
+def disc(size=256):
+    im = canvas(size)
+    ImageDraw.Draw(im).ellipse((0, 0, size * SS - 1, size * SS - 1), fill=WHITE)
+    save(im, "disc.png", size)
+
+
+def ring(size=256, width=0.14):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    d.ellipse((0, 0, s - 1, s - 1), fill=WHITE)
+    inset = s * width
+    d.ellipse((inset, inset, s - inset, s - inset), fill=(255, 255, 255, 0))
+    save(im, "timer_ring.png", size)
+
+
+def coin(size=128):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    d.ellipse((0, 0, s - 1, s - 1), fill=WHITE)
+    inset = s * 0.12
+    d.ellipse((inset, inset, s - inset, s - inset), outline=(255, 255, 255, 110), width=int(s * 0.05))
+    font = ImageFont.truetype(BOLD_FONT, int(s * 0.5))
+    d.text((s / 2, s / 2), "$", font=font, fill=(255, 255, 255, 120), anchor="mm")
+    save(im, "coin.png", size)
+
+
+def check(size=128):
+    im = canvas(size)
+    s = size * SS
+    ImageDraw.Draw(im).line([(s * 0.18, s * 0.52), (s * 0.42, s * 0.76), (s * 0.84, s * 0.26)], fill=WHITE,
+                            width=int(s * 0.14), joint="curve")
+    save(im, "check.png", size)
+
+
+def cross(size=128):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    w = int(s * 0.14)
+    d.line([(s * 0.22, s * 0.22), (s * 0.78, s * 0.78)], fill=WHITE, width=w)
+    d.line([(s * 0.78, s * 0.22), (s * 0.22, s * 0.78)], fill=WHITE, width=w)
+    save(im, "cross.png", size)
+
+
+def bulb(size=128):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    d.ellipse((s * 0.2, s * 0.06, s * 0.8, s * 0.66), fill=WHITE)
+    d.rectangle((s * 0.36, s * 0.55, s * 0.64, s * 0.78), fill=WHITE)
+    d.rounded_rectangle((s * 0.36, s * 0.8, s * 0.64, s * 0.94), radius=s * 0.05, fill=WHITE)
+    save(im, "hint.png", size)
+
+
+def back_arrow(size=128):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    w = int(s * 0.13)
+    d.line([(s * 0.58, s * 0.2), (s * 0.28, s * 0.5), (s * 0.58, s * 0.8)], fill=WHITE, width=w, joint="curve")
+    d.line([(s * 0.3, s * 0.5), (s * 0.82, s * 0.5)], fill=WHITE, width=w)
+    save(im, "back.png", size)
+
+
+def gear(size=128):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    c = s / 2
+    points = []
+    teeth = 8
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4)
+        r = s * (0.47 if (i % 4) in (1, 2) else 0.36)
+        points.append((c + r * math.cos(a), c + r * math.sin(a)))
+    d.polygon(points, fill=WHITE)
+    r = s * 0.15
+    d.ellipse((c - r, c - r, c + r, c + r), fill=(255, 255, 255, 0))
+    save(im, "settings.png", size)
+
+
+def speaker(size=128, on=True):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    d.polygon([(s * 0.12, s * 0.38), (s * 0.3, s * 0.38), (s * 0.52, s * 0.18), (s * 0.52, s * 0.82),
+               (s * 0.3, s * 0.62), (s * 0.12, s * 0.62)], fill=WHITE)
+    w = int(s * 0.07)
+    if on:
+        for r in (0.18, 0.32):
+            d.arc((s * (0.5 - r), s * (0.5 - r), s * (0.5 + r), s * (0.5 + r)), -50, 50, fill=WHITE, width=w)
+            d.arc((s * (0.5 - r) + s * 0.08, s * (0.5 - r), s * (0.5 + r) + s * 0.08, s * (0.5 + r)), -50, 50,
+                  fill=WHITE, width=w)
+    else:
+        d.line([(s * 0.62, s * 0.36), (s * 0.9, s * 0.64)], fill=WHITE, width=w)
+        d.line([(s * 0.9, s * 0.36), (s * 0.62, s * 0.64)], fill=WHITE, width=w)
+    save(im, "sound_on.png" if on else "sound_off.png", size)
+
+
+def share(size=128):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    nodes = [(0.72, 0.22), (0.28, 0.5), (0.72, 0.78)]
+    w = int(s * 0.07)
+    d.line([(s * nodes[0][0], s * nodes[0][1]), (s * nodes[1][0], s * nodes[1][1]),
+            (s * nodes[2][0], s * nodes[2][1])], fill=WHITE, width=w)
+    r = s * 0.13
+    for x, y in nodes:
+        d.ellipse((s * x - r, s * y - r, s * x + r, s * y + r), fill=WHITE)
+    save(im, "share.png", size)
+
+
+def background(width=270, height=480):
+    # a sky gradient with soft light bubbles; scaled up smoothly by the renderer
+    top, bottom = (96, 170, 255), (36, 99, 214)
+    im = Image.new("RGBA", (width, height))
+    px = im.load()
+    for y in range(height):
+        t = y / (height - 1)
+        row = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,)
+        for x in range(width):
+            px[x, y] = row
+    glow = Image.new("RGBA", (width, height), (255, 255, 255, 0))
+    d = ImageDraw.Draw(glow)
+    for cx, cy, r, a in [(40, 60, 46, 34), (230, 130, 70, 26), (70, 330, 58, 22), (220, 420, 40, 30),
+                         (150, 250, 24, 28)]:
+        d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(255, 255, 255, a))
+    glow = glow.filter(ImageFilter.GaussianBlur(3))
+    im = Image.alpha_composite(im, glow)
+    im.convert("RGB").save(os.path.join(OUT, "background.png"), optimize=True)
+
+
+def logo(width=900, height=360):
+    # The game's name on two lines with a dotted trail under it, in the palette's yellow and white.
+    s = SS // 2
+    im = Image.new("RGBA", (width * s, height * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    font = ImageFont.truetype(BOLD_FONT, int(150 * s))
+    shadow = Image.new("RGBA", im.size, (0, 0, 0, 0))
+    sd = ImageDraw.Draw(shadow)
+    lines = [("Trivia", (255, 210, 63, 255), 0.3), ("Trail", (255, 255, 255, 255), 0.68)]
+    for text, _, y in lines:
+        sd.text((im.width / 2 + 6 * s, im.height * y + 10 * s), text, font=font, fill=(13, 40, 110, 150), anchor="mm")
+    shadow = shadow.filter(ImageFilter.GaussianBlur(6 * s))
+    im = Image.alpha_composite(im, shadow)
+    d = ImageDraw.Draw(im)
+    for text, colour, y in lines:
+        d.text((im.width / 2, im.height * y), text, font=font, fill=colour, anchor="mm",
+               stroke_width=int(9 * s), stroke_fill=(29, 42, 68, 255))
+    # the trail: dots growing towards a star
+    for i in range(7):
+        x = im.width * (0.12 + i * 0.1)
+        y = im.height * 0.93 - math.sin(i / 6 * math.pi) * 14 * s
+        r = (5 + i * 1.5) * s
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(255, 210, 63, 255), outline=(29, 42, 68, 255), width=2 * s)
+    im = im.resize((width, height), Image.LANCZOS)
+    im.save(os.path.join(OUT, "logo.png"), optimize=True)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    heart()
+    star()
+    disc()
+    ring()
+    coin()
+    check()
+    cross()
+    bulb()
+    back_arrow()
+    gear()
+    speaker(on=True)
+    speaker(on=False)
+    share()
+    background()
+    logo()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
