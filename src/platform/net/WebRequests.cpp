@@ -1,0 +1,165 @@
+#include "platform/net/WebRequests.h"
+
+#include <curl/curl.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+namespace {
+
+// Whether libcurl reads the address as an http or https one.
+bool IsWebAddress(const std::string& url) {
+    CURLU* parsed = curl_url();
+    bool web = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
+            web = std::string_view(scheme) == "http" || std::string_view(scheme) == "https";
+            curl_free(scheme);
+        }
+    }
+    curl_url_cleanup(parsed);
+    return web;
+}
+
+}  // namespace
+
+WebRequests* WebRequests::current_ = nullptr;
+
+WebRequests::WebRequests(Engine& engine) : engine_(engine) {
+    assert(!current_ && "one web requests service at a time");
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Poll(); });
+    current_ = this;
+}
+
+WebRequests::~WebRequests() {
+    engine_.RemoveFrameHook(hook_);
+    // Whoever still holds a request sees it end; no call-back runs any more.
+    for (const auto& request : std::vector(active_)) {
+        request->onDone_ = nullptr;
+        Finish(*request);
+        request->Fail("web requests shut down");
+    }
+    curl_multi_cleanup(multi_);
+    curl_global_cleanup();
+    if (current_ == this) current_ = nullptr;
+}
+
+WebRequests& WebRequests::Current() {
+    if (!current_) throw std::logic_error("no web requests service");
+    return *current_;
+}
+
+std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, WebRequestOptions options) {
+    auto request = std::make_shared<WebRequest>(url, options);
+    if (!IsWebAddress(url)) {
+        spdlog::warn("web request refused: {} is not an http or https address", url);
+        request->done_ = true;
+        request->Fail("not an http or https address");
+        return request;
+    }
+    Start(request);
+    return request;
+}
+
+void WebRequests::Get(const std::string& url, std::function<void(const WebResponse&)> done,
+                      WebRequestOptions options) {
+    auto request = Get(url, options);
+    request->onDone_ = std::move(done);
+    if (request->done()) endedEarly_.push_back(std::move(request));
+}
+
+void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
+    static_assert(CURL_ERROR_SIZE <= sizeof(request->errorDetail_));
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequests::WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorDetail_.data());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");  // the loopback content server
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "TriviaTrail/1");
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->options_.maxBytes));
+    if (request->options_.timeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request->options_.timeoutSeconds * 1000));
+
+    request->easy_ = easy;
+    request->service_ = this;
+    curl_multi_add_handle(multi_, easy);
+    active_.push_back(request);
+}
+
+size_t WebRequests::WriteBody(char* data, size_t size, size_t count, void* requestPointer) {
+    auto& request = *static_cast<WebRequest*>(requestPointer);
+    const size_t bytes = size * count;
+    if (request.response_.body.size() + bytes > request.options_.maxBytes) {
+        request.tooLarge_ = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    request.response_.body.append(data, bytes);
+    return bytes;
+}
+
+void WebRequests::Poll() {
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+
+    std::vector<std::shared_ptr<WebRequest>> ended;
+    ended.swap(endedEarly_);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        WebRequest* request = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+        ended.push_back(request->shared_from_this());
+
+        WebResponse& response = request->response_;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
+        const CURLcode result = message->data.result;
+        if (request->tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+            response.networkError = true;
+            response.error = "answer larger than " + std::to_string(request->options_.maxBytes) + " bytes";
+        } else if (result != CURLE_OK) {
+            response.networkError = true;
+            response.error = curl_easy_strerror(result);
+            if (request->errorDetail_[0]) response.error += std::string(": ") + request->errorDetail_.data();
+        }
+        if (response.networkError) {
+            response.body.clear();
+            spdlog::info("web request {} failed: {}", request->url_, response.error);
+        }
+        Finish(*request);
+    }
+
+    // Call-backs may start or abort requests.
+    for (const auto& request : ended)
+        if (auto call = std::exchange(request->onDone_, nullptr))
+            Engine::Guarded("web request call-back", [&] { call(request->response_); });
+}
+
+void WebRequests::Finish(WebRequest& request) {
+    curl_multi_remove_handle(multi_, request.easy_);
+    curl_easy_cleanup(request.easy_);
+    request.easy_ = nullptr;
+    request.service_ = nullptr;
+    request.done_ = true;
+    std::erase_if(active_, [&request](const auto& r) { return r.get() == &request; });
+}
+
+}  // namespace engine
