@@ -1,0 +1,80 @@
+#include "questions/JsonController.h"
+
+#include <simdjson.h>
+#include <spdlog/spdlog.h>
+
+#include "foundation/ContentAddresses.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/PackedFiles.h"
+#include "platform/store/Store.h"
+#include "questions/Language.h"
+
+const std::string JsonController::QuestionSchedule_TAG = "schedule";
+const std::string JsonController::MultipleChoiseImageCategory_TAG = "guessThePicture_JSON";
+const std::string JsonController::MultipleChoiseTextCategory_TAG = "withoutPicture_JSON";
+const std::string JsonController::TrueFalseCategory_TAG = "trueFalse_JSON";
+const std::string JsonController::TypeTextCategory_TAG = "QA_JSON";
+const std::string JsonController::QuestionText_TAG = "question";
+const std::string JsonController::QuestionAnswers_TAG = "answers";
+const std::string JsonController::QuestionAnswers_Answer_TAG = "answer";
+const std::string JsonController::QuestionAnswers_Correct_TAG = "correct";
+const std::string JsonController::QuestionLinkToPicture_TAG = "link_to_picture";
+const std::string JsonController::QuestionFunFactText_TAG = "fun_fact";
+const std::string JsonController::QuestionDifficulty_TAG = "difficulty";
+const std::string JsonController::QuestionAuthor_TAG = "author";
+const std::string JsonController::QuestionAuthorUrl_TAG = "author_url";
+const std::string JsonController::QuestionLicence_TAG = "licence";
+const std::string JsonController::QuestionLicenceUrl_TAG = "licence_url";
+const std::string JsonController::QuestionVersion_TAG = "verzija_slike";
+
+namespace {
+const std::string kPackedFolder = "Json_files/";
+const std::string kPackedEnding = "_questions";
+const std::string kEnglish = "ENGLISH";
+}  // namespace
+
+std::string JsonController::returnKeyForJson(const std::string& language) { return language + "_JSON"; }
+
+void JsonController::StoreJsonInMemory(const std::string& language, const std::string& jsonString) {
+    engine::Store& store = engine::Engine::Get().store();
+    store.SetString(returnKeyForJson(language), jsonString);
+    store.Save();
+}
+
+std::string JsonController::GetJsonFromMemory(const std::string& language) {
+    const engine::Store& store = engine::Engine::Get().store();
+    const std::string key = returnKeyForJson(language);
+    if (store.HasKey(key)) return store.GetString(key);
+
+    std::string packed = GetJsonFromResources(language);
+    if (!packed.empty()) StoreJsonInMemory(language, packed);
+    return packed;
+}
+
+std::string JsonController::GetJsonFromResources(const std::string& language) {
+    const engine::PackedFiles& packedFiles = engine::Engine::Get().packedFiles();
+    if (auto text = packedFiles.LoadTextResource(kPackedFolder + language + kPackedEnding)) return std::move(*text);
+    spdlog::info("no packed question file for {}: using the English one", language);
+    if (auto text = packedFiles.LoadTextResource(kPackedFolder + kEnglish + kPackedEnding)) return std::move(*text);
+    spdlog::error("no packed English question file");
+    return {};
+}
+
+std::string JsonController::ReturnLinkForJson() {
+    const auto& addresses = ContentAddresses::Current().questionFiles;
+    auto found = addresses.find(Language::SELECTED_LANGUAGE());
+    if (found == addresses.end() || Language::SELECTED_LANGUAGE() == "TURKISH") found = addresses.find(kEnglish);
+    if (found == addresses.end()) {
+        spdlog::error("no download address for the English question file");
+        return {};
+    }
+    return found->second;
+}
+
+bool JsonController::IsQuestionFile(const std::string& text) {
+    simdjson::dom::parser parser;
+    simdjson::dom::object root;
+    if (parser.parse(text).get_object().get(root) != simdjson::SUCCESS) return false;
+    simdjson::dom::array schedule;
+    return root[QuestionSchedule_TAG].get_array().get(schedule) == simdjson::SUCCESS;
+}

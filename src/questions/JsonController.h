@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The member names of the question file, and the copies of each language's question file:
+// the one cached in the store and the one packed with the app.
+class JsonController {
+public:
+    static const std::string QuestionSchedule_TAG;
+    static const std::string MultipleChoiseImageCategory_TAG;
+    static const std::string MultipleChoiseTextCategory_TAG;
+    static const std::string TrueFalseCategory_TAG;
+    static const std::string TypeTextCategory_TAG;
+    static const std::string QuestionText_TAG;
+    static const std::string QuestionAnswers_TAG;
+    static const std::string QuestionAnswers_Answer_TAG;
+    static const std::string QuestionAnswers_Correct_TAG;
+    static const std::string QuestionLinkToPicture_TAG;
+    static const std::string QuestionFunFactText_TAG;
+    static const std::string QuestionDifficulty_TAG;
+    static const std::string QuestionAuthor_TAG;
+    static const std::string QuestionAuthorUrl_TAG;
+    static const std::string QuestionLicence_TAG;
+    static const std::string QuestionLicenceUrl_TAG;
+    static const std::string QuestionVersion_TAG;
+
+    // The store key of a language's cached question file: language + "_JSON".
+    static std::string returnKeyForJson(const std::string& language);
+    // Caches a question file text for a language and saves.
+    static void StoreJsonInMemory(const std::string& language, const std::string& jsonString);
+    // The cached file; on first use the packed one, which is cached then.
+    static std::string GetJsonFromMemory(const std::string& language);
+    // The packed file of the language, else the packed English one; empty (logged) when neither exists.
+    static std::string GetJsonFromResources(const std::string& language);
+
+    // The download address of the selected language's question file, a setting per language
+    // (config/addresses.json); TURKISH and names that are no language get the English address.
+    static std::string ReturnLinkForJson();
+    // Whether a downloaded text may replace the cached file: a JSON object whose schedule is an array.
+    static bool IsQuestionFile(const std::string& text);
+    // A longer answer is not taken as a question file.
+    static constexpr size_t maxQuestionFileBytes = size_t{64} << 20;
+};

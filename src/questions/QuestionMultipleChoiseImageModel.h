@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "questions/QuestionModel.h"
+
+// A question of multiple choice with a picture: its answers in the order of the file.
+class QuestionMultipleChoiseImageModel : public QuestionModel {
+public:
+    static constexpr int32_t timeToAnswerQuestion = 30000;  // ms
+
+    struct MultipleChoiseAnswer {
+        std::string answerText;
+        bool answerCorrectness = false;
+    };
+
+    QuestionMultipleChoiseImageModel() : QuestionModel(QuestionType::guessThePicture_JSON) {}
+
+    std::vector<MultipleChoiseAnswer> answers;
+
+    void SetQuestionData(std::string_view questionID, const simdjson::dom::element& currentQuestion);
+};
