@@ -1,0 +1,7 @@
+#pragma once
+
+// Whether the game runs for its developers (--dev): test keys and shortcuts are on only then.
+class DeveloperMode {
+public:
+    static inline bool enabled = false;
+};

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "questions/ArabicFixer.h"
+
+namespace {
+
+std::u32string CodePoints(const std::string& utf8) {
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += length;
+    }
+    return out;
+}
+
+std::string Utf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Known shapes, written out letter by letter in visual order (left to right on screen).
+TEST(ArabicFixer, JoinsLettersIntoPresentationFormsInVisualOrder) {
+    struct Case {
+        const char* name;
+        std::string input;
+        std::u32string expected;
+    };
+    const std::vector<Case> cases{
+        // beh initial, yeh medial, teh final
+        {"one word", "بيت", U"\uFE96\uFEF4\uFE91"},
+        // seen initial, lam-alef final ligature, meem isolated after the non-joining alef
+        {"lam-alef ligature", "سلام", U"\uFEE1\uFEFC\uFEB3"},
+        {"diacritics dropped", "بَيْتٌ", U"\uFE96\uFEF4\uFE91"},
+        {"shadda and superscript alef dropped", "سلّام", U"\uFEE1\uFEFC\uFEB3"},
+        // the number keeps its own left-to-right order at the left end of the line
+        {"digits become Arabic-Indic", "عام 1969", U"\u0661\u0669\u0666\u0669 \uFEE1\uFE8E\uFECB"},
+        {"a Latin word inside", "أحب Trivia جدا", U"\uFE8D\uFEAA\uFE9F Trivia \uFE90\uFEA3\uFE83"},
+        {"each line on its own", "بيت\nسلام", U"\uFE96\uFEF4\uFE91\n\uFEE1\uFEFC\uFEB3"},
+        {"empty", "", U""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CodePoints(ArabicFixer::Fix(c.input)), c.expected) << c.name;
+}
+
+// Real sentences: what every shaped text must satisfy.
+TEST(ArabicFixer, RealSentencesComeOutShapedWithoutMarksOrWesternDigits) {
+    struct Case {
+        std::string sentence;
+        std::u32string mustContain;  // in visual order
+        std::u32string endsWith;     // the first word, which stands at the right end
+    };
+    const std::vector<Case> cases{
+        {"في عام 1969 هَبَطَ الإنسان على سطح القمر لأول مرة.", U"\u0661\u0669\u0666\u0669", U"\uFEF2\uFED3"},
+        {"سؤال رقم 25 من 309: ما عاصمة فرنسا؟", U"\u0663\u0660\u0669", U"\uFEDD\uFE8D\uFE86\uFEB3"},
+        {"تطبيق Trivia Trail متاح منذ عام 2024، جرِّبه الآن!", U"Trivia Trail",
+         U"\uFED6\uFEF4\uFE92\uFEC4\uFE97"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        const std::u32string shaped = CodePoints(ArabicFixer::Fix(c.sentence));
+        for (char32_t ch : shaped) {
+            EXPECT_FALSE(ch >= '0' && ch <= '9') << "Western digit left";
+            EXPECT_FALSE((ch >= 0x064B && ch <= 0x065F) || ch == 0x0670)
+                << "diacritic left: " << std::hex << static_cast<uint32_t>(ch);
+            EXPECT_FALSE(ch >= 0x0621 && ch <= 0x064A)
+                << "unshaped letter: " << std::hex << static_cast<uint32_t>(ch);
+            EXPECT_NE(ch, 0xFEFF) << "ligature filler left";
+        }
+        EXPECT_NE(shaped.find(c.mustContain), std::u32string::npos) << Utf8(shaped);
+        EXPECT_TRUE(shaped.ends_with(c.endsWith)) << Utf8(shaped);
+    }
+}
+
+TEST(ArabicFixer, TextWithoutArabicOnlyGetsItsDigitsReplaced) {
+    EXPECT_EQ(ArabicFixer::Fix("2024"), Utf8(U"\u0662\u0660\u0662\u0664"));
+    EXPECT_EQ(ArabicFixer::Fix("Trivia"), "Trivia");
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/files/PackedFiles.h"
+#include "questions/Language.h"
+#include "questions/XmlParserController.h"
+#include "questions/languagesEnum.h"
+#include "questions_language/LanguageTestSupport.h"
+
+namespace {
+
+// The interface texts the game asks for by number.
+const std::vector<int> kUsedIndices{0,   1,   3,   5,   6,   7,   8,   9,   10,  11,  12,  13, 14,
+                                    15,  16,  17,  18,  27,  44,  77,  78,  82,  94,  96,  99, 100,
+                                    102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 115, 119};
+constexpr int kTextCount = 120;
+
+// The placeholders each text must carry; every other text carries none.
+const std::map<int, std::vector<std::string>> kPlaceholders{
+    {17, {"{{LEFT_QUESTIONS_NUM}}"}},
+    {18, {"{{OPENED_QUESTIONS_NUM}}", "{{TOATAL_QUESTIONS_NUM}}"}},
+    {27, {"{{QUESTION_CREDITS_NUM}}"}},
+    {44, {"{{APP_NAME}}"}},
+    {77, {"{{QUESTION_ANSWER}}"}},
+    {78, {"{{APP_NAME}}"}},
+    {82, {"{{APP_NAME}}"}},
+    {108, {"{{q_number}}", "{{r_number}}"}},
+};
+
+// The script every text of a language is written in, where it is not Latin.
+struct Script {
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+};
+const std::map<std::string, Script> kScripts{
+    {"ARABIC", {{{0x0600, 0x06FF}}}},
+    {"THAI", {{{0x0E00, 0x0E7F}}}},
+    {"CHINESE", {{{0x4E00, 0x9FFF}}}},
+    {"KOREAN", {{{0xAC00, 0xD7AF}}}},
+    {"JAPANESE", {{{0x3040, 0x30FF}, {0x4E00, 0x9FFF}}}},
+    {"RUSSIAN", {{{0x0400, 0x04FF}}}},
+    {"BULGARIAN", {{{0x0400, 0x04FF}}}},
+};
+
+std::u32string CodePoints(const std::string& utf8) {
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += length;
+    }
+    return out;
+}
+
+bool WrittenIn(const std::string& text, const Script& script) {
+    for (char32_t c : CodePoints(text))
+        for (auto [low, high] : script.ranges)
+            if (c >= low && c <= high) return true;
+    return false;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+class InterfaceDocuments : public LanguageStateTest {
+protected:
+    // Every text of one language's shipped document, unshaped.
+    std::vector<std::string> TextsOf(const std::string& language) {
+        Language::StoreSelectedLanguage(language);
+        XmlParserController::InvalidateXmlNode();
+        std::vector<std::string> texts;
+        for (int i = 0; i < kTextCount; ++i)
+            texts.push_back(XmlParserController::ReturnLocalizedText(i, false));
+        return texts;
+    }
+    GameHarness game;
+};
+
+TEST_F(InterfaceDocuments, EveryLanguageShipsADocumentWithEveryTextInPlace) {
+    for (auto name : languagesEnumNames) {
+        const std::string language(name);
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(game.engine().packedFiles().Exists("Localization/Interface/" + language + ".xml"));
+        const auto texts = TextsOf(language);
+
+        const pugi::xml_node root = XmlParserController::XmlHolder();
+        EXPECT_EQ(root.type(), pugi::node_element) << "the root comes first";
+        EXPECT_FALSE(root.next_sibling()) << "nothing after the root";
+        int children = 0;
+        for (const pugi::xml_node& child : root.children()) {
+            ++children;
+            EXPECT_EQ(child.type(), pugi::node_element)
+                << "child " << children - 1 << " would shift the indices";
+        }
+        EXPECT_EQ(children, kTextCount);
+
+        for (int index : kUsedIndices) EXPECT_FALSE(texts[index].empty()) << "text " << index;
+        for (int i = 0; i < kTextCount; ++i) {
+            SCOPED_TRACE("text " + std::to_string(i));
+            EXPECT_FALSE(texts[i].empty());
+            EXPECT_EQ(texts[i].find('\n'), std::string::npos);
+            const auto wanted = kPlaceholders.find(i);
+            const std::vector<std::string> placeholders =
+                wanted == kPlaceholders.end() ? std::vector<std::string>{} : wanted->second;
+            for (const auto& placeholder : placeholders)
+                EXPECT_GE(Count(texts[i], placeholder), 1u) << placeholder;
+            EXPECT_EQ(Count(texts[i], "{{"), placeholders.size()) << texts[i];
+            EXPECT_EQ(Count(texts[i], "}}"), placeholders.size()) << texts[i];
+        }
+    }
+}
+
+TEST_F(InterfaceDocuments, EachDocumentIsWrittenInItsOwnLanguage) {
+    const auto english = TextsOf("ENGLISH");
+    for (auto name : languagesEnumNames) {
+        const std::string language(name);
+        if (language == "ENGLISH") continue;
+        SCOPED_TRACE(language);
+        const auto texts = TextsOf(language);
+        int sameAsEnglish = 0;
+        for (int i = 0; i < kTextCount; ++i) sameAsEnglish += texts[i] == english[i];
+        EXPECT_LE(sameAsEnglish, 5) << "texts left in English";
+        if (auto script = kScripts.find(language); script != kScripts.end()) {
+            for (int i = 0; i < kTextCount; ++i)
+                EXPECT_TRUE(WrittenIn(texts[i], script->second)) << "text " << i << ": " << texts[i];
+        }
+    }
+}
+
+TEST_F(InterfaceDocuments, EveryArabicTextShapesCompletely) {
+    Language::StoreSelectedLanguage("ARABIC");
+    for (int i = 0; i < kTextCount; ++i) {
+        const std::string shaped = XmlParserController::ReturnLocalizedText(i, true);
+        for (char32_t c : CodePoints(shaped)) {
+            // The lone hamza and the tatweel join nothing and keep their own code.
+            const bool joining = c > 0x0621 && c <= 0x064A && c != 0x0640;
+            EXPECT_FALSE(joining) << "text " << i << " keeps an unshaped letter";
+            EXPECT_FALSE(c >= 0x064B && c <= 0x065F) << "text " << i << " keeps a diacritic";
+            EXPECT_FALSE(c >= '0' && c <= '9') << "text " << i << " keeps a Western digit";
+        }
+    }
+}
+
+TEST_F(InterfaceDocuments, TheQuizNameFillsTheDiplomaLineInEveryLanguage) {
+    for (auto name : languagesEnumNames) {
+        const std::string language(name);
+        SCOPED_TRACE(language);
+        const auto texts = TextsOf(language);
+        const std::string line = Language::AppNameReplacer(texts[44]);
+        if (language == "ARABIC") continue;  // shaped; its letters change
+        EXPECT_NE(line.find(texts[0]), std::string::npos) << line;
+        EXPECT_EQ(line.find("{{"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
