@@ -1,0 +1,161 @@
+#include "questions/QuestionFileChecker.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(TT_TEST_FIXTURES) / "checker";
+const std::filesystem::path kShippedAssets = std::filesystem::path(TT_SOURCE_DIR) / "assets";
+
+// A fault expected by its question and a part of its message.
+struct Expected {
+    std::string identity;
+    std::string message;
+};
+
+struct FixtureCase {
+    const char* file;
+    std::vector<Expected> faults;
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+
+QuestionFileChecker::Report CheckFixture(const std::string& file) {
+    return QuestionFileChecker(kFixtures / "assets").CheckFile(kFixtures / file);
+}
+
+class BrokenFiles : public ::testing::TestWithParam<FixtureCase> {};
+
+// Every fault is reported, in the order found, and nothing else.
+TEST_P(BrokenFiles, ReportsEachFaultUnderItsQuestion) {
+    QuestionFileChecker::Report report = CheckFixture(GetParam().file);
+    std::vector<std::string> found;
+    for (const auto& fault : report.faults) found.push_back(fault.identity + ": " + fault.message);
+    ASSERT_EQ(report.faults.size(), GetParam().faults.size()) << ::testing::PrintToString(found);
+    for (size_t i = 0; i < report.faults.size(); ++i) {
+        EXPECT_EQ(report.faults[i].identity, GetParam().faults[i].identity) << found[i];
+        EXPECT_NE(report.faults[i].message.find(GetParam().faults[i].message), std::string::npos) << found[i];
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenFiles, ::testing::Values(
+    FixtureCase{"invalid_json.json", {{"", "not valid JSON"}}},
+    FixtureCase{"unknown_member.json", {{"", "unknown top-level member \"bonus_JSON\""}}},
+    FixtureCase{"schedule_missing.json", {{"", "\"schedule\" is missing"}}},
+    FixtureCase{"mc_three_answers.json", {{"withoutPicture_JSON_ID_1", "has 3 answers, needs 4"}}},
+    FixtureCase{"mc_two_correct.json", {{"guessThePicture_JSON_ID_1", "2 answers are marked correct"}}},
+    FixtureCase{"mc_correct_as_text.json", {{"withoutPicture_JSON_ID_1", "answer 2: \"correct\" is a text"},
+                                            {"withoutPicture_JSON_ID_1", "0 answers are marked correct"}}},
+    FixtureCase{"tf_capital.json", {{"trueFalse_JSON_ID_1", "\"True\" is not \"true\" or \"false\""}}},
+    FixtureCase{"tf_literal.json", {{"trueFalse_JSON_ID_1", "\"answer\" is true/false, not the text"}}},
+    FixtureCase{"qa_too_many_rows.json", {{"QA_JSON_ID_1", "needs more than 3 rows of 10"}}},
+    FixtureCase{"qa_too_many_letters.json", {{"QA_JSON_ID_1", "has 28 letters, the keyboard has 20 keys"}}},
+    FixtureCase{"qa_answer_object.json", {{"QA_JSON_ID_1", "the first answer is an object, not a text"}}},
+    FixtureCase{"qa_blank_answer.json", {{"QA_JSON_ID_1", "has no letter"}}},
+    FixtureCase{"schedule_undefined.json", {{"QA_JSON_ID_9", "schedule entry 5: no category defines it"}}},
+    FixtureCase{"schedule_twice.json", {{"QA_JSON_ID_1", "scheduled twice, entries 1 and 4"}}},
+    FixtureCase{"defined_twice.json", {{"QA_JSON_ID_1", "defined twice"}}},
+    FixtureCase{"picture_missing.json", {{"trueFalse_JSON_ID_missing", "trueFalse_JSON_ID_missing.jpg is missing"}}},
+    FixtureCase{"picture_png.json", {{"trueFalse_JSON_ID_png", "is not a JPEG picture"}}},
+    FixtureCase{"picture_garbage.json", {{"trueFalse_JSON_ID_garbage", "is not a JPEG picture"}}},
+    FixtureCase{"picture_broken.json", {{"trueFalse_JSON_ID_broken", "is not a JPEG picture"}}},
+    FixtureCase{"credits_missing.json", {{"trueFalse_JSON_ID_1", "\"fun_fact\" is missing"},
+                                         {"trueFalse_JSON_ID_1", "\"author\" is missing"},
+                                         {"trueFalse_JSON_ID_1", "\"licence\" is empty"}}},
+    // A quoted integer is accepted; a number where text belongs, or a word for a number, is not.
+    FixtureCase{"wrong_types.json", {{"QA_JSON_ID_1", "\"question\" is a number, not a text"},
+                                     {"QA_JSON_ID_1", "\"author_url\" is true/false, not a text"},
+                                     {"QA_JSON_ID_1", "\"difficulty\" is not an integer"}}},
+    FixtureCase{"many_faults.json", {{"withoutPicture_JSON_ID_2", "has 5 answers, needs 4"},
+                                     {"withoutPicture_JSON_ID_2", "0 answers are marked correct"},
+                                     {"QA_JSON_ID_2", "\"fun_fact\" is empty"},
+                                     {"QA_JSON_ID_2", "has 25 letters"},
+                                     {"trueFalse_JSON_ID_2", "\"yes\" is not \"true\" or \"false\""},
+                                     {"QA_JSON_ID_2", "scheduled twice, entries 2 and 5"}}}));
+// clang-format on
+
+TEST(QuestionFileChecker, AcceptsAWellFormedFileAndCountsItsQuestions) {
+    QuestionFileChecker::Report report = CheckFixture("valid.json");
+    EXPECT_TRUE(report.faults.empty());
+    using Count = std::pair<std::string, int>;
+    EXPECT_EQ(report.questionsPerCategory, (std::vector<Count>{{"guessThePicture_JSON", 1},
+                                                               {"withoutPicture_JSON", 1},
+                                                               {"QA_JSON", 1},
+                                                               {"trueFalse_JSON", 1}}));
+    EXPECT_EQ(report.scheduled, 4);
+}
+
+TEST(QuestionFileChecker, AnUnreadableFileIsOneFault) {
+    QuestionFileChecker::Report report = CheckFixture("no_such_file.json");
+    ASSERT_EQ(report.faults.size(), 1u);
+    EXPECT_NE(report.faults[0].message.find("cannot read"), std::string::npos);
+}
+
+TEST(QuestionFileChecker, TheTopLevelMustBeAnObject) {
+    QuestionFileChecker::Report report = QuestionFileChecker(kFixtures / "assets").Check("[1, 2]");
+    ASSERT_EQ(report.faults.size(), 1u);
+    EXPECT_EQ(report.faults[0].message, "the top level is an array, not an object");
+}
+
+TEST(QuestionFileChecker, TheShippedEnglishFilePasses) {
+    QuestionFileChecker::Report report =
+        QuestionFileChecker(kShippedAssets).CheckFile(kShippedAssets / "Json_files" / "ENGLISH_questions.json");
+    for (const auto& fault : report.faults) ADD_FAILURE() << fault.identity << ": " << fault.message;
+    EXPECT_GT(report.scheduled, 0);
+}
+
+// The program sits in the build folder, one level above this test's folder.
+std::filesystem::path CheckQuestionsProgram() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "check-questions";
+}
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+    std::string command = CheckQuestionsProgram().string() + " " + arguments + " 2>&1";
+    ProgramRun run{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), read);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(CheckQuestionsProgram, ExitsOneNamingEveryFaultAndZeroWithASummary) {
+    ASSERT_TRUE(std::filesystem::exists(CheckQuestionsProgram())) << CheckQuestionsProgram();
+    const std::string assets = "--assets " + (kFixtures / "assets").string() + " ";
+
+    ProgramRun broken = RunProgram(assets + (kFixtures / "many_faults.json").string());
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.output.find("many_faults.json: trueFalse_JSON_ID_2: answer \"yes\""), std::string::npos)
+        << broken.output;
+    EXPECT_NE(broken.output.find("6 faults"), std::string::npos) << broken.output;
+
+    ProgramRun valid = RunProgram(assets + (kFixtures / "valid.json").string());
+    EXPECT_EQ(valid.exitCode, 0) << valid.output;
+    EXPECT_NE(valid.output.find("OK, 4 questions (1 guessThePicture_JSON, 1 withoutPicture_JSON, 1 QA_JSON, "
+                                "1 trueFalse_JSON), 4 scheduled"),
+              std::string::npos)
+        << valid.output;
+
+    // One broken file among good ones fails the run.
+    ProgramRun mixed = RunProgram(assets + (kFixtures / "valid.json").string() + " " + (kFixtures / "tf_capital.json").string());
+    EXPECT_EQ(mixed.exitCode, 1) << mixed.output;
+
+    EXPECT_NE(RunProgram((kFixtures / "valid.json").string()).exitCode, 0) << "--assets is required";
+}
+
+}  // namespace
