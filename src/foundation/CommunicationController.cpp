@@ -127,15 +127,11 @@ void CommunicationController::EnableSound(bool enable) {
 }
 
 void CommunicationController::LogFTUInterstitialImp(const std::string&) {
-    if (!isFristentryInapp || OtherUtils::IsInterstitialImpLogged()) return;
-    Prefs().SetInt(PlayerPrefsKeys::FTU1_STEP3_INTERSTITIAL_IMP, 1);
-    LogEventUsingFirebase(PlayerPrefsKeys::FTU1_STEP3_INTERSTITIAL_IMP);
+    OtherUtils::LogFunnelStep(PlayerPrefsKeys::FTU1_STEP3_INTERSTITIAL_IMP);
 }
 
 void CommunicationController::LogFTUinterstitalClick(const std::string&) {
-    if (!isFristentryInapp || OtherUtils::IsInterstitialClickLogged()) return;
-    Prefs().SetInt(PlayerPrefsKeys::FTU1_STEP3_INTERSTITIAL_CLICK, 1);
-    LogEventUsingFirebase(PlayerPrefsKeys::FTU1_STEP3_INTERSTITIAL_CLICK);
+    OtherUtils::LogFunnelStep(PlayerPrefsKeys::FTU1_STEP3_INTERSTITIAL_CLICK);
 }
 
 CommunicationController::A_B_TEST_SETUP_BONUS_LIVES CommunicationController::GetCurrentBonusLivesSetup() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/CommunicationController.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Device.h"
@@ -26,6 +27,12 @@ bool OtherUtils::IsInterstitialClickLogged() { return Logged(PlayerPrefsKeys::FT
 bool OtherUtils::IsBonusBtnClickLogged() { return Logged(PlayerPrefsKeys::FTU1_STEP4_BONUS_BTN_CLICK); }
 bool OtherUtils::IsPlayBtnClickLogged() { return Logged(PlayerPrefsKeys::FTU1_STEP4_PLAY_BTN_CLICK); }
 bool OtherUtils::IsShopBtnClickLogged() { return Logged(PlayerPrefsKeys::FTU1_STEP4_SHOP_BTN_CLICK); }
+
+void OtherUtils::LogFunnelStep(const std::string& funnelKey) {
+    if (!CommunicationController::isFristentryInapp || Logged(funnelKey)) return;
+    engine::Engine::Get().store().SetInt(funnelKey, 1);
+    if (auto* bridge = CommunicationController::communicationController) bridge->LogEventUsingFirebase(funnelKey);
+}
 
 void OtherUtils::SetButtonDisabledColorState(engine::Button& button, engine::Color color) {
     button.colors.disabledColor = color;

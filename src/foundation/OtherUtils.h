@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Geometry.h"
 
 namespace engine {
@@ -24,6 +26,10 @@ public:
     static bool IsBonusBtnClickLogged();
     static bool IsPlayBtnClickLogged();
     static bool IsShopBtnClickLogged();
+
+    // A step of the first-start funnel: sent to analytics under its key's text, once per
+    // installation and only in the first run; the key is stored as yes without a save.
+    static void LogFunnelStep(const std::string& funnelKey);
 
     // Replaces only the disabled colour of the button's colour set.
     static void SetButtonDisabledColorState(engine::Button& button, engine::Color color);
