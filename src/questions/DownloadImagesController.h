@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/media/Picture.h"
+
+class QuestionModel;
+
+// Downloads, in the background and in schedule order, every question picture the device does not
+// have yet, into the picture cache; and loads question pictures for display. One object, kept
+// alive across scene loads.
+class DownloadImagesController : public engine::Component {
+public:
+    static DownloadImagesController* downloadImagesController;
+    // The picture cache: the persistent data folder + "/QuestionImages"; set when the controller awakes.
+    static std::string QUESTION_IMAGES_DIRECTORY_PATH;
+    static bool imagesDownloadInProgress;
+    static constexpr int32_t maxQuestionIndexBeforeStartingForced3gDownload = 15;
+    // Largest picture accepted from the picture host.
+    static constexpr size_t maxPictureBytes = 16u << 20;
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Stops a running download and starts one over the questions whose picture is still missing.
+    void QuestionImagesStartDownload();
+    void QuestionImagesStopDownload();
+
+    // Identities of the scheduled questions whose picture must still be downloaded, in schedule order.
+    static std::vector<std::string> GetListOfQuestionsForDownloadingimages();
+
+    // The cached picture file of a question.
+    static std::string ReturnCachedImagePath(const std::string& questionID);
+    // A picture file of the device's storage; none when it is missing or not a JPEG or PNG picture.
+    static engine::PictureHandle GetSpriteFromPath(const std::string& filePath);
+    // The picture of the question packed with the app; none when there is none.
+    static engine::PictureHandle GetSpriteFromResources(const std::string& questionID);
+    // The picture to show for a question, by its picture state; none while it is not on the device.
+    static engine::PictureHandle GetQuestionSprite(const QuestionModel& question);
+
+private:
+    engine::Routine DownloadImagesForQuestions(std::vector<std::string> questionIDs);
+    // Keeps a downloaded picture when it is one: written beside its place, then renamed into it.
+    static bool StoreDownloadedImage(const std::string& questionID, const std::string& bytes);
+
+    engine::RoutineId downloadRoutine_ = 0;
+};

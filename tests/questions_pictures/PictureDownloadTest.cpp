@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "PictureDownloadFixture.h"
+#include "platform/engine/Text.h"
+#include "platform/store/Store.h"
+#include "shell/DownloadProgressDialog.h"
+
+namespace pictures {
+namespace {
+
+using State = QuestionImageState;
+
+TEST_F(PictureDownloadTest, DownloadsTheMissingPicturesInScheduleOrderOneAtATime) {
+    const std::vector<PictureQuestion> missing{{"3", 1, server_.Url("/s512/c.png")},
+                                               {"1", 1, server_.Url("/s512/a.png")},
+                                               {"2", 1, server_.Url("/s512/b.png")}};
+    const PictureQuestion packed{"9", 1, server_.Url("/s512/packed.png")};
+    PackPicture(packed.identity(), JpegBytes());
+    std::vector<PictureQuestion> all = missing;
+    all.push_back(packed);
+    Parse(all, {missing[0].identity(), "guessThePicture_JSON_ID_404", packed.identity(),
+                missing[1].identity(), missing[2].identity()});
+    const std::vector<std::string> paths{"/s512/c.png", "/s512/a.png", "/s512/b.png"};
+    for (const auto& path : paths) server_.Route(path, Answer(PngBytes(6, 4, 0x336699ff), 200, 0.05));
+
+    EXPECT_EQ(
+        DownloadImagesController::GetListOfQuestionsForDownloadingimages(),
+        (std::vector<std::string>{missing[0].identity(), missing[1].identity(), missing[2].identity()}));
+
+    controller().QuestionImagesStartDownload();
+    std::vector<std::string> requested;
+    int mostInFlight = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        int hits = 0;
+        for (const auto& path : paths) {
+            hits += server_.Hits(path);
+            if (server_.Hits(path) > 0 &&
+                std::find(requested.begin(), requested.end(), path) == requested.end())
+                requested.push_back(path);
+        }
+        const int downloaded = CountDownloaded(missing);
+        mostInFlight = std::max(mostInFlight, hits - downloaded);
+        return downloaded == 3;
+    }));
+    EXPECT_EQ(requested, paths);
+    EXPECT_EQ(mostInFlight, 1);
+    EXPECT_EQ(server_.Hits("/s512/packed.png"), 0);
+    EXPECT_TRUE(DownloadImagesController::imagesDownloadInProgress)
+        << "the run ends a second after the last picture";
+
+    for (const auto& q : missing) {
+        EXPECT_EQ(State(q.identity()), State::QuestionImageDownloaded) << q.key;
+        auto picture = DownloadImagesController::GetQuestionSprite(Question(q.identity()));
+        ASSERT_NE(picture, nullptr) << q.key;
+        EXPECT_EQ(picture->width, 6);
+        EXPECT_EQ(picture->height, 4);
+    }
+    EXPECT_EQ(QuestionsController::ReturnTotalNumberOfDownloadedImages(), 4);
+    // The states are stored: a fresh read of the store agrees.
+    EXPECT_EQ(game_.engine().store().GetInt(missing[0].identity() + "_questionImageState", -1), 0);
+}
+
+TEST_F(PictureDownloadTest, WithEveryPictureOnTheDeviceARunOnlyWaitsOneSecond) {
+    const PictureQuestion packed{"1", 1, server_.Url("/s512/a.png")};
+    PackPicture(packed.identity(), JpegBytes());
+    Parse({packed});
+    ASSERT_EQ(State(packed.identity()), State::QuestionImageInResources);
+
+    controller().QuestionImagesStartDownload();
+    EXPECT_TRUE(DownloadImagesController::imagesDownloadInProgress);
+    game_.Advance(0.95);
+    EXPECT_TRUE(DownloadImagesController::imagesDownloadInProgress);
+    game_.Advance(0.1);
+    EXPECT_FALSE(DownloadImagesController::imagesDownloadInProgress);
+    EXPECT_EQ(server_.Hits("/s512/a.png"), 0);
+}
+
+// A picture that does not arrive whole and valid leaves its question's file and state as they
+// were, and the run goes on with the next question.
+struct FailedAnswer {
+    const char* name;
+    LoopbackServer::Reply (*reply)();  // made when the case runs
+    bool serverDown = false;
+};
+
+void PrintTo(const FailedAnswer& answer, std::ostream* out) {
+    *out << answer.name;
+}
+
+class PictureDownloadFailure : public PictureDownloadTest,
+                               public testing::WithParamInterface<FailedAnswer> {};
+
+TEST_P(PictureDownloadFailure, KeepsTheOlderPictureAndGoesOn) {
+    PictureQuestion changed{"1", 1, server_.Url("/s512/v1.png")};
+    const PictureQuestion next{"2", 1, server_.Url("/s512/next.png")};
+    const std::string older = PngBytes(3, 3, 0xff0000ff);
+    server_.Route("/s512/v1.png", Answer(older));
+    Parse({changed});
+    DownloadAll();
+    ASSERT_EQ(State(changed.identity()), State::QuestionImageDownloaded);
+
+    // A newer picture is asked for, and its answer fails.
+    changed.version = 2;
+    changed.link = server_.Url("/s512/v2.png");
+    Parse({changed, next});
+    ASSERT_EQ(State(changed.identity()), State::QuestionImageNotDownloaded);
+    server_.Route("/s512/next.png", Answer(PngBytes(5, 5, 0x00ff00ff)));
+    if (GetParam().serverDown)
+        server_.Stop();
+    else
+        server_.Route("/s512/v2.png", GetParam().reply());
+
+    DownloadAll();
+    EXPECT_EQ(State(changed.identity()), State::QuestionImageNotDownloaded);
+    EXPECT_EQ(ReadFile(cacheFolder() / (changed.identity() + ".jpg")), older);
+    if (!GetParam().serverDown) {
+        EXPECT_EQ(State(next.identity()), State::QuestionImageDownloaded);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(cacheFolder()))
+        EXPECT_EQ(entry.path().extension(), ".jpg") << "left behind: " << entry.path();
+
+    // Not retried in this run; listed again for the next one.
+    std::vector<std::string> listed{changed.identity()};
+    if (GetParam().serverDown) listed.push_back(next.identity());
+    EXPECT_EQ(DownloadImagesController::GetListOfQuestionsForDownloadingimages(), listed);
+}
+
+std::string Truncated(std::string bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+LoopbackServer::Reply CutAfter(std::string body, size_t bytes) {
+    LoopbackServer::Reply reply = Answer(std::move(body));
+    reply.cutAfterBytes = bytes;
+    return reply;
+}
+
+LoopbackServer::Reply Html() {
+    LoopbackServer::Reply reply = Answer("<html>moved</html>");
+    reply.contentType = "text/html";
+    return reply;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PictureDownloadFailure,
+    testing::Values(
+        FailedAnswer{"NotFound", [] { return Answer("no such picture", 404); }},
+        FailedAnswer{"ServerError", [] { return Answer(PngBytes(4, 4, 0xffffffff), 500); }},
+        FailedAnswer{"TextBody", &Html}, FailedAnswer{"EmptyBody", [] { return Answer(""); }},
+        FailedAnswer{"TruncatedPng", [] { return Answer(Truncated(PngBytes(64, 64, 0x123456ff))); }},
+        FailedAnswer{"PngHeaderOnly", [] { return Answer(PngBytes(4, 4, 0x123456ff).substr(0, 16)); }},
+        FailedAnswer{"CutConnection", [] { return CutAfter(PngBytes(64, 64, 0x123456ff), 40); }},
+        FailedAnswer{"LargerThanTheLimit",
+                     [] {
+                         return Answer(PngBytes(4, 4, 0x123456ff) +
+                                       std::string(DownloadImagesController::maxPictureBytes, '\0'));
+                     }},
+        FailedAnswer{"ServerDown", [] { return LoopbackServer::Reply{}; }, true}),
+    [](const testing::TestParamInfo<FailedAnswer>& info) { return std::string(info.param.name); });
+
+TEST_F(PictureDownloadTest, AVersionBumpDownloadsOverThePackedPicture) {
+    PictureQuestion question{"7", 1, server_.Url("/s512/seven.png")};
+    const std::string packedJpeg = JpegBytes();
+    const auto packedPicture = engine::Picture::Decode(packedJpeg, "packed");
+    ASSERT_NE(packedPicture, nullptr);
+    PackPicture(question.identity(), packedJpeg);
+    server_.Route("/s512/seven.png", Answer(PngBytes(6, 4, 0x00aa00ff)));
+
+    Parse({question});
+    EXPECT_EQ(State(question.identity()), State::QuestionImageInResources);
+    auto shown = DownloadImagesController::GetQuestionSprite(Question(question.identity()));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, packedPicture->width);
+    DownloadAll();
+    EXPECT_EQ(server_.Hits("/s512/seven.png"), 0) << "an unchanged packed picture is never downloaded";
+
+    question.version = 2;
+    Parse({question});
+    EXPECT_EQ(State(question.identity()), State::QuestionImageNotDownloaded);
+    EXPECT_EQ(DownloadImagesController::GetQuestionSprite(Question(question.identity())), nullptr);
+    DownloadAll();
+    EXPECT_EQ(server_.Hits("/s512/seven.png"), 1);
+    EXPECT_EQ(State(question.identity()), State::QuestionImageDownloaded);
+    shown = DownloadImagesController::GetQuestionSprite(Question(question.identity()));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, 6);
+
+    // The same file parsed again keeps the downloaded picture.
+    Parse({question});
+    EXPECT_EQ(State(question.identity()), State::QuestionImageDownloaded);
+    EXPECT_TRUE(DownloadImagesController::GetListOfQuestionsForDownloadingimages().empty());
+}
+
+TEST_F(PictureDownloadTest, AnIdentityWithPathPartsIsWrittenAndReadInsideTheCache) {
+    const PictureQuestion hostile{"/../../escape", 1, server_.Url("/s512/escape.png")};
+    server_.Route("/s512/escape.png", Answer(PngBytes(6, 4, 0xaa0000ff)));
+    Parse({hostile});
+    // With this folder present, the identity taken as a path would lead out of the cache.
+    std::filesystem::create_directories(cacheFolder() / "guessThePicture_JSON_ID_");
+    const std::filesystem::path outside = game_.dataFolder() / "data" / "escape.jpg";
+    WriteFile(outside, JpegBytes());
+    const std::string planted = ReadFile(outside);
+
+    DownloadAll();
+    EXPECT_EQ(State(hostile.identity()), State::QuestionImageDownloaded);
+    EXPECT_TRUE(std::filesystem::exists(cacheFolder() / "guessThePicture_JSON_ID_%2F..%2F..%2Fescape.jpg"));
+    EXPECT_EQ(ReadFile(outside), planted) << "a file outside the cache was overwritten";
+    auto shown = DownloadImagesController::GetQuestionSprite(Question(hostile.identity()));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, 6) << "the picture was read from outside the cache";
+}
+
+TEST_F(PictureDownloadTest, StoppingEndsTheRunAndALaterStartResumesIt) {
+    const PictureQuestion first{"1", 1, server_.Url("/s512/a.png")};
+    const PictureQuestion second{"2", 1, server_.Url("/s512/b.png")};
+    server_.Route("/s512/a.png", Answer(PngBytes(6, 4, 0x111111ff), 200, 0.3));
+    server_.Route("/s512/b.png", Answer(PngBytes(6, 4, 0x222222ff)));
+    Parse({first, second});
+
+    controller().QuestionImagesStartDownload();
+    ASSERT_TRUE(StepUntil([&] { return server_.Hits("/s512/a.png") == 1; }));
+    controller().QuestionImagesStopDownload();
+    EXPECT_FALSE(DownloadImagesController::imagesDownloadInProgress);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    StepUntil([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_FALSE(DownloadImagesController::imagesDownloadInProgress);
+    EXPECT_EQ(State(first.identity()), State::QuestionImageNotDownloaded) << "a stopped run took its answer";
+    EXPECT_EQ(server_.Hits("/s512/b.png"), 0);
+
+    // Starting stops the running one first: two starts in a row make one run.
+    controller().QuestionImagesStartDownload();
+    controller().QuestionImagesStartDownload();
+    ASSERT_TRUE(StepUntil([] { return !DownloadImagesController::imagesDownloadInProgress; }));
+    EXPECT_EQ(State(first.identity()), State::QuestionImageDownloaded);
+    EXPECT_EQ(State(second.identity()), State::QuestionImageDownloaded);
+    EXPECT_EQ(server_.Hits("/s512/b.png"), 1);
+}
+
+TEST_F(PictureDownloadTest, AnOpenProgressDialogFollowsEachPicture) {
+    const std::vector<PictureQuestion> missing{{"1", 1, server_.Url("/s512/a.png")},
+                                               {"2", 1, server_.Url("/s512/b.png")},
+                                               {"3", 1, server_.Url("/s512/c.png")}};
+    for (const char* path : {"/s512/a.png", "/s512/b.png", "/s512/c.png"})
+        server_.Route(path, Answer(PngBytes(6, 4, 0x336699ff), 200, 0.05));
+    Parse(missing);
+    engine::SceneObject& dialogObject = game_.engine().scenes().keepAliveRoot().AddChild("DownloadProgress");
+    dialogObject.SetActive(false);
+    auto& dialog = dialogObject.AddComponent<DownloadProgressDialog>();
+    dialog.DownloadingProgress = &dialogObject.AddChild("DownloadingProgress").AddComponent<engine::Text>();
+
+    // Opening the dialog restarts the download; game time stands still, so that the dialog's own
+    // once-a-second update never comes again.
+    dialog.ActivateDialog(true);
+    game_.engine().Step(0);
+    ASSERT_TRUE(DownloadImagesController::imagesDownloadInProgress);
+    EXPECT_EQ(dialog.DownloadingProgress->text, "1/3");
+    ASSERT_TRUE(StepUntil([&] { return CountDownloaded(missing) == 1; }, 0));
+    EXPECT_EQ(dialog.DownloadingProgress->text, "2/3");
+    ASSERT_TRUE(StepUntil([&] { return CountDownloaded(missing) == 2; }, 0));
+    EXPECT_EQ(dialog.DownloadingProgress->text, "3/3");
+    ASSERT_TRUE(StepUntil([&] { return CountDownloaded(missing) == 3; }, 0));
+    EXPECT_FALSE(dialog.shown()) << "with every awaited picture there, play goes on";
+}
+
+TEST_F(PictureDownloadTest, TheDownloaderOutlivesSceneLoadsAndStaysSingle) {
+    const PictureQuestion question{"1", 1, server_.Url("/s512/a.png")};
+    server_.Route("/s512/a.png", Answer(PngBytes(6, 4, 0x111111ff), 200, 0.1));
+    Parse({question});
+    DownloadImagesController* first = &controller();
+    EXPECT_EQ(DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH,
+              (game_.engine().persistentDataPath() / "QuestionImages").string());
+
+    auto& scenes = game_.engine().scenes();
+    scenes.SetBuildScene(2, "Main", [](engine::SceneObject& root) {
+        root.AddChild("DownloadImages").AddComponent<DownloadImagesController>();
+    });
+    controller().QuestionImagesStartDownload();
+    scenes.LoadSceneAsync(2);
+    ASSERT_TRUE(StepUntil([] { return !DownloadImagesController::imagesDownloadInProgress; }));
+    EXPECT_EQ(scenes.activeSceneIndex(), 2);
+    EXPECT_EQ(DownloadImagesController::downloadImagesController, first);
+    EXPECT_EQ(State(question.identity()), State::QuestionImageDownloaded)
+        << "the run broke off at the scene load";
+
+    std::vector<DownloadImagesController*> all;
+    for (engine::SceneObject* root : scenes.Roots()) root->GetComponentsInChildren(all, true);
+    EXPECT_EQ(all, std::vector<DownloadImagesController*>{first});
+}
+
+}  // namespace
+}  // namespace pictures

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "PictureDownloadFixture.h"
+
+namespace pictures {
+namespace {
+
+TEST_F(PictureDownloadTest, APictureFileLoadsOnlyWhenItIsAJpegOrPng) {
+    const std::filesystem::path folder = game_.dataFolder() / "files";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int width;  // 0: no picture
+    };
+    const Case cases[] = {
+        {"png", PngBytes(7, 3, 0x102030ff), 7},
+        {"jpeg", JpegBytes(), engine::Picture::Decode(JpegBytes(), "jpeg")->width},
+        {"text", "not a picture", 0},
+        {"empty", "", 0},
+        {"truncated", PngBytes(64, 64, 0x102030ff).substr(0, 60), 0},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path = folder / c.name;
+        WriteFile(path, c.bytes);
+        auto picture = DownloadImagesController::GetSpriteFromPath(path.string());
+        if (c.width == 0) {
+            EXPECT_EQ(picture, nullptr) << c.name;
+        } else {
+            ASSERT_NE(picture, nullptr) << c.name;
+            EXPECT_EQ(picture->width, c.width) << c.name;
+        }
+    }
+    EXPECT_EQ(DownloadImagesController::GetSpriteFromPath((folder / "missing.png").string()), nullptr);
+    EXPECT_EQ(DownloadImagesController::GetSpriteFromPath(folder.string()), nullptr)
+        << "a folder is no picture";
+}
+
+TEST_F(PictureDownloadTest, TheShownPictureFollowsTheState) {
+    const PictureQuestion question{"5", 1, server_.Url("/s512/five.png")};
+    Parse({question});
+    PackPicture(question.identity(), PngBytes(2, 2, 0x0000ffff));
+    WriteFile(cacheFolder() / (question.identity() + ".jpg"), PngBytes(4, 4, 0x00ff00ff));
+    QuestionModel& model = Question(question.identity());
+
+    const std::pair<QuestionImageState, int> expected[] = {
+        {QuestionImageState::QuestionImageNotDownloaded, 0},
+        {QuestionImageState::QuestionImageInResources, 2},
+        {QuestionImageState::QuestionImageDownloaded, 4},
+    };
+    for (const auto& [state, width] : expected) {
+        model.Question_ImageState(state);
+        auto picture = DownloadImagesController::GetQuestionSprite(model);
+        EXPECT_EQ(picture ? picture->width : 0, width) << static_cast<int>(state);
+    }
+    EXPECT_EQ(DownloadImagesController::GetSpriteFromResources("guessThePicture_JSON_ID_unpacked"), nullptr);
+}
+
+}  // namespace
+}  // namespace pictures
