@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/AbstractDialog.h"
+
+// Offers a video for a hint.
+class VideoAdDialog : public AbstractDialog {
+public:
+    static VideoAdDialog* videoAdDialog;
+
+    void Awake() override;
+    void OnDestroy() override;
+};

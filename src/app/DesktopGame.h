@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "app/GameOptions.h"
+
+struct SDL_Window;
+namespace engine {
+class AudioService;
+class DesktopHost;
+class Engine;
+class Renderer;
+class WebRequests;
+}  // namespace engine
+
+// The game on the Linux desktop: a phone-shaped window (or an offscreen screen when headless),
+// mouse and keys as the phone's touch and back key, the desktop host, real sound and web requests.
+class DesktopGame {
+public:
+    explicit DesktopGame(const GameOptions& options);
+    ~DesktopGame();
+    DesktopGame(const DesktopGame&) = delete;
+    DesktopGame& operator=(const DesktopGame&) = delete;
+
+    // Plays until the game quits, the window closes or the process is interrupted; the exit status.
+    int Run();
+
+private:
+    void PumpEvents();
+    void Frame();
+    // Plays frames until the main menu shows behind the loading screen's continue, pressing it
+    // as a player would; false when it does not come within a minute of game time.
+    bool ReachMainMenu();
+    int TakeScreenshot();
+
+    GameOptions options_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::WebRequests> web_;
+    std::unique_ptr<engine::AudioService> audio_;
+    std::unique_ptr<engine::DesktopHost> host_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    bool closed_ = false;
+};

@@ -1,0 +1,42 @@
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <exception>
+#include <sstream>
+
+#include "app/DesktopGame.h"
+#include "app/GameOptions.h"
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    std::string screen = "1080x2340";
+    CLI::App app{"Trivia Trail, a general-knowledge quiz"};
+    app.add_option("--data-dir", options.dataDir, "folder of the player's saved state");
+    app.add_option("--language", options.language, "the language the host reports, e.g. FRENCH");
+    app.add_flag("--dev", options.developerMode, "developer mode: language test keys and the jump button");
+    app.add_flag("--headless", options.headless, "run offscreen, without a window");
+    app.add_option("--screen", screen, "the screen's pixel size, WIDTHxHEIGHT")
+        ->check(CLI::Validator([](std::string& s) {
+            int w = 0, h = 0;
+            char x = 0;
+            std::istringstream in(s);
+            return (in >> w >> x >> h) && x == 'x' && w >= 200 && h >= 200 && in.eof() ? std::string{}
+                                                                                      : "expected WIDTHxHEIGHT, e.g. 1080x2340";
+        }, "WIDTHxHEIGHT"));
+    app.add_option("--screenshot", options.screenshot, "reach the main menu, write a PNG of the screen there, and quit");
+    app.add_option("--seed", options.seed, "seed of the random numbers (0: from the clock)");
+    CLI11_PARSE(app, argc, argv);
+
+    std::sscanf(screen.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
+    if (options.dataDir.empty()) options.dataDir = GameOptions::DefaultDataDir();
+    if (!options.screenshot.empty()) options.headless = true;
+
+    try {
+        DesktopGame game(options);
+        return game.Run();
+    } catch (const std::exception& e) {
+        spdlog::critical("{}", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,9 @@
+#include "economy/ShopScreenController.h"
+
+ShopScreenController* ShopScreenController::shopScreenController = nullptr;
+
+void ShopScreenController::Awake() { shopScreenController = this; }
+
+void ShopScreenController::OnDestroy() {
+    if (shopScreenController == this) shopScreenController = nullptr;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/ScreenPanel.h"
+
+// The shop of free offers.
+class ShopScreenController : public ScreenPanel {
+public:
+    static ShopScreenController* shopScreenController;
+
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,58 @@
+#include "scenes/MainScene.h"
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Theme.h"
+#include "questions/XmlParserController.h"
+#include "scenes/Dialogs.h"
+#include "scenes/InterfaceLabels.h"
+#include "scenes/MainMenuScreen.h"
+#include "scenes/Overlays.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Screens.h"
+#include "shell/DialogsController.h"
+#include "shell/EscapeController.h"
+#include "shell/HeaderController.h"
+#include "shell/MainMenueScreenController.h"
+#include "shell/ScreenController.h"
+
+using engine::RectTransform;
+
+namespace {
+// Canvases from the bottom up.
+constexpr int screensOrder = 0;
+constexpr int overlaysOrder = 10;
+constexpr int dialogsOrder = 20;
+
+engine::SceneObject& CanvasObject(engine::SceneObject& root, const char* name, int sortingOrder) {
+    engine::SceneObject& canvas = SceneKit::Child(root, name, RectTransform::Fill());
+    canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    return canvas;
+}
+}  // namespace
+
+void BuildMainScene(engine::SceneObject& root) {
+    engine::SceneObject& controllers = root.AddChild("Controllers");
+    controllers.AddComponent<ScreenController>();
+    auto& headers = controllers.AddComponent<HeaderController>();
+    auto& dialogs = controllers.AddComponent<DialogsController>();
+    controllers.AddComponent<EscapeController>();
+    auto& texts = controllers.AddComponent<XmlParserController>();
+    InterfaceLabels labels;
+
+    engine::SceneObject& screens = CanvasObject(root, "Screens", screensOrder);
+    SceneKit::Picture(screens, "Background", RectTransform::Fill(), "ui/background.png").preserveAspect = false;
+    MainMenueScreenController& menu = BuildMainMenuScreen(screens, labels);
+    texts.LanguageBtn = &menu.LanguageBtn->object();
+    BuildScreens(screens, labels);
+
+    engine::SceneObject& overlays = CanvasObject(root, "Overlays", overlaysOrder);
+    BuildOverlays(overlays, labels, texts);
+
+    engine::SceneObject& dialogLayer = CanvasObject(root, "DialogLayer", dialogsOrder);
+    BuildDialogs(dialogLayer, dialogs, labels);
+
+    texts.TextListForTranslation.push_back(labels.Take());
+}

@@ -1,0 +1,174 @@
+#include "scenes/Overlays.h"
+
+#include <memory>
+#include <string>
+
+#include "ads/NativeInterstitialAdController.h"
+#include "economy/WheelOfFortuneScreenController.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/files/PackedFiles.h"
+#include "platform/render/Theme.h"
+#include "questions/XmlParserController.h"
+#include "questions/languagesEnum.h"
+#include "scenes/InterfaceLabels.h"
+#include "scenes/SceneKit.h"
+#include "shell/ChooseLanguagesScreenController.h"
+#include "shell/MainMenueSettingsSlideBlocker.h"
+#include "shell/SoundsController.h"
+#include "social/AskFriendPart.h"
+#include "social/CreditsScreenController.h"
+#include "social/FunFactScreenChildController.h"
+#include "social/FunFactScreenController.h"
+
+using engine::RectTransform;
+using engine::Theme;
+
+namespace {
+
+struct LanguageEntry {
+    languagesEnum language;
+    const char* ownName;
+};
+
+// Each language as it names itself, in the chooser's order.
+const LanguageEntry languages[] = {
+    {languagesEnum::ENGLISH, "English"},     {languagesEnum::FRENCH, "Français"},  {languagesEnum::SPANISH, "Español"},
+    {languagesEnum::RUSSIAN, "Русский"},     {languagesEnum::PORTUGUESE, "Português"}, {languagesEnum::GERMAN, "Deutsch"},
+    {languagesEnum::ARABIC, "العربية"},      {languagesEnum::ITALIAN, "Italiano"}, {languagesEnum::THAI, "ไทย"},
+    {languagesEnum::POLISH, "Polski"},       {languagesEnum::SERBIAN, "Српски"},   {languagesEnum::CROATIAN, "Hrvatski"},
+    {languagesEnum::CHINESE, "中文"},        {languagesEnum::BULGARIAN, "Български"}, {languagesEnum::TURKISH, "Türkçe"},
+    {languagesEnum::KOREAN, "한국어"},       {languagesEnum::JAPANESE, "日本語"},
+};
+
+engine::PictureHandle Flag(languagesEnum language) {
+    std::string path = "ui/flags/" + std::string(languagesEnumName(language)) + ".png";
+    auto bytes = engine::Engine::Get().packedFiles().ReadAll(path);
+    return bytes ? engine::Picture::Decode(*bytes, path) : nullptr;
+}
+
+// A hidden overlay covering the screen, dimmed behind a card.
+engine::SceneObject& Overlay(engine::SceneObject& canvas, const char* name) {
+    engine::SceneObject& object = SceneKit::Child(canvas, name, RectTransform::Fill());
+    object.SetActive(false);
+    return object;
+}
+
+engine::Image& OverlayCard(engine::SceneObject& overlay, float height) {
+    SceneKit::Blocker(overlay, "Dim", Theme::dimmer);
+    return SceneKit::Panel(overlay, "Card", RectTransform::At({0.5f, 0.5f}, {0, 0}, {960, height}), Theme::card,
+                           Theme::cornerCard);
+}
+
+engine::Button& CornerClose(engine::SceneObject& card) {
+    engine::Button& close =
+        SceneKit::PlainButton(card, "CloseXBtn", RectTransform::At({1, 0}, {-70, 70}, {110, 110}), Theme::neutral, 55);
+    SceneKit::Picture(close.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {64, 64}), "ui/cross.png", Theme::textDark);
+    return close;
+}
+
+void BuildLanguageChooser(engine::SceneObject& canvas, InterfaceLabels& labels, XmlParserController& texts) {
+    engine::SceneObject& overlay = Overlay(canvas, "LanguageChooser");
+    auto& chooser = overlay.AddComponent<ChooseLanguagesScreenController>();
+    chooser.dimmedBackground = &SceneKit::PlainButton(overlay, "Dim", RectTransform::Fill(), Theme::dimmer, 0);
+    engine::Image& card = SceneKit::Panel(overlay, "Card", RectTransform::At({0.5f, 0.5f}, {0, 0}, {1000, 1640}), Theme::card,
+                                          Theme::cornerCard);
+    chooser.whiteClickBlockers.push_back(&card.object().AddComponent<engine::Button>());
+    labels.Add(SceneKit::Label(card.object(), "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 110}), "",
+                               Theme::textHeading, Theme::textDark),
+               InterfaceLabels::chooseLanguage);
+    chooser.closeButtons.push_back(&CornerClose(card.object()));
+    chooser.playClickSound = [] { SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK); };
+    chooser.playLockedButtonSound = [] { SoundsController::Play(SOUND_IDS::LOCKED_BUTTON_CLICK); };
+
+    engine::SceneObject& layout = SceneKit::Child(card.object(), "FullLayout", RectTransform::Fill());
+    chooser.fullLayout = &layout;
+    constexpr int columns = 2;
+    constexpr float rowHeight = 150, top = 240, columnWidth = 440;
+    int i = 0;
+    for (const LanguageEntry& entry : languages) {
+        float x = (i % columns - 0.5f) * (columnWidth + Theme::spacing);
+        float y = top + (i / columns) * (rowHeight + 12) + rowHeight / 2;
+        engine::Button& button = SceneKit::PlainButton(layout, std::string("Lang_") + std::string(languagesEnumName(entry.language)),
+                                                       RectTransform::At({0.5f, 0}, {x, y}, {columnWidth, rowHeight - 10}),
+                                                       Theme::cardMuted, Theme::cornerButton);
+        SceneKit::Panel(button.object(), "LangActiveState", RectTransform::Fill(), Theme::primary.WithAlpha(0.45f),
+                        Theme::cornerButton)
+            .raycastTarget = false;
+        auto& flag = SceneKit::Child(button.object(), "image", RectTransform::At({0, 0.5f}, {80, 0}, {100, 75}))
+                         .AddComponent<engine::Image>();
+        flag.preserveAspect = true;
+        flag.raycastTarget = false;
+        SceneKit::Label(button.object(), "language_localized_name", RectTransform::At({0.5f, 0.5f}, {50, 0}, {300, 100}), "",
+                        Theme::textBody, Theme::textDark);
+        chooser.fullLayoutButtons.push_back(&button);
+        texts.languageLocalizedLabelAndFlagMapper.push_back({entry.language, entry.ownName, Flag(entry.language)});
+        ++i;
+    }
+}
+
+void BuildFunFact(engine::SceneObject& canvas, InterfaceLabels& labels) {
+    engine::SceneObject& screen = Overlay(canvas, "FunFact");
+    auto& controller = screen.AddComponent<FunFactScreenController>();
+    for (bool withImage : {true, false}) {
+        engine::SceneObject& childObject =
+            SceneKit::Child(screen, withImage ? "from_question_with_image" : "from_question_no_image", RectTransform::Fill());
+        childObject.SetActive(false);
+        auto& child = childObject.AddComponent<FunFactScreenChildController>();
+        child.dimBackground = &SceneKit::Blocker(childObject, "dimBackground", Theme::dimmer).object();
+        engine::Image& card = SceneKit::Panel(childObject, "funFactParrent", RectTransform::At({0.5f, 0.5f}, {0, 0}, {960, 1500}),
+                                              Theme::card, Theme::cornerCard);
+        child.funFactParrent = &card.object();
+        labels.Add(SceneKit::Label(card.object(), "Header", RectTransform::At({0.5f, 0}, {0, 90}, {800, 100}), "",
+                                   Theme::textHeading, Theme::textDark),
+                   InterfaceLabels::funFact);
+        child.continueBtn = &SceneKit::LabelButton(card.object(), "ContinueBtn",
+                                                   RectTransform::At({0.5f, 1}, {0, -130}, {640, Theme::buttonHeight}), Theme::go, "",
+                                                   Theme::textLight);
+        labels.Add(*child.continueBtn->object().Find("Label")->GetComponent<engine::Text>(), InterfaceLabels::nextQuestion);
+        child.closeBtn = &CornerClose(card.object());
+        if (withImage)
+            controller.from_question_with_image = &child;
+        else
+            controller.from_question_no_image = &child;
+    }
+}
+
+}  // namespace
+
+void BuildOverlays(engine::SceneObject& canvas, InterfaceLabels& labels, XmlParserController& texts) {
+    BuildFunFact(canvas, labels);
+
+    engine::SceneObject& wheel = Overlay(canvas, "WheelOfFortune");
+    auto& wheelController = wheel.AddComponent<WheelOfFortuneScreenController>();
+    engine::Image& wheelCard = OverlayCard(wheel, 1300);
+    labels.Add(SceneKit::Label(wheelCard.object(), "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 110}), "",
+                               Theme::textHeading, Theme::textDark),
+               InterfaceLabels::wheelTitle);
+    wheelController.CloseXBtn = &CornerClose(wheelCard.object());
+
+    engine::SceneObject& credits = Overlay(canvas, "Credits");
+    credits.AddComponent<CreditsScreenController>();
+    engine::Image& creditsCard = OverlayCard(credits, 1600);
+    labels.Add(SceneKit::Label(creditsCard.object(), "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 110}), "",
+                               Theme::textHeading, Theme::textDark),
+               InterfaceLabels::credits);
+
+    BuildLanguageChooser(canvas, labels, texts);
+
+    engine::SceneObject& slideBlocker = Overlay(canvas, "SettingsSlideBlocker");
+    auto& blocker = slideBlocker.AddComponent<MainMenueSettingsSlideBlocker>();
+    blocker.blockerButton = &SceneKit::PlainButton(slideBlocker, "Blocker", RectTransform::Fill(), Theme::dimmer, 0);
+
+    engine::SceneObject& nativeAd = Overlay(canvas, "NativeAd");
+    nativeAd.AddComponent<NativeInterstitialAdController>();
+    SceneKit::Blocker(nativeAd, "Background", Theme::backgroundDeep);
+
+    engine::SceneObject& askFriend = Overlay(canvas, "AskFriendPart");
+    askFriend.AddComponent<AskFriendPart>();
+    SceneKit::Blocker(askFriend, "Background", Theme::dimmer);
+}

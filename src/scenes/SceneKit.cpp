@@ -1,0 +1,76 @@
+#include "scenes/SceneKit.h"
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/files/PackedFiles.h"
+#include "platform/render/Theme.h"
+
+namespace SceneKit {
+
+using engine::Theme;
+
+engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect) {
+    engine::SceneObject& child = parent.AddChild(name);
+    child.rect() = rect;
+    return child;
+}
+
+engine::Image& Panel(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
+                     engine::Color color, float cornerRadius) {
+    auto& image = Child(parent, name, rect).AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    return image;
+}
+
+engine::Image& Picture(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
+                       const std::string& packedPath, engine::Color color) {
+    auto& image = Child(parent, name, rect).AddComponent<engine::Image>();
+    image.color = color;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    if (auto bytes = engine::Engine::Get().packedFiles().ReadAll(packedPath))
+        image.picture = engine::Picture::Decode(*bytes, packedPath);
+    return image;
+}
+
+engine::Text& Label(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
+                    const std::string& text, float fontSize, engine::Color color, engine::TextAlign align) {
+    auto& label = Child(parent, name, rect).AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.align = align;
+    label.bestFit = true;
+    label.minFontSize = Theme::textMin;
+    return label;
+}
+
+engine::Button& PlainButton(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
+                            engine::Color color, float cornerRadius) {
+    engine::Image& panel = Panel(parent, name, rect, color, cornerRadius);
+    auto& button = panel.object().AddComponent<engine::Button>();
+    button.targetGraphic = &panel;
+    button.colors.pressedColor = Theme::pressedTint;
+    button.colors.disabledColor = Theme::disabledTint;
+    return button;
+}
+
+engine::Button& LabelButton(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
+                            engine::Color color, const std::string& label, engine::Color labelColor) {
+    engine::Button& button = PlainButton(parent, name, rect, color, Theme::cornerButton);
+    engine::RectTransform inset = engine::RectTransform::Fill();
+    inset.sizeDelta = {-2 * Theme::spacing, -Theme::spacing};
+    Label(button.object(), "Label", inset, label, Theme::textButton, labelColor);
+    return button;
+}
+
+engine::Button& Blocker(engine::SceneObject& parent, const std::string& name, engine::Color color) {
+    engine::Button& button = PlainButton(parent, name, engine::RectTransform::Fill(), color, 0);
+    button.colors.pressedColor = button.colors.normalColor;
+    return button;
+}
+
+}  // namespace SceneKit

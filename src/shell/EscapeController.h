@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// Turns the back key into the one action that fits whatever is on top.
+class EscapeController : public engine::Component {
+public:
+    enum class ShopEntryPoints {
+        notInitialized = 0,
+        fromQuestionScreen = 1,
+        fromMainScreen = 2,
+        fromCertificateScreen = 3,
+        fromDiplomaExplenationScreen = 4,
+        fromNotEnoughCoinsDialog = 5,
+    };
+
+    static EscapeController* escapeController;
+    static inline ShopEntryPoints lastShopEntryPoint = ShopEntryPoints::notInitialized;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // Handles the back key; false only when nothing on screen takes it.
+    bool OnBackPressed();
+};

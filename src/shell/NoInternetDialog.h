@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/AbstractDialog.h"
+
+namespace engine {
+class Button;
+}
+
+// Waits for the network to come back.
+class NoInternetDialog : public AbstractDialog {
+public:
+    static NoInternetDialog* noInternetDialog;
+
+    engine::Button* ExitBtn = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void ExitClicked();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/AbstractDialog.h"
+
+// Explains notifications before the system asks.
+class NotificationPrePermissionDialog : public AbstractDialog {
+public:
+    static NotificationPrePermissionDialog* notificationPrePermissionDialog;
+
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/ScreenPanel.h"
+
+// The part shown while the picture for asking a friend is made.
+class AskFriendPart : public ScreenPanel {
+public:
+    static AskFriendPart* askFriendPart;
+
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/ScreenPanel.h"
+
+// The diploma of a player who finished the series.
+class CertificateScreenController : public ScreenPanel {
+public:
+    static CertificateScreenController* certificateScreenController;
+
+    void Awake() override;
+    void OnDestroy() override;
+};

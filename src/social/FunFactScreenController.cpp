@@ -1,0 +1,29 @@
+#include "social/FunFactScreenController.h"
+
+#include "quiz/QuestionsController.h"
+#include "social/FunFactScreenChildController.h"
+
+FunFactScreenController* FunFactScreenController::funFactScreenController = nullptr;
+
+void FunFactScreenController::Awake() { funFactScreenController = this; }
+
+void FunFactScreenController::OnDestroy() {
+    if (funFactScreenController == this) funFactScreenController = nullptr;
+}
+
+void FunFactScreenController::ActivateScreen(bool activate) {
+    if (from_question_with_image) from_question_with_image->ActivateScreen(false);
+    if (from_question_no_image) from_question_no_image->ActivateScreen(false);
+    if (!activate) {
+        ScreenPanel::ActivateScreen(false);
+        return;
+    }
+    FunFactScreenChildController* child = QuestionsController::currentQuestionType == QuestionType::guessThePicture_JSON
+                                              ? from_question_with_image
+                                              : from_question_no_image;
+    if (child) {
+        child->PrepareToShow();
+        child->ActivateScreen(true);
+    }
+    ScreenPanel::ActivateScreen(true);
+}
