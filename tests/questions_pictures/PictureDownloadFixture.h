@@ -86,8 +86,7 @@ inline std::string QuestionFile(const std::vector<PictureQuestion>& questions,
 // requests and a loopback picture host.
 class PictureDownloadTest : public testing::Test {
 protected:
-    PictureDownloadTest()
-        : game_(GameHarness::Options{.packedRoot = packed_.path().string()}), web_(game_.engine()) {
+    PictureDownloadTest() : game_(WithPackedRoot(packed_)), web_(game_.engine()) {
         Language::ForgetSelectedLanguage();
         game_.engine().scenes().SetBuildScene(0, "Start", [](engine::SceneObject& root) {
             root.AddChild("DownloadImages").AddComponent<DownloadImagesController>();
@@ -95,6 +94,12 @@ protected:
         game_.engine().scenes().LoadScene(0);
         game_.Frame();
     }
+    static GameHarness::Options WithPackedRoot(const TempFolder& packed) {
+        GameHarness::Options options;
+        options.packedRoot = packed.path().string();
+        return options;
+    }
+
     DownloadImagesController& controller() { return *DownloadImagesController::downloadImagesController; }
     std::filesystem::path cacheFolder() const {
         return DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH;

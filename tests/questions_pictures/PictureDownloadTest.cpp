@@ -62,8 +62,7 @@ TEST_F(PictureDownloadTest, DownloadsTheMissingPicturesInScheduleOrderOneAtATime
         EXPECT_EQ(picture->height, 4);
     }
     EXPECT_EQ(QuestionsController::ReturnTotalNumberOfDownloadedImages(), 4);
-    // The states are stored: a fresh read of the store agrees.
-    EXPECT_EQ(game_.engine().store().GetInt(missing[0].identity() + "_questionImageState", -1), 0);
+    EXPECT_EQ(game_.engine().store().DirtyCount(), 0u) << "each state is saved as it changes";
 }
 
 TEST_F(PictureDownloadTest, WithEveryPictureOnTheDeviceARunOnlyWaitsOneSecond) {
@@ -204,7 +203,7 @@ TEST_F(PictureDownloadTest, AnIdentityWithPathPartsIsWrittenAndReadInsideTheCach
     Parse({hostile});
     // With this folder present, the identity taken as a path would lead out of the cache.
     std::filesystem::create_directories(cacheFolder() / "guessThePicture_JSON_ID_");
-    const std::filesystem::path outside = game_.dataFolder() / "data" / "escape.jpg";
+    const std::filesystem::path outside = game_.engine().persistentDataPath() / "escape.jpg";
     WriteFile(outside, JpegBytes());
     const std::string planted = ReadFile(outside);
 
@@ -240,6 +239,7 @@ TEST_F(PictureDownloadTest, StoppingEndsTheRunAndALaterStartResumesIt) {
     ASSERT_TRUE(StepUntil([] { return !DownloadImagesController::imagesDownloadInProgress; }));
     EXPECT_EQ(State(first.identity()), State::QuestionImageDownloaded);
     EXPECT_EQ(State(second.identity()), State::QuestionImageDownloaded);
+    EXPECT_EQ(server_.Hits("/s512/a.png"), 2);
     EXPECT_EQ(server_.Hits("/s512/b.png"), 1);
 }
 
