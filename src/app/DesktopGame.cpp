@@ -51,13 +51,13 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     DeveloperMode::enabled = options_.developerMode;
+    audio_ = std::make_unique<engine::AudioService>();
 
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.dataFolder = options_.dataDir,
                                                                     .randomSeed = options_.seed,
                                                                     .screenWidth = options_.screenWidth,
                                                                     .screenHeight = options_.screenHeight});
     web_ = std::make_unique<engine::WebRequests>(*engine_);
-    audio_ = std::make_unique<engine::AudioService>();
     host_ = std::make_unique<engine::DesktopHost>(*engine_, engine::DesktopHost::Options{.language = options_.language,
                                                                                         .seed = options_.seed});
     if (options_.headless) {
@@ -79,9 +79,9 @@ DesktopGame::~DesktopGame() {
     engine_->store().Save();
     renderer_.reset();
     host_.reset();
-    audio_.reset();
     web_.reset();
     engine_.reset();
+    audio_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }

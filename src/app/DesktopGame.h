@@ -35,9 +35,9 @@ private:
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::AudioService> audio_;  // outlives the game's sound sources
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::WebRequests> web_;
-    std::unique_ptr<engine::AudioService> audio_;
     std::unique_ptr<engine::DesktopHost> host_;
     std::unique_ptr<engine::Renderer> renderer_;
     bool closed_ = false;

@@ -1,10 +1,14 @@
 #include "scenes/Dialogs.h"
 
+#include <memory>
+
 #include "ads/VideoAdDialog.h"
 #include "economy/AndroidHintTestDialog3InRow.h"
 #include "economy/AndroidHintTestDialog5InRow.h"
 #include "economy/AndroidHintTestNotEnoughLivesDialog.h"
 #include "economy/PackagesExplanationDialog.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
@@ -28,6 +32,17 @@ using Mode = DialogsController::DialogMode;
 namespace {
 
 constexpr float cardWidth = 900;
+
+// Every dialog's card grows in from nothing when the dialog opens.
+std::shared_ptr<const engine::AnimatorController> OpeningAnimation() {
+    static const auto opening = [] {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->AddState("Open", 0.3f).Track(
+            engine::AnimationTrack::ForScale("", {{0, {0, 0}}, {0.2f, {1.06f, 1.06f}}, {0.3f, {1, 1}}}));
+        return controller;
+    }();
+    return opening;
+}
 constexpr float cardHeight = 760;
 constexpr int noText = -1;
 
@@ -42,6 +57,7 @@ Dialog& Card(engine::SceneObject& container, const char* name, int titleIndex, i
         SceneKit::Panel(object, "DialogWrap", RectTransform::At({0.5f, 0.5f}, {0, 0}, {cardWidth, cardHeight}), Theme::card,
                         Theme::cornerCard);
     dialog.DialogWrap = &card.object();
+    card.object().AddComponent<engine::Animator>(OpeningAnimation());
     if (titleIndex != noText)
         labels.Add(SceneKit::Label(card.object(), "Title", RectTransform::At({0.5f, 0}, {0, 110}, {cardWidth - 200, 120}), "",
                                    Theme::textHeading, Theme::textDark),

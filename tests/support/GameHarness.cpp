@@ -10,7 +10,9 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 GameHarness::GameHarness(Options options) {
     auto device = std::make_unique<TestDevice>();
     device_ = device.get();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.dataFolder = folder_.path() / "data",
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.dataFolder = options.dataFolder.empty()
+                                                                                      ? folder_.path() / "data"
+                                                                                      : options.dataFolder,
                                                                     .packedRoot = options.packedRoot,
                                                                     .device = std::move(device),
                                                                     .randomSeed = options.randomSeed,

@@ -21,6 +21,7 @@ public:
         int screenWidth = 1080;
         int screenHeight = 1920;
         std::string packedRoot = TT_ASSETS_DIR;
+        std::filesystem::path dataFolder;  // empty: a fresh one
     };
 
     GameHarness();
@@ -29,6 +30,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     TestDevice& device() { return *device_; }
+    // The test's own folder; the engine's data folder is dataFolder() / "data" unless Options names one.
     const std::filesystem::path& dataFolder() const { return folder_.path(); }
 
     // Steps frames of 1/60 s until `seconds` of game time have passed (at least one frame).

@@ -1,0 +1,81 @@
+#include "support/PlayedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "foundation/CommunicationController.h"
+#include "foundation/ContentAddresses.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/media/AudioService.h"
+#include "platform/net/WebRequests.h"
+#include "questions/Language.h"
+#include "scenes/GameAssembly.h"
+#include "shell/LoaderController.h"
+#include "shell/MainMenueScreenController.h"
+
+PlayedGame::PlayedGame() : PlayedGame(Options{}) {}
+
+namespace {
+std::unique_ptr<engine::AudioService> SilentAudio() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return std::make_unique<engine::AudioService>();
+}
+}  // namespace
+
+PlayedGame::PlayedGame(Options options) : audio_(SilentAudio()), game(options.harness) {
+    web_ = std::make_unique<engine::WebRequests>(game.engine());
+
+    // A process may run several games one after another: start each from a fresh state.
+    LoaderController::FirstEntryInMainScene = true;
+    LoaderController::appEntry = true;
+    Language::ForgetSelectedLanguage();
+    auto& addresses = ContentAddresses::Current();
+    for (auto& [language, address] : addresses.questionFiles)
+        address = server.Url("/Json_files/" + language + "_questions.json");
+    addresses.geolocation = server.Url("/geo");
+
+    host.Answer("WasChartBoostActive", false);
+    host.OnCall("FrontHasStarted", [language = options.hostLanguage](ScriptedHost& h, const engine::HostArgs&) {
+        h.Send("SetInitalLanguage", language);
+        return std::optional<engine::HostValue>{};
+    });
+}
+
+PlayedGame::~PlayedGame() = default;
+
+void PlayedGame::Start() { AssembleGame(game.engine()); }
+
+bool PlayedGame::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; waited < seconds; waited += GameHarness::frameSeconds) {
+        if (done()) return true;
+        game.Frame();
+    }
+    return done();
+}
+
+bool PlayedGame::LoadingScreenShown() const { return LoaderController::LoadingScreenShown(); }
+
+bool PlayedGame::ContinueShown() const {
+    auto* loader = LoaderController::loaderController;
+    return loader && loader->continueBtn && loader->continueBtn->object().activeInHierarchy();
+}
+
+void PlayedGame::PressContinue() { game.Click("Loader/ContinueBtn"); }
+
+void PlayedGame::ReachMainMenu() {
+    ASSERT_TRUE(RunUntil([this] { return ContinueShown(); })) << "the continue button never showed";
+    PressContinue();
+    ASSERT_TRUE(RunUntil([this] {
+        return !LoadingScreenShown() && MainMenueScreenController::mainMenueScreenController &&
+               MainMenueScreenController::mainMenueScreenController->shown();
+    })) << "the main menu never showed";
+}
+
+std::vector<std::string> PlayedGame::FirebaseEvents() const {
+    std::vector<std::string> events;
+    for (const auto& call : host.CallsTo("LogEventUsingFirebase"))
+        events.push_back(std::get<std::string>(call.args.at(0)));
+    return events;
+}
