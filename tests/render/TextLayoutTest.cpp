@@ -50,6 +50,17 @@ TEST(TextLayout, BreaksWhereTheScriptAllows) {
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.what;
 }
 
+// Shaped Arabic comes in visual order: "ABC DEF GHI" stands for a sentence read GHI, DEF, ABC.
+TEST(TextLayout, ArabicInVisualOrderStartsItsLinesAtTheRight) {
+    const std::string first = "\ufeb3\ufeae\ufe91";  // three presentation forms, one word
+    const std::string second = "\ufedf\ufeae\ufe91";
+    const std::string third = "\ufee1\ufeae\ufe91";
+    const std::string sentence = third + " " + second + " " + first;  // reads first, second, third
+    EXPECT_EQ(Lines(sentence, 7), (L{second + " " + first, third}));
+    EXPECT_EQ(Lines(sentence, 3), (L{first, second, third}));
+    EXPECT_EQ(Lines(first + "\n" + second, 10), (L{first, second})) << "paragraphs keep their order";
+}
+
 TEST(TextLayout, WithoutAWidthOnlyNewlinesBreak) {
     EXPECT_EQ(Lines("a long line that would wrap\nsecond", -1), (L{"a long line that would wrap", "second"}));
 }

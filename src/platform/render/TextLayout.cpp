@@ -65,9 +65,49 @@ Segment NextSegment(std::string_view text, size_t pos) {
     return segment;
 }
 
+bool IsArabic(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06ff) || (c >= 0x0750 && c <= 0x077f) || (c >= 0xfb50 && c <= 0xfdff) ||
+           (c >= 0xfe70 && c <= 0xfeff);
+}
+
+bool HasArabic(std::string_view text) {
+    for (size_t pos = 0; pos < text.size();)
+        if (IsArabic(NextCodePoint(text, pos))) return true;
+    return false;
+}
+
+// Arabic arrives in visual order, its reading starting at the right: each line takes the words
+// that are rightmost among those left, so that the paragraph reads from the top line down.
+void WrapRightToLeft(std::string_view text, size_t offset, int maxWidth, const TextLayout::Measure& measure,
+                     std::vector<TextLayout::Line>& lines) {
+    std::vector<Segment> segments;
+    for (size_t pos = 0; pos < text.size();) {
+        segments.push_back(NextSegment(text, pos));
+        pos = segments.back().end;
+    }
+    auto fits = [&](size_t begin, size_t end) { return measure(text.substr(begin, end - begin)) <= maxWidth; };
+    size_t last = segments.size();
+    while (last > 0) {
+        size_t first = last - 1;
+        size_t end = segments[first].contentEnd;
+        while (first > 0 && fits(segments[first - 1].begin, end)) --first;
+        lines.push_back({offset + segments[first].begin, offset + end});
+        last = first;
+    }
+    if (segments.empty()) lines.push_back({offset, offset});
+}
+
 }  // namespace
 
 std::vector<TextLayout::Line> TextLayout::Wrap(std::string_view text, int maxWidth, const Measure& measure) {
+    if (maxWidth >= 0 && HasArabic(text)) {
+        std::vector<Line> lines;
+        size_t start = 0;
+        for (size_t newline; (newline = text.find('\n', start)) != std::string_view::npos; start = newline + 1)
+            WrapRightToLeft(text.substr(start, newline - start), start, maxWidth, measure, lines);
+        WrapRightToLeft(text.substr(start), start, maxWidth, measure, lines);
+        return lines;
+    }
     std::vector<Line> lines;
     size_t lineStart = 0;
     size_t lineEnd = 0;

@@ -7,7 +7,8 @@
 namespace engine {
 
 // Breaks a text into lines: at newlines, and, when wrapping, at spaces and between CJK
-// characters, or inside a word when the word alone is wider than the line.
+// characters, or inside a word when the word alone is wider than the line. A text with Arabic
+// letters is in visual order: its lines are filled from the right end of each paragraph.
 class TextLayout {
 public:
     // A line as bytes of the text, its trailing spaces and newline left out.
