@@ -106,7 +106,8 @@ void XmlParserController::ChangeLanguage() {
         setLocalizedLanguageNameAndFlag(name, flag);
         if (auto* label = LanguageBtn->Find("button_name_label");
             label && label->GetComponent<engine::Text>())
-            label->GetComponent<engine::Text>()->text = name;
+            // The renderer does no shaping of its own: an Arabic name is shaped like every Arabic text.
+            label->GetComponent<engine::Text>()->text = Language::SELECTED_LANGUAGE() == "ARABIC" ? FixArabic(name) : name;
         else
             spdlog::warn("{}: no text \"button_name_label\"", LanguageBtn->Path());
         if (flag) {
