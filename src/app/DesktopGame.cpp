@@ -7,6 +7,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "app/HostOverlays.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -73,6 +74,7 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
     if (!renderer_) throw std::runtime_error("cannot start the renderer");
     renderer_->AttachTo(*engine_);
     AssembleGame(*engine_);
+    HostOverlays::Build(engine_->scenes().keepAliveRoot(), *host_);
 }
 
 DesktopGame::~DesktopGame() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ struct BadAnswer {
     const char* name;
     Reply reply;
 };
+
+void PrintTo(const BadAnswer& a, std::ostream* os) { *os << a.name; }
 
 class StartUpWithABadAnswer : public ::testing::TestWithParam<BadAnswer> {};
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "foundation/CommunicationController.h"
 #include "foundation/ContentAddresses.h"
@@ -50,6 +52,9 @@ void PlayedGame::Start() { AssembleGame(game.engine()); }
 bool PlayedGame::RunUntil(const std::function<bool()>& done, double seconds) {
     for (double waited = 0; waited < seconds; waited += GameHarness::frameSeconds) {
         if (done()) return true;
+        // While a request is on the wire the game's clock keeps to the wall clock, so that the
+        // loopback server answers within the game's time limits as a real one would.
+        if (web_->inFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(GameHarness::frameSeconds));
         game.Frame();
     }
     return done();
