@@ -31,6 +31,17 @@ void AppendVisualLine(const std::vector<FriBidiChar>& logical, std::vector<FriBi
         if (visual[i] != kLigatureFill) out.push_back(visual[i]);
 }
 
+// Text that this routine has already prepared holds presentation forms and no plain letters.
+bool AlreadyShaped(const FriBidiChar* text, FriBidiStrIndex length) {
+    bool forms = false;
+    for (FriBidiStrIndex i = 0; i < length; ++i) {
+        FriBidiChar c = text[i];
+        if (c >= 0x0621 && c <= 0x064A) return false;
+        if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC)) forms = true;
+    }
+    return forms;
+}
+
 }  // namespace
 
 std::string ArabicFixer::Fix(std::string_view text) {
@@ -38,6 +49,8 @@ std::string ArabicFixer::Fix(std::string_view text) {
     std::vector<FriBidiChar> unicode(text.size() + 1);
     const FriBidiStrIndex length = fribidi_charset_to_unicode(
         FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), unicode.data());
+    // Shaping twice would turn the visual order back: a shaped text stays as it is.
+    if (AlreadyShaped(unicode.data(), length)) return std::string(text);
 
     std::vector<FriBidiChar> result;
     result.reserve(static_cast<size_t>(length));

@@ -86,6 +86,7 @@ TEST(ArabicFixer, RealSentencesComeOutShapedWithoutMarksOrWesternDigits) {
         }
         EXPECT_NE(shaped.find(c.mustContain), std::u32string::npos) << Utf8(shaped);
         EXPECT_TRUE(shaped.ends_with(c.endsWith)) << Utf8(shaped);
+        EXPECT_EQ(ArabicFixer::Fix(Utf8(shaped)), Utf8(shaped)) << "a shaped text passed again stays shaped";
     }
 }
 
