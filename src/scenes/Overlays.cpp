@@ -15,6 +15,7 @@
 #include "platform/render/Theme.h"
 #include "questions/XmlParserController.h"
 #include "questions/languagesEnum.h"
+#include "scenes/FunFactScreen.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/SceneKit.h"
 #include "shell/ChooseLanguagesScreenController.h"
@@ -22,8 +23,6 @@
 #include "shell/SoundsController.h"
 #include "social/AskFriendPart.h"
 #include "social/CreditsScreenController.h"
-#include "social/FunFactScreenChildController.h"
-#include "social/FunFactScreenController.h"
 
 using engine::RectTransform;
 using engine::Theme;
@@ -111,37 +110,10 @@ void BuildLanguageChooser(engine::SceneObject& canvas, InterfaceLabels& labels, 
     }
 }
 
-void BuildFunFact(engine::SceneObject& canvas, InterfaceLabels& labels) {
-    engine::SceneObject& screen = Overlay(canvas, "FunFact");
-    auto& controller = screen.AddComponent<FunFactScreenController>();
-    for (bool withImage : {true, false}) {
-        engine::SceneObject& childObject =
-            SceneKit::Child(screen, withImage ? "from_question_with_image" : "from_question_no_image", RectTransform::Fill());
-        childObject.SetActive(false);
-        auto& child = childObject.AddComponent<FunFactScreenChildController>();
-        child.dimBackground = &SceneKit::Blocker(childObject, "dimBackground", Theme::dimmer).object();
-        engine::Image& card = SceneKit::Panel(childObject, "funFactParrent", RectTransform::At({0.5f, 0.5f}, {0, 0}, {960, 1500}),
-                                              Theme::card, Theme::cornerCard);
-        child.funFactParrent = &card.object();
-        labels.Add(SceneKit::Label(card.object(), "Header", RectTransform::At({0.5f, 0}, {0, 90}, {800, 100}), "",
-                                   Theme::textHeading, Theme::textDark),
-                   InterfaceLabels::funFact);
-        child.continueBtn = &SceneKit::LabelButton(card.object(), "ContinueBtn",
-                                                   RectTransform::At({0.5f, 1}, {0, -130}, {640, Theme::buttonHeight}), Theme::go, "",
-                                                   Theme::textLight);
-        labels.Add(*child.continueBtn->object().Find("Label")->GetComponent<engine::Text>(), InterfaceLabels::nextQuestion);
-        child.closeBtn = &CornerClose(card.object());
-        if (withImage)
-            controller.from_question_with_image = &child;
-        else
-            controller.from_question_no_image = &child;
-    }
-}
-
 }  // namespace
 
 void BuildOverlays(engine::SceneObject& canvas, InterfaceLabels& labels, XmlParserController& texts) {
-    BuildFunFact(canvas, labels);
+    BuildFunFactScreen(canvas, labels);
 
     engine::SceneObject& wheel = Overlay(canvas, "WheelOfFortune");
     auto& wheelController = wheel.AddComponent<WheelOfFortuneScreenController>();

@@ -1,27 +1,113 @@
 #include "social/FunFactScreenChildController.h"
 
+#include <spdlog/spdlog.h>
+
 #include "ads/InterstitialController.h"
 #include "economy/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
+#include "questions/DownloadImagesController.h"
+#include "questions/Language.h"
+#include "questions/QuestionModel.h"
+#include "questions/XmlParserController.h"
 #include "quiz/QuestionsController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/DialogsController.h"
 #include "shell/ScreenController.h"
 #include "shell/SoundsController.h"
+#include "social/FunFactScreenController.h"
+#include "social/FunFactSubtitleWraperController.h"
+#include "social/TakeFunFactScreenShot.h"
 
 FunFactScreenChildController* FunFactScreenChildController::funFactScreenChildController = nullptr;
 
-void FunFactScreenChildController::Start() {
-    if (continueBtn) continueBtn->AddListener([this] { CallInterstitialForContinueBtn(); });
-    if (closeBtn) closeBtn->AddListener([this] { CallInterstitialForContinueBtn(); });
+namespace {
+
+// The title and band of each finished outcome; an unanswered question leaves both as they were.
+struct TitleOfOutcome {
+    QuestionState state;
+    int titleText;
+    bool green;
+};
+
+constexpr TitleOfOutcome titles[] = {
+    {QuestionState::QuestionAnswerd, 9, true},
+    {QuestionState::QuestionAnswerdIncorectly, 10, false},
+    {QuestionState::QuestionSkiped, 11, false},
+    {QuestionState::QuestionTimedOut, 12, false},
+};
+
+constexpr int bravoText = 13;
+
+std::string ShapedForLanguage(const std::string& text) {
+    return Language::SELECTED_LANGUAGE() == "ARABIC" ? XmlParserController::FixArabic(text) : text;
 }
 
-void FunFactScreenChildController::OnEnable() { funFactScreenChildController = this; }
+}  // namespace
+
+void FunFactScreenChildController::Start() {
+    if (ContinueButton) ContinueButton->AddListener([this] { CallInterstitialForContinueBtn(); });
+    if (CloseButton) CloseButton->AddListener([this] { CallInterstitialForContinueBtn(); });
+    if (ShareButton)
+        ShareButton->AddListener([] {
+            if (auto* screenShot = TakeFunFactScreenShot::takeFunFactScreenShot)
+                screenShot->Activate(true);
+            else
+                spdlog::warn("fun fact not shared: no picture maker");
+        });
+}
+
+void FunFactScreenChildController::OnEnable() {
+    funFactScreenChildController = this;
+    if (!QuestionsController::currentQuestion) {
+        spdlog::warn("fun fact shown without a current question: left as it was");
+        return;
+    }
+    FillTexts();
+    FillPicture();
+}
 
 void FunFactScreenChildController::OnDestroy() {
     if (funFactScreenChildController == this) funFactScreenChildController = nullptr;
+}
+
+void FunFactScreenChildController::FillTexts() {
+    FillTitle();
+    FillSubtitle(QuestionsController::currentQuestion->Question_State() == QuestionState::QuestionAnswerd);
+    if (FunFactText) FunFactText->text = QuestionsController::currentQuestion->question_FunFactText;
+}
+
+void FunFactScreenChildController::FillTitle() {
+    const QuestionState state = QuestionsController::currentQuestion->Question_State();
+    for (const TitleOfOutcome& title : titles) {
+        if (title.state != state) continue;
+        if (TitleText) TitleText->text = XmlParserController::ReturnLocalizedText(title.titleText, true);
+        if (const auto* screen = FunFactScreenController::funFactScreenController; screen && TitleBackground)
+            TitleBackground->color =
+                title.green ? screen->greenFunFactScreenTitleColor : screen->redFunFactScreenTitleColor;
+        return;
+    }
+}
+
+void FunFactScreenChildController::FillSubtitle(bool answeredCorrectly) {
+    FunFactSubtitleWraperController* subtitle = funFactSubtitleWraperController;
+    if (!subtitle) return;
+    if (subtitle->correctAnswerLabel) subtitle->correctAnswerLabel->object().SetActive(!answeredCorrectly);
+    if (!subtitle->BravoCorrectAnswerLabel) return;
+    subtitle->BravoCorrectAnswerLabel->text =
+        answeredCorrectly ? XmlParserController::ReturnLocalizedText(bravoText, true)
+                          : ShapedForLanguage(QuestionsController::ReturnCurrentQuestionCorrectAnswer());
+}
+
+void FunFactScreenChildController::FillPicture() {
+    if (!questionImage) return;
+    // Without a picture on the device the one shown before stays.
+    if (engine::PictureHandle picture =
+            DownloadImagesController::GetQuestionSprite(*QuestionsController::currentQuestion))
+        questionImage->picture = std::move(picture);
 }
 
 void FunFactScreenChildController::PrepareToShow() {
@@ -32,20 +118,24 @@ void FunFactScreenChildController::PrepareToShow() {
 
 void FunFactScreenChildController::CallInterstitialForContinueBtn() {
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
-    InterstitialController::ShowInterstitial(InterstitialController::InterstitialLocationType::FUN_FACT_CONTINUE);
+    InterstitialController::ShowInterstitial(
+        InterstitialController::InterstitialLocationType::FUN_FACT_CONTINUE);
 }
 
 void FunFactScreenChildController::ContinueClicked() {
     if (QuestionsController::currentDiplomaState == QuestionsController::DiplomaState::Achieved) {
-        if (ScreenController::screenController) ScreenController::screenController->ActivateCertificateScreen();
+        if (ScreenController::screenController)
+            ScreenController::screenController->ActivateCertificateScreen();
         return;
     }
     if (Hint_Life_Skip_Controller::ReturnNumberOfLives() <= 0) {
         if (DialogsController::dialogsController)
-            DialogsController::dialogsController->ActivateDialog(DialogsController::DialogMode::AndroidHintTestNotEnoughLives);
+            DialogsController::dialogsController->ActivateDialog(
+                DialogsController::DialogMode::AndroidHintTestNotEnoughLives);
         return;
     }
-    if (auto* blocker = UserInputBlockerController::userInputBlockerController) blocker->ActivateUserBlocker(true);
+    if (auto* blocker = UserInputBlockerController::userInputBlockerController)
+        blocker->ActivateUserBlocker(true);
     if (animator) animator->SetBool("funFactSwitcher", true);
 }
 

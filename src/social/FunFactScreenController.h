@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Geometry.h"
 #include "shell/ScreenPanel.h"
 
 class FunFactScreenChildController;
@@ -11,8 +12,11 @@ public:
 
     FunFactScreenChildController* from_question_with_image = nullptr;
     FunFactScreenChildController* from_question_no_image = nullptr;
+    engine::Color greenFunFactScreenTitleColor{};
+    engine::Color redFunFactScreenTitleColor{};
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     void ActivateScreen(bool activate) override;

@@ -1,0 +1,93 @@
+#include "social/TakeFunFactScreenShot.h"
+
+#include <spdlog/fmt/fmt.h>
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+
+#include "foundation/CommunicationController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
+#include "platform/render/Screenshot.h"
+#include "questions/Language.h"
+#include "questions/XmlParserController.h"
+#include "quiz/QuestionsController.h"
+#include "social/FunFactCardForScreenshot.h"
+#include "social/FunFactScreenChildController.h"
+
+TakeFunFactScreenShot* TakeFunFactScreenShot::takeFunFactScreenShot = nullptr;
+
+void TakeFunFactScreenShot::Awake() {
+    takeFunFactScreenShot = this;
+    referenceResolution = {engine::Engine::referenceWidth, engine::Engine::referenceHeight};
+}
+
+void TakeFunFactScreenShot::OnDestroy() {
+    if (takeFunFactScreenShot == this) takeFunFactScreenShot = nullptr;
+}
+
+std::string TakeFunFactScreenShot::GenerateFunFactTempImagePath() {
+    return fmt::format("{0}/funFact_temp_image.png", engine::Engine::Get().persistentDataPath().string());
+}
+
+void TakeFunFactScreenShot::Activate(bool activate) {
+    if (!activate) {
+        object().SetActive(false);
+        return;
+    }
+    FillCard();
+    object().SetActive(true);
+    StartRoutine(TakeScreenShotAndShare());
+}
+
+void TakeFunFactScreenShot::FillCard() {
+    auto* card = FunFactCard ? FunFactCard->GetComponent<FunFactCardForScreenshot>() : nullptr;
+    if (!card) {
+        spdlog::error("fun fact picture: no card to fill");
+        return;
+    }
+    if (const auto* shown = FunFactScreenChildController::funFactScreenChildController) {
+        if (card->funFactText && shown->FunFactText) card->funFactText->text = shown->FunFactText->text;
+        if (card->questionImage && shown->questionImage)
+            card->questionImage->picture = shown->questionImage->picture;
+    }
+    // The card names the correct answer even after a right one.
+    if (card->correctAnswer) {
+        std::string answer = QuestionsController::ReturnCurrentQuestionCorrectAnswer();
+        card->correctAnswer->text =
+            Language::SELECTED_LANGUAGE() == "ARABIC" ? XmlParserController::FixArabic(answer) : answer;
+    }
+}
+
+engine::Routine TakeFunFactScreenShot::TakeScreenShotAndShare() {
+    co_await engine::Wait::EndOfFrame();
+    RenderFunFactPicture();
+    ShareFunFactImageWithDefaultPackage();
+    Activate(false);
+}
+
+void TakeFunFactScreenShot::RenderFunFactPicture() {
+    if (!FunFactCard) return;
+    const engine::Rect card = FunFactCard->WorldRect();
+    if (card.width <= 0 || card.height <= 0 || referenceResolution.y <= 0) {
+        spdlog::error("fun fact picture: the card has no size");
+        return;
+    }
+    // As tall on the picture as on the screen, but never above maxImageHeight.
+    const engine::Engine& engine = engine::Engine::Get();
+    double height = card.height / referenceResolution.y * engine.screenHeight();
+    if (height > maxImageHeight) height = maxImageHeight;
+    const double width = card.width / card.height * height;
+    engine::PictureHandle picture = engine::Screenshot::RenderToPicture(
+        *FunFactCard, static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
+    if (picture) picture->SavePng(GenerateFunFactTempImagePath());
+}
+
+void TakeFunFactScreenShot::ShareFunFactImageWithDefaultPackage() {
+    if (auto* bridge = CommunicationController::communicationController)
+        bridge->ShareFunFactScreen(GenerateFunFactTempImagePath(), "");
+    else
+        spdlog::warn("fun fact picture not shared: no host bridge");
+}
