@@ -7,6 +7,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "app/AutoPlayer.h"
 #include "app/HostOverlays.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Button.h"
@@ -180,10 +181,29 @@ int DesktopGame::TakeScreenshot() {
     return 0;
 }
 
+int DesktopGame::AutoPlay() {
+    AutoPlayer player(*engine_, {.questions = *options_.autoplay,
+                                 .correctRate = options_.correctRate,
+                                 .screenshotDir = options_.screenshotDir});
+    // A question takes well under a minute of game time; more means the game is stuck.
+    const double limit = 60.0 * (*options_.autoplay + 1);
+    for (double played = 0; played < limit; played += frameSeconds) {
+        if (interrupted || engine_->quitRequested()) return 0;
+        if (!player.Act()) {
+            spdlog::info("played {} questions", player.questionsPlayed());
+            return 0;
+        }
+        Frame();
+    }
+    spdlog::error("the game did not move on: {} of {} questions played", player.questionsPlayed(), *options_.autoplay);
+    return 1;
+}
+
 int DesktopGame::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (!options_.screenshot.empty()) return TakeScreenshot();
+    if (options_.autoplay) return AutoPlay();
     if (!options_.headless) SDL_StartTextInput();
     Uint64 next = SDL_GetTicks64();
     while (!closed_ && !interrupted && !engine_->quitRequested()) {

@@ -32,6 +32,8 @@ private:
     // as a player would; false when it does not come within a minute of game time.
     bool ReachMainMenu();
     int TakeScreenshot();
+    // The bot plays the asked number of questions through the screens.
+    int AutoPlay();
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <sstream>
 
 #include "app/DesktopGame.h"
@@ -26,10 +27,19 @@ int main(int argc, char** argv) {
         }, "WIDTHxHEIGHT"));
     app.add_option("--screenshot", options.screenshot, "reach the main menu, write a PNG of the screen there, and quit");
     app.add_option("--seed", options.seed, "seed of the random numbers (0: from the clock)");
+    app.add_option("--autoplay", options.autoplay, "play this many questions through the screens, then quit")
+        ->check(CLI::Range(0, 100000));
+    app.add_option("--correct-rate", options.correctRate, "share of the autoplayer's answers that are right")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--screenshot-dir", options.screenshotDir, "keep a screenshot of every screen met, in this folder");
     CLI11_PARSE(app, argc, argv);
 
     std::sscanf(screen.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
     if (options.dataDir.empty()) options.dataDir = GameOptions::DefaultDataDir();
+    if (!options.screenshotDir.empty() && !options.autoplay) {
+        std::cerr << "--screenshot-dir needs --autoplay\n";
+        return 2;
+    }
     if (!options.screenshot.empty()) options.headless = true;
 
     try {

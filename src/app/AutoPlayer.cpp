@@ -1,0 +1,164 @@
+#include "app/AutoPlayer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <vector>
+
+#include "foundation/PlayerPrefsKeys.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Screenshot.h"
+#include "platform/store/Store.h"
+#include "quiz/Hint_Skip_AskFriendController.h"
+#include "quiz/QuestionScreenController.h"
+#include "quiz/QuestionScreens.h"
+#include "quiz/QuestionTypeTextController.h"
+#include "quiz/QuestionsController.h"
+#include "shell/AbstractDialog.h"
+#include "shell/DialogsController.h"
+#include "shell/LoaderController.h"
+#include "shell/MainMenueScreenController.h"
+#include "shell/ScreenPanel.h"
+#include "social/FunFactScreenChildController.h"
+#include "social/FunFactScreenController.h"
+
+namespace {
+
+constexpr double secondsBetweenActions = 0.5;  // lets every animation play, as a player waits
+constexpr double secondsBeforeScreenshot = 0.8;
+
+bool Shows(const engine::Component* c) { return c && c->object().activeInHierarchy(); }
+
+bool Usable(const engine::Button* button) { return button && button->interactable() && Shows(button); }
+
+int Finished(const engine::Store& store) {
+    using K = PlayerPrefsKeys;
+    return store.GetInt(K::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS) + store.GetInt(K::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS) +
+           store.GetInt(K::NUM_OF_SKIPED_QUESTIONS) + store.GetInt(K::NUM_OF_TIMED_OUT_QUESTIONS);
+}
+
+void CollectAnswerButtons(engine::SceneObject& object, std::vector<engine::Button*>& right, std::vector<engine::Button*>& wrong) {
+    std::vector<engine::Button*> buttons;
+    object.GetComponentsInChildren(buttons);
+    for (engine::Button* button : buttons) {
+        if (!Usable(button)) continue;
+        if (button->tag == "True") right.push_back(button);
+        if (button->tag == "False") wrong.push_back(button);
+    }
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
+    if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
+}
+
+std::string AutoPlayer::ScreenOnTop() const {
+    if (LoaderController::LoadingScreenShown()) return "loading";
+    if (auto* dialogs = DialogsController::dialogsController; dialogs && dialogs->containerShown()) {
+        for (const auto& [mode, dialog] : dialogs->dialogs)
+            if (dialog && dialog->shown()) return dialog->object().name();
+        return "dialog-layer";
+    }
+    if (Shows(FunFactScreenController::funFactScreenController)) return "fun-fact";
+    if (auto* screens = QuestionScreens::questionScreens; screens && screens->ShownScreen())
+        return screens->ShownScreen()->object().name();
+    if (auto* menu = MainMenueScreenController::mainMenueScreenController; menu && menu->shown()) return "main-menu";
+    return "other";
+}
+
+void AutoPlayer::KeepScreenshot(const std::string& screen) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d-%s.png", ++screenshots_, screen.c_str());
+    engine::Screenshot::SaveScreen(engine_, (options_.screenshotDir / name).string());
+}
+
+void AutoPlayer::Press(engine::Button& button) {
+    engine::Rect r = button.object().WorldRect();
+    engine_.input().Tap({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+bool AutoPlayer::AnswerQuestion() {
+    auto* screens = QuestionScreens::questionScreens;
+    QuestionScreenController* screen = screens ? screens->ShownScreen() : nullptr;
+    if (!screen) return false;
+    engine::Random& random = engine_.random();
+    bool right = random.Value() < options_.correctRate;
+    if (screen == QuestionTypeTextController::questionTypeTextController) {
+        // The letters of the answer, in order or shuffled: every one has its key.
+        std::vector<std::string> letters;
+        for (char c : QuestionsController::ReturnCurrentQuestionCorrectAnswer())
+            if (c != ' ' && c != '\'') letters.emplace_back(1, c);
+        if (!right) QuestionsController::randomizeList(letters);
+        for (const std::string& letter : letters) engine_.input().Key(letter);
+        return true;
+    }
+    std::vector<engine::Button*> rightButtons, wrongButtons;
+    CollectAnswerButtons(screen->object(), rightButtons, wrongButtons);
+    auto& pick = right || wrongButtons.empty() ? rightButtons : wrongButtons;
+    if (pick.empty()) return false;
+    Press(*pick[static_cast<size_t>(random.Range(0, static_cast<int>(pick.size())))]);
+    return true;
+}
+
+bool AutoPlayer::Act() {
+    const double now = engine_.time().time();
+    if (!options_.screenshotDir.empty()) {
+        std::string screen = ScreenOnTop();
+        if (screen != lastScreen_) {
+            lastScreen_ = screen;
+            screenSince_ = now;
+            shotTaken_ = false;
+        } else if (!shotTaken_ && now - screenSince_ >= secondsBeforeScreenshot) {
+            KeepScreenshot(screen);
+            shotTaken_ = true;
+        }
+    }
+    if (now < nextActionAt_) return true;
+    nextActionAt_ = now + secondsBetweenActions;
+
+    auto* loader = LoaderController::loaderController;
+    if (LoaderController::LoadingScreenShown()) {
+        if (loader && Usable(loader->continueBtn)) Press(*loader->continueBtn);
+        return true;
+    }
+    engine::Store& store = engine_.store();
+    if (startAnswered_ < 0) startAnswered_ = Finished(store);
+    played_ = Finished(store) - startAnswered_;
+
+    if (auto* dialogs = DialogsController::dialogsController; dialogs && dialogs->containerShown()) {
+        // Out of lives the session ends; any other dialog the player leaves with the back key.
+        if (dialogs->IsShown(DialogsController::DialogMode::AndroidHintTestNotEnoughLives)) {
+            spdlog::info("out of lives after {} questions", played_);
+            return false;
+        }
+        engine_.input().BackKey();
+        return true;
+    }
+    if (auto* child = FunFactScreenChildController::funFactScreenChildController;
+        Shows(FunFactScreenController::funFactScreenController) && child && Usable(child->ContinueButton)) {
+        if (played_ >= options_.questions) return false;
+        Press(*child->ContinueButton);
+        return true;
+    }
+    bool unanswered = QuestionsController::currentQuestion && QuestionsController::currentQuestion != answered_;
+    // Now and then a hint or a skip first, as a player in doubt would.
+    if (auto* help = Hint_Skip_AskFriendController::hint_Skip_AskFrinedController;
+        unanswered && help && engine_.random().Value() < 0.12f) {
+        engine::Button* choice = engine_.random().Value() < 0.6f ? help->hintBtn : help->skipBtn;
+        if (Usable(choice)) {
+            Press(*choice);
+            return true;
+        }
+    }
+    if (unanswered && AnswerQuestion()) {
+        answered_ = QuestionsController::currentQuestion;
+        return true;
+    }
+    if (auto* menu = MainMenueScreenController::mainMenueScreenController; menu && menu->shown()) {
+        if (played_ >= options_.questions) return !shotTaken_ && !options_.screenshotDir.empty();
+        if (Usable(menu->PlayBtn)) Press(*menu->PlayBtn);
+    }
+    return true;
+}
