@@ -1,32 +1,41 @@
 #include "quiz/QuestionScreens.h"
 
+#include "quiz/QuestionScreenController.h"
+#include "quiz/QuizEvents.h"
 #include "quiz/ResumeQuestionScreenController.h"
-#include "shell/ScreenPanel.h"
+#include "social/FunFactScreenController.h"
 
 QuestionScreens* QuestionScreens::questionScreens = nullptr;
+QuestionScreens::CardDeckLinks QuestionScreens::cardDeck;
 
-void QuestionScreens::Awake() { questionScreens = this; }
+void QuestionScreens::Awake() {
+    questionScreens = this;
+}
 
 void QuestionScreens::OnDestroy() {
     if (questionScreens == this) questionScreens = nullptr;
 }
 
 void QuestionScreens::deactivateAllQuestionScreens() {
-    for (ScreenPanel* screen : screens)
+    for (QuestionScreenController* screen : screens)
         if (screen) screen->ActivateScreen(false);
+    QuizEvents::Send("card deck hidden", cardDeck.activateScreen, false);
+    if (auto* funFact = FunFactScreenController::funFactScreenController) funFact->ActivateScreen(false);
     if (auto* resume = ResumeQuestionScreenController::resumeQuestionScreenController)
         resume->ActivateResumeScreen(false, nullptr);
 }
 
 void QuestionScreens::ActivateScreenMode(QuestionScreenMode questionScreenMode, bool withCardAnimation) {
     deactivateAllQuestionScreens();
-    int index = static_cast<int>(questionScreenMode);
-    if (index < 0 || index >= static_cast<int>(screens.size()) || !screens[index]) return;
-    screens[index]->ActivateScreen(true);
+    const int index = static_cast<int>(questionScreenMode);
+    if (index < 0 || index >= static_cast<int>(screens.size())) return;
+    QuizEvents::Send("card deck set-up", cardDeck.setInputQuestionData, withCardAnimation);
+    if (screens[index]) screens[index]->ActivateScreen(true);
+    QuizEvents::Send("card deck shown", cardDeck.activateScreen, true);
 }
 
-ScreenPanel* QuestionScreens::ShownScreen() const {
-    for (ScreenPanel* screen : screens)
+QuestionScreenController* QuestionScreens::ShownScreen() const {
+    for (QuestionScreenController* screen : screens)
         if (screen && screen->shown()) return screen;
     return nullptr;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
 
-class ScreenPanel;
+class QuestionScreenController;
 
 // Shows exactly one of the four question screens, and holds their palette.
 class QuestionScreens : public engine::Component {
@@ -18,10 +19,20 @@ public:
         QuestionAllScreensOffMode = 4,
     };
 
+    // What the question card deck does for the question screens, set when the deck is assembled.
+    // An unset link is logged and skipped.
+    struct CardDeckLinks {
+        std::function<void(bool withCardAnimation)> setInputQuestionData;
+        std::function<void(bool activate)> activateScreen;
+        std::function<void(bool activate)> activateCorrectFalseAnimScreen;
+        std::function<void()> solvedQuestionAnimFinished;
+    };
+    static CardDeckLinks cardDeck;
+
     static QuestionScreens* questionScreens;
 
     // The screens by mode: picture, text, true/false, type the answer.
-    std::array<ScreenPanel*, 4> screens{};
+    std::array<QuestionScreenController*, 4> screens{};
 
     engine::Color FalseAnswerBtnColor{};
     engine::Color CorrectAnswerBtnColor{};
@@ -38,8 +49,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Hides the whole question area, then shows the card deck and the screen of a mode (none for
+    // QuestionAllScreensOffMode).
     void ActivateScreenMode(QuestionScreenMode questionScreenMode, bool withCardAnimation);
+    // Hides the four screens, the card deck, the fun fact screen and the resume screen.
     void deactivateAllQuestionScreens();
     // The first question screen that shows, in mode order; nullptr when none does.
-    ScreenPanel* ShownScreen() const;
+    QuestionScreenController* ShownScreen() const;
 };

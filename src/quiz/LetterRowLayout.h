@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// Lays the shown children of its object side by side, each at its own width, the row centred
+// in the object. Used by the rows of letter slots, whose cells change width with their kind.
+class LetterRowLayout : public engine::Component {
+public:
+    float spacing = 0;
+
+    void LateUpdate() override;
+};

@@ -1,0 +1,54 @@
+#include "quiz/WrongAnswerDialog.h"
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Text.h"
+#include "questions/QuestionModel.h"
+#include "questions/XmlParserController.h"
+#include "quiz/QuestionsController.h"
+#include "shell/SoundsController.h"
+
+WrongAnswerDialog* WrongAnswerDialog::wrongAnswerDialog = nullptr;
+
+namespace {
+
+// The interface text of the title for how the current question ended.
+int TitleTextIndex() {
+    const QuestionModel* question = QuestionsController::currentQuestion;
+    const QuestionState state = question ? question->Question_State() : QuestionState::QuestionUnanswered;
+    switch (state) {
+        case QuestionState::QuestionAnswerdIncorectly:
+            return 10;
+        case QuestionState::QuestionSkiped:
+            return 11;
+        default:
+            return 12;
+    }
+}
+
+}  // namespace
+
+void WrongAnswerDialog::Awake() {
+    wrongAnswerDialog = this;
+}
+
+void WrongAnswerDialog::Start() {
+    if (ContinueBtn) ContinueBtn->AddListener([this] { Continue(); });
+    if (ExitBtn) ExitBtn->AddListener([this] { Continue(); });
+}
+
+void WrongAnswerDialog::OnEnable() {
+    SetupTexts();
+}
+
+void WrongAnswerDialog::OnDestroy() {
+    if (wrongAnswerDialog == this) wrongAnswerDialog = nullptr;
+}
+
+void WrongAnswerDialog::SetupTexts() {
+    if (Title) Title->text = XmlParserController::ReturnLocalizedText(TitleTextIndex(), true);
+    if (CorrectAnswer) CorrectAnswer->text = QuestionsController::ReturnCurrentQuestionCorrectAnswer();
+}
+
+void WrongAnswerDialog::Continue() {
+    SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
+}

@@ -1,0 +1,118 @@
+#include <array>
+#include <string>
+
+#include "platform/engine/Button.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
+#include "platform/render/Theme.h"
+#include "quiz/QuestionMultipleChoiseImageController.h"
+#include "quiz/QuestionMultipleChoiseTextController.h"
+#include "quiz/QuestionScreens.h"
+#include "quiz/QuestionTrueFalseController.h"
+#include "quiz/QuestionTypeTextController.h"
+#include "scenes/QuestionArea.h"
+#include "scenes/QuestionAreaParts.h"
+#include "scenes/SceneKit.h"
+
+using engine::Theme;
+using QuestionAreaParts::TopLeft;
+
+namespace {
+
+constexpr float answerHeight = 150;
+constexpr float answerGap = 22;
+
+void SetPalette(QuestionScreens& screens) {
+    screens.FalseAnswerBtnColor = Theme::wrong;
+    screens.CorrectAnswerBtnColor = Theme::correct;
+    screens.HintDisabledAnswerBtnColor = engine::Color::Rgb(0xb9c3d3);
+    screens.ActiveBtnTextColor = Theme::textDark;
+    screens.DisabledBtnTextColor = Theme::textMuted.WithAlpha(0.6f);
+    screens.HintBtnDisabledColor = engine::Color::Rgb(0x9aa5b8);
+    screens.SettingsBackgroundMainColor = Theme::backgroundDeep;
+    screens.MainColor = Theme::background;
+    screens.QuestionCardUpperTextColor = Theme::textMuted;
+    screens.QuestionCardMiddleTextColor = Theme::textDark;
+    screens.DontTakeOfferCollor = Theme::textMuted;
+}
+
+// The four answer slots, stacked: a white answer with its label, and the cover laid over it
+// once it cannot be picked.
+void BuildAnswerSlots(engine::SceneObject& answers, QuestionMultipleChoiseController& screen) {
+    std::array<MultipleChoiseQuestionBtn*, 4> slots{
+        &screen.answer_1_BtnMultipleChoise, &screen.answer_2_BtnMultipleChoise,
+        &screen.answer_3_BtnMultipleChoise, &screen.answer_4_BtnMultipleChoise};
+    const float top = (QuestionAreaParts::answersHeight - 4 * answerHeight - 3 * answerGap) / 2;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Answer" + std::to_string(i + 1);
+        engine::Button& answer =
+            SceneKit::LabelButton(answers, name,
+                                  TopLeft(Theme::margin, top + i * (answerHeight + answerGap),
+                                          1080 - 2 * Theme::margin, answerHeight),
+                                  Theme::answer, "", Theme::textDark);
+        auto* label = answer.object().Find("Label")->GetComponent<engine::Text>();
+        label->bold = true;
+        engine::Button& cover = SceneKit::PlainButton(answer.object(), "Cover", engine::RectTransform::Fill(),
+                                                      Theme::answer.WithAlpha(0), Theme::cornerButton);
+        cover.colors.pressedColor = cover.colors.normalColor;
+        slots[i]->RealAnswerBtn = &answer;
+        slots[i]->btnText = label;
+        slots[i]->btnDisableSoundBtn = &cover;
+    }
+}
+
+template <class Screen>
+Screen& BuildMultipleChoiseScreen(engine::SceneObject& parent, const std::string& name) {
+    engine::SceneObject& object = SceneKit::Child(parent, name, engine::RectTransform::Fill());
+    auto& screen = object.AddComponent<Screen>();
+    BuildAnswerSlots(QuestionAreaParts::BuildScreenFrame(object, screen), screen);
+    object.SetActive(false);
+    return screen;
+}
+
+QuestionTrueFalseController& BuildQuestionTrueFalseScreen(engine::SceneObject& parent) {
+    engine::SceneObject& object = SceneKit::Child(parent, "QuestionTrueFalse", engine::RectTransform::Fill());
+    auto& screen = object.AddComponent<QuestionTrueFalseController>();
+    engine::SceneObject& answers = QuestionAreaParts::BuildScreenFrame(object, screen);
+    const float width = (1080 - 2 * Theme::margin - Theme::spacing) / 2;
+    const float height = 300;
+    const float top = (QuestionAreaParts::answersHeight - height) / 2;
+    struct Side {
+        const char* name;
+        int text;
+        const char* icon;
+        engine::Color color;
+        engine::Button** field;
+    };
+    const Side sides[] = {{"True", 14, "ui/check.png", Theme::go, &screen.answerButtonTrue},
+                          {"False", 15, "ui/cross.png", Theme::secondary, &screen.answerButtonFalse}};
+    for (int i = 0; i < 2; ++i) {
+        const Side& side = sides[i];
+        engine::Button& button = SceneKit::PlainButton(
+            answers, side.name, TopLeft(Theme::margin + i * (width + Theme::spacing), top, width, height),
+            Theme::answer, Theme::cornerCard);
+        SceneKit::Picture(button.object(), "Icon", engine::RectTransform::At({0.5f, 0}, {0, 100}, {120, 120}),
+                          side.icon, side.color);
+        SceneKit::Label(button.object(), "Label", TopLeft(20, 180, width - 40, 90),
+                        QuestionAreaParts::Ui(side.text), Theme::textHeading, Theme::textDark)
+            .bold = true;
+        *side.field = &button;
+    }
+    object.SetActive(false);
+    return screen;
+}
+
+}  // namespace
+
+QuestionScreens& BuildQuestionScreens(engine::SceneObject& parent) {
+    engine::SceneObject& object = SceneKit::Child(parent, "QuestionScreens", engine::RectTransform::Fill());
+    auto& screens = object.AddComponent<QuestionScreens>();
+    SetPalette(screens);
+    screens.screens = {&BuildMultipleChoiseScreen<QuestionMultipleChoiseImageController>(
+                           object, "QuestionMultipleChoiseImage"),
+                       &BuildMultipleChoiseScreen<QuestionMultipleChoiseTextController>(
+                           object, "QuestionMultipleChoiseText"),
+                       &BuildQuestionTrueFalseScreen(object),
+                       &QuestionAreaParts::BuildQuestionTypeTextScreen(object)};
+    return screens;
+}
