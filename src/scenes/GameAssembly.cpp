@@ -9,7 +9,9 @@
 #include "questions/ProjectSetup.h"
 #include "questions/XmlParserController.h"
 #include "questions/languagesEnum.h"
+#include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
+#include "quiz/QuestionsHeaderController.h"
 #include "quiz/QuestionsController.h"
 #include "quiz/QuizEvents.h"
 #include "scenes/LoaderScene.h"
@@ -48,6 +50,9 @@ void LinkBridge() {
     links.setInitialNumberOfLives = [](int32_t n) { Hint_Life_Skip_Controller::initialNumberOfLives = n; };
     links.setInitialNumberOfHints = [](int32_t n) { Hint_Life_Skip_Controller::initialNumberOfHints = n; };
     links.questionScreens = [] { return ObjectOf(QuestionScreens::questionScreens); };
+    links.pauseActiveQuestion = [] {
+        if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController()) screen->PauseQuestion();
+    };
     links.showRateDialog = [] {
         if (auto* dialogs = DialogsController::dialogsController)
             dialogs->ActivateDialog(DialogsController::DialogMode::RateDialog);
@@ -80,6 +85,9 @@ void LinkQuiz() {
             dialogs->ActivateDialog(dialog == QuizEvents::Dialog::NoInternetConnection
                                         ? DialogsController::DialogMode::NoInternetConnection
                                         : DialogsController::DialogMode::Permission3G);
+    };
+    QuizEvents::setInitialTimerValue = [] {
+        if (auto* header = QuestionsHeaderController::questionsHeaderController) header->SetInitialTimerValue();
     };
     QuizEvents::headerTree = [] { return ObjectOf(HeaderController::headerController); };
     QuizEvents::mainMenuTree = [] { return ObjectOf(MainMenueScreenController::mainMenueScreenController); };

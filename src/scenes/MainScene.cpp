@@ -6,10 +6,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Theme.h"
 #include "questions/XmlParserController.h"
+#include "quiz/QuestionsHeaderController.h"
 #include "scenes/Dialogs.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/MainMenuScreen.h"
 #include "scenes/Overlays.h"
+#include "scenes/QuestionArea.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Screens.h"
 #include "shell/DialogsController.h"
@@ -36,7 +38,6 @@ engine::SceneObject& CanvasObject(engine::SceneObject& root, const char* name, i
 void BuildMainScene(engine::SceneObject& root) {
     engine::SceneObject& controllers = root.AddChild("Controllers");
     controllers.AddComponent<ScreenController>();
-    auto& headers = controllers.AddComponent<HeaderController>();
     auto& dialogs = controllers.AddComponent<DialogsController>();
     controllers.AddComponent<EscapeController>();
     auto& texts = controllers.AddComponent<XmlParserController>();
@@ -46,10 +47,17 @@ void BuildMainScene(engine::SceneObject& root) {
     SceneKit::Picture(screens, "Background", RectTransform::Fill(), "ui/background.png").preserveAspect = false;
     MainMenueScreenController& menu = BuildMainMenuScreen(screens, labels);
     texts.LanguageBtn = &menu.LanguageBtn->object();
+    BuildQuestionScreens(screens);
     BuildScreens(screens, labels);
+    // The headers draw over every screen; their notices reach them through this object.
+    auto& headers = SceneKit::Child(screens, "Headers", RectTransform::Fill()).AddComponent<HeaderController>();
+    headers.questionsHeader = &BuildQuestionsHeader(headers.object());
 
     engine::SceneObject& overlays = CanvasObject(root, "Overlays", overlaysOrder);
     BuildOverlays(overlays, labels, texts);
+    BuildResumeQuestionScreen(overlays);
+    BuildWrongAnswerDialog(overlays);
+    BuildUserInputBlocker(overlays);  // last: while it shows, nothing under it takes a touch
 
     engine::SceneObject& dialogLayer = CanvasObject(root, "DialogLayer", dialogsOrder);
     BuildDialogs(dialogLayer, dialogs, labels);

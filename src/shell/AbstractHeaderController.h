@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -7,8 +8,9 @@ class Button;
 class Text;
 }  // namespace engine
 
-// Base of every header: a left and a right button and the lives count.
-class AbstractHeaderController : public engine::Component {
+// Base of every header: a left and a right button and the lives count, which follows the
+// "SetNumberOfLives" notice.
+class AbstractHeaderController : public engine::Component, public Hint_Life_Skip_Controller::SetNumberOfLivesReceiver {
 public:
     engine::Button* leftHeaderBtn = nullptr;
     engine::Button* rightHeaderBtn = nullptr;
@@ -26,5 +28,5 @@ public:
 
     // Shows or hides the header's object.
     void Show(bool show);
-    void SetNumberOfLives();
+    void SetNumberOfLives() override;
 };
