@@ -9,6 +9,10 @@
 #include "economy/WheelOfFortuneScreenController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SceneObject.h"
+#include "questions/QuestionModel.h"
+#include "quiz/QuestionScreenController.h"
+#include "quiz/QuestionScreens.h"
+#include "quiz/QuestionsController.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/ChooseLanguagesScreenController.h"
@@ -18,6 +22,7 @@
 #include "shell/MainMenueScreenController.h"
 #include "shell/MainMenueSettingsSlideBlocker.h"
 #include "shell/ScreenController.h"
+#include "social/AskFriendPart.h"
 #include "social/CertificateScreenController.h"
 #include "social/CreditsScreenController.h"
 #include "social/DiplomaExplanationScreenController.h"
@@ -227,6 +232,24 @@ TEST_F(BackKey, OnTheFunFactPanelContinuesToTheNextQuestion) {
     PressBack();
     EXPECT_TRUE(Shows(UserInputBlockerController::userInputBlockerController)) << "the exit animation runs behind the blocker";
     EXPECT_TRUE(child->animator == nullptr || child->animator->GetBool("funFactSwitcher"));
+}
+
+TEST_F(BackKey, OnAQuestionReturnsToTheMainMenuWithoutAnOutcome) {
+    played.game.Click("Screens/MainMenu/Buttons/PlayBtn");
+    ASSERT_NE(QuestionScreens::questionScreens->ShownScreen(), nullptr);
+    const QuestionModel* question = QuestionsController::currentQuestion;
+    PressBack();
+    EXPECT_TRUE(MainMenuShown());
+    EXPECT_EQ(QuestionScreens::questionScreens->ShownScreen(), nullptr);
+    EXPECT_EQ(question->Question_State(), QuestionState::QuestionUnanswered);
+    EXPECT_EQ(QuestionsController::currentQuestionIndex, 0);
+}
+
+TEST_F(BackKey, DoesNothingWhileTheAskAFriendPartShows) {
+    AskFriendPart::askFriendPart->ActivateScreen(true);
+    PressBack();
+    EXPECT_TRUE(Shows(AskFriendPart::askFriendPart));
+    EXPECT_FALSE(QuitDialogShown());
 }
 
 TEST_F(BackKey, AClickOnTheDimmedBackgroundOfADialogDoesNothing) {
