@@ -12,6 +12,7 @@
 #include "platform/media/AudioService.h"
 #include "platform/store/Store.h"
 #include "shell/SoundsController.h"
+#include "scenes/GameSounds.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -23,7 +24,7 @@ struct Entry {
     bool unstoppable = false;
 };
 
-// The sounds as the start scene sets them up; the timer ticks on under other effects.
+// What the start scene must set up: every sound, the timer ticking on under other effects.
 const std::vector<Entry> entries = {
     {SOUND_IDS::STANDARD_BTN_CLICK, "STANDARD_BTN_CLICK"},
     {SOUND_IDS::LOCKED_BUTTON_CLICK, "LOCKED_BUTTON_CLICK"},
@@ -64,9 +65,7 @@ struct Sounds {
     SoundsController& Start() {
         game.engine().scenes().SetBuildScene(0, "Start", [this](engine::SceneObject& root) {
             controller = &root.AddChild("Sounds").AddComponent<SoundsController>();
-            for (const Entry& e : entries)
-                controller->GameSounds.push_back(
-                    {audio.CreateSource(ClipOf(e.name), {.loop = e.loop, .volume = 0.8f}), e.id, false, e.unstoppable});
+            FillGameSounds(*controller);
         });
         game.engine().scenes().SetBuildScene(1, "Main", [](engine::SceneObject& root) { root.AddChild("Menu"); });
         game.engine().scenes().LoadScene(0);
