@@ -114,6 +114,7 @@ bool AutoPlayer::Act() {
             KeepScreenshot(screen);
             shotTaken_ = true;
         }
+        if (!shotTaken_) return true;  // each screen is kept as the player meets it, before acting
     }
     if (now < nextActionAt_) return true;
     nextActionAt_ = now + secondsBetweenActions;
