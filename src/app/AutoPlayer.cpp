@@ -144,16 +144,28 @@ bool AutoPlayer::Act() {
         return true;
     }
     bool unanswered = QuestionsController::currentQuestion && QuestionsController::currentQuestion != answered_;
-    // Now and then a hint or a skip first, as a player in doubt would.
-    if (auto* help = Hint_Skip_AskFriendController::hint_Skip_AskFrinedController;
-        unanswered && help && engine_.random().Value() < 0.12f) {
-        engine::Button* choice = engine_.random().Value() < 0.6f ? help->hintBtn : help->skipBtn;
-        if (Usable(choice)) {
-            Press(*choice);
+    auto* screens = QuestionScreens::questionScreens;
+    if (unanswered && screens && screens->ShownScreen()) {
+        // Now and then a hint first, a skip, or a question left to run out, as a player in doubt would.
+        const double roll = engine_.random().Value();
+        auto* help = Hint_Skip_AskFriendController::hint_Skip_AskFrinedController;
+        if (roll < options_.timeOutRate) {
+            answered_ = QuestionsController::currentQuestion;
+            return true;
+        }
+        if (help && roll < options_.timeOutRate + options_.skipRate && Usable(help->skipBtn)) {
+            Press(*help->skipBtn);
+            answered_ = QuestionsController::currentQuestion;
+            return true;
+        }
+        if (help && !hinted_ && roll < options_.timeOutRate + options_.skipRate + options_.hintRate && Usable(help->hintBtn)) {
+            Press(*help->hintBtn);
+            hinted_ = true;
             return true;
         }
     }
     if (unanswered && AnswerQuestion()) {
+        hinted_ = false;
         answered_ = QuestionsController::currentQuestion;
         return true;
     }

@@ -18,6 +18,9 @@ public:
     struct Options {
         int questions = 0;
         double correctRate = 0.7;
+        double timeOutRate = 0;   // share of questions left to run out of time
+        double skipRate = 0.05;   // share of questions skipped
+        double hintRate = 0.07;   // share of questions that get a hint first
         std::filesystem::path screenshotDir;  // empty: none
     };
 
@@ -43,4 +46,5 @@ private:
     int screenshots_ = 0;
     bool shotTaken_ = false;
     const QuestionModel* answered_ = nullptr;  // the question last answered
+    bool hinted_ = false;                      // the current question had its hint
 };
