@@ -1,0 +1,195 @@
+#include "scenes/CardDeck.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
+#include "platform/render/Theme.h"
+#include "quiz/CloseCorrectfalseAnswerAnim.h"
+#include "quiz/CorrectFalseAnswerSmileController.h"
+#include "quiz/QuestionInputDataCard.h"
+#include "quiz/QuestionInputDataController.h"
+#include "quiz/QuestionNoImageController.h"
+#include "quiz/QuestionSolvedStateScript.h"
+#include "quiz/QuestionWithImageController.h"
+#include "scenes/QuestionAreaParts.h"
+#include "scenes/SceneKit.h"
+
+namespace {
+
+using engine::AnimationTrack;
+using engine::RectTransform;
+using engine::Theme;
+
+constexpr float headerSpace = Theme::headerHeight;
+constexpr float cardWidth = 1080 - 2 * Theme::margin;
+constexpr float cardHeight = 740;
+
+// Back to front: each card behind is a little smaller, stands a little higher and is a little
+// greyer, so that the deck shows its top edges. Heights are of the card's bottom edge, measured
+// up from the bottom of the deck's space.
+struct Place {
+    float scaleFactor;
+    float yPosition;
+    engine::Color cardColor;
+};
+constexpr std::array<Place, 3> places{{
+    {0.92f, -136, engine::Color::Rgb(0xd5deec)},
+    {0.96f, -80, Theme::cardMuted},
+    {1.f, -24, Theme::card},
+}};
+
+// The space between the header and the answer input, whatever the screen's height.
+RectTransform DeckSpace() {
+    RectTransform rect = RectTransform::Fill();
+    rect.sizeDelta = {0, -(headerSpace + QuestionAreaParts::inputHeight)};
+    rect.anchoredPosition = {0, (headerSpace - QuestionAreaParts::inputHeight) / 2};
+    return rect;
+}
+
+// A rectangle across the card, its top `y` below the card's top.
+RectTransform FromTop(float y, float width, float height) {
+    return QuestionAreaParts::CentredAt(y, width, height);
+}
+
+// The front card flies off to the upper right, turning.
+std::shared_ptr<const engine::AnimatorController> ThrowAnimation() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        const float y = places.back().yPosition;
+        made->AddState("ThrowOff", 0.55f)
+            .Track(AnimationTrack::ForPosition("", {{0, {0, y}}, {0.15f, {-40, y + 20}}, {0.55f, {1400, y - 320}}}))
+            .Track(AnimationTrack::ForRotation("", {{0, 0}, {0.15f, -4}, {0.55f, 28}}))
+            .Behaviour<QuestionSolvedStateScript>();
+        return made;
+    }();
+    return controller;
+}
+
+// The picture grows in from half its size as it fades in.
+std::shared_ptr<const engine::AnimatorController> RevealAnimation() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->AddState("Reveal", 0.5f)
+            .Track(AnimationTrack::ForAlpha("QuestionImage", {{0, 0}, {0.15f, 0}, {0.5f, 1}}))
+            .Track(AnimationTrack::ForScale("QuestionImage", {{0, {0.5f, 0.5f}}, {0.15f, {0.5f, 0.5f}},
+                                                              {0.42f, {1.06f, 1.06f}}, {0.5f, {1, 1}}}));
+        return made;
+    }();
+    return controller;
+}
+
+// The feedback pops up over the card, stays a moment, and its closing state ends the feedback.
+std::shared_ptr<const engine::AnimatorController> FeedbackAnimation() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        const std::vector<engine::Keyframe<engine::Vec2>> pop{
+            {0, {0.2f, 0.2f}}, {0.25f, {1.15f, 1.15f}}, {0.35f, {1, 1}}};
+        made->AddState("Open", 0.35f)
+            .Track(AnimationTrack::ForAlpha("Cover", {{0, 0}, {0.2f, 0.94f}}))
+            .Track(AnimationTrack::ForScale("CorrectSmile", pop))
+            .Track(AnimationTrack::ForScale("FalseSmile", pop));
+        made->AddState("Close", 0.9f)
+            .Track(AnimationTrack::ForAlpha("Cover", {{0, 0.94f}}))
+            .Behaviour<CloseCorrectfalseAnswerAnim>();
+        made->AddTransition("Open", "Close", {}, engine::AnimatorController::atEnd);
+        return made;
+    }();
+    return controller;
+}
+
+engine::Image& Drawn(engine::Image& image) {
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::SceneObject& Smile(engine::SceneObject& parent, const std::string& name, engine::Color color,
+                           const std::string& icon) {
+    engine::Image& disc = Drawn(SceneKit::Picture(parent, name, RectTransform::At({0.5f, 0.5f}, {0, 0}, {340, 340}),
+                                                  "ui/disc.png", color));
+    SceneKit::Picture(disc.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {200, 200}), icon,
+                      Theme::textLight);
+    disc.object().SetActive(false);
+    return disc.object();
+}
+
+CorrectFalseAnswerSmileController& BuildFeedback(engine::SceneObject& face) {
+    engine::SceneObject& object = SceneKit::Child(face, "Feedback", RectTransform::Fill());
+    object.AddComponent<engine::Animator>(FeedbackAnimation());
+    Drawn(SceneKit::Panel(object, "Cover", RectTransform::Fill(), Theme::card, Theme::cornerCard));
+    auto& feedback = object.AddComponent<CorrectFalseAnswerSmileController>();
+    feedback.correctSmile = &Smile(object, "CorrectSmile", Theme::correct, "ui/check.png");
+    feedback.falseSmile = &Smile(object, "FalseSmile", Theme::wrong, "ui/cross.png");
+    object.SetActive(false);
+    return feedback;
+}
+
+// What both faces have: the card's body, the number on top and the feedback over it all.
+template <class Face>
+Face& BuildFace(engine::SceneObject& card, const std::string& name) {
+    engine::SceneObject& object = SceneKit::Child(card, name, RectTransform::Fill());
+    auto& face = object.AddComponent<Face>();
+    face.questionBackground = &Drawn(SceneKit::Panel(object, "Background", FromTop(0, cardWidth, cardHeight),
+                                                     Theme::card, Theme::cornerCard));
+    engine::Text& number = SceneKit::Label(object, "Number", FromTop(34, cardWidth - 120, 60), "", Theme::textSmall,
+                                           Theme::textMuted);
+    number.bold = true;
+    face.answered_totalNumber_questionsLabel = &number;
+    return face;
+}
+
+engine::Text& QuestionLabel(engine::SceneObject& face, const RectTransform& rect, float fontSize) {
+    engine::Text& text = SceneKit::Label(face, "QuestionText", rect, "", fontSize, Theme::textDark);
+    text.bold = true;
+    text.bestFit = true;
+    text.minFontSize = Theme::textMin;
+    return text;
+}
+
+QuestionInputDataCard& BuildCard(engine::SceneObject& deck, int index) {
+    RectTransform rect = RectTransform::At({0.5f, 1}, {0, places[index].yPosition}, {cardWidth, cardHeight});
+    rect.pivot = {0.5f, 1};
+    engine::SceneObject& object = SceneKit::Child(deck, "Card" + std::to_string(index), rect);
+    auto& card = object.AddComponent<QuestionInputDataCard>();
+    card.cardRectTransform = &object.rect();
+    card.cardAnimator = &object.AddComponent<engine::Animator>(ThrowAnimation());
+    card.cardAnimator->SetEnabled(false);
+
+    auto& plain = BuildFace<QuestionNoImageController>(object, "NoImage");
+    plain.questionText = &QuestionLabel(plain.object(), FromTop(130, cardWidth - 120, 560), Theme::textQuestion);
+    plain.correctFalseAnswerController = &BuildFeedback(plain.object());
+    card.questionNoImageController = &plain;
+
+    auto& pictured = BuildFace<QuestionWithImageController>(object, "WithImage");
+    engine::Image& picture = Drawn(SceneKit::Panel(pictured.object(), "QuestionImage", FromTop(110, 420, 420),
+                                                   Theme::card.WithAlpha(0)));
+    picture.preserveAspect = true;
+    pictured.questionImage = &picture;
+    pictured.questionText = &QuestionLabel(pictured.object(), FromTop(550, cardWidth - 120, 160), Theme::textBody);
+    pictured.faceAnimator = &pictured.object().AddComponent<engine::Animator>(RevealAnimation());
+    pictured.correctFalseAnswerController = &BuildFeedback(pictured.object());
+    pictured.object().SetActive(false);
+    card.questionWithImageController = &pictured;
+    return card;
+}
+
+}  // namespace
+
+QuestionInputDataController& BuildCardDeck(engine::SceneObject& parent) {
+    engine::SceneObject& deck = SceneKit::Child(parent, "CardDeck", DeckSpace());
+    auto& controller = deck.AddComponent<QuestionInputDataController>();
+    // A face's body is the whole card.
+    controller.QuestionCardNoImageFinalYPos = 0;
+    controller.QuestionCardNoImageFinalHeight = cardHeight;
+    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+        QuestionInputDataCard& card = BuildCard(deck, i);
+        controller.QuestionCards.push_back({&card, places[i].scaleFactor, places[i].yPosition, places[i].cardColor});
+    }
+    deck.SetActive(false);
+    return controller;
+}

@@ -1,0 +1,215 @@
+#include "quiz_deck/DeckScene.h"
+
+#include <cstdlib>
+
+#include "foundation/CommunicationController.h"
+#include "foundation/PlayerPrefsKeys.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Image.h"
+#include "platform/render/Theme.h"
+#include "platform/store/Store.h"
+#include "questions/Language.h"
+#include "questions/QuestionMultipleChoiseImageModel.h"
+#include "questions/QuestionMultipleChoiseTextModel.h"
+#include "questions/XmlParserController.h"
+#include "quiz/QuestionInputDataCard.h"
+#include "quiz/QuestionInputDataController.h"
+#include "quiz/QuestionScreenController.h"
+#include "quiz/QuestionScreens.h"
+#include "quiz/QuestionsController.h"
+#include "quiz/QuestionsHeaderController.h"
+#include "quiz/QuizEvents.h"
+#include "scenes/CardDeck.h"
+#include "scenes/FunFactScreen.h"
+#include "scenes/InterfaceLabels.h"
+#include "scenes/QuestionArea.h"
+#include "scenes/SceneKit.h"
+#include "shell/DialogsController.h"
+#include "shell/EscapeController.h"
+#include "shell/HeaderController.h"
+#include "shell/ScreenController.h"
+#include "shell/SoundsController.h"
+#include "social/FunFactScreenController.h"
+
+namespace quiz_deck {
+
+namespace {
+
+void ResetQuizState() {
+    QuestionsController::questionsDictionary.clear();
+    QuestionsController::questionSchedule.clear();
+    QuestionsController::TotalNumOfQuestions = 0;
+    QuestionsController::currentQuestion = nullptr;
+    QuestionsController::nextQuestion = nullptr;
+    QuestionsController::currentQuestionIndex = 0;
+    QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow = 0;
+    QuestionsController::SpecificQuestionNumbersForBonusArray.clear();
+    QuestionsController::lastAchievedSpecificQuestionIndexBonus.reset();
+    QuizEvents::Clear();
+    QuestionScreens::cardDeck = {};
+    CommunicationController::links = {};
+    Language::ForgetSelectedLanguage();
+    XmlParserController::InvalidateXmlNode();
+}
+
+template <class Model>
+std::unique_ptr<Model> MultipleChoise(const std::string& id, const std::string& text) {
+    auto question = std::make_unique<Model>();
+    question->Question_ID(id);
+    question->question_Text = text;
+    question->answers = {{"Right", true}, {"Wrong", false}, {"Also wrong", false}, {"Not this", false}};
+    question->RemainingQuestionTime(Model::timeToAnswerQuestion);
+    return question;
+}
+
+}  // namespace
+
+DeckScene::DeckScene() {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    audio = std::make_unique<engine::AudioService>();
+    ResetQuizState();
+}
+
+DeckScene::~DeckScene() {
+    ResetQuizState();
+}
+
+QuestionModel& DeckScene::Add(std::unique_ptr<QuestionModel> question, QuestionType type) {
+    QuestionModel& added = *question;
+    added.Question_ImageState(QuestionImageState::QuestionImageInResources);
+    const std::string id = added.question_ID;
+    QuestionsController::questionsDictionary[id] = DictinaryQuestionItem{std::move(question), type};
+    QuestionsController::questionSchedule.push_back(id);
+    QuestionsController::TotalNumOfQuestions = static_cast<int32_t>(QuestionsController::questionSchedule.size());
+    return added;
+}
+
+QuestionModel& DeckScene::AddTextQuestion(const std::string& id, const std::string& text) {
+    return Add(MultipleChoise<QuestionMultipleChoiseTextModel>(id, text), QuestionType::withoutPicture_JSON);
+}
+
+QuestionModel& DeckScene::AddImageQuestion(const std::string& id, const std::string& text) {
+    return Add(MultipleChoise<QuestionMultipleChoiseImageModel>(id, text), QuestionType::guessThePicture_JSON);
+}
+
+void DeckScene::Build() {
+    Language::StoreSelectedLanguage("ENGLISH");
+    XmlParserController::InvalidateXmlNode();
+    game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 5);
+    game.engine().store().Save();
+
+    game.engine().scenes().SetBuildScene(0, "Main", [this](engine::SceneObject& root) {
+        root.rect() = engine::RectTransform::Fill();
+        auto& sounds = root.AddChild("Sounds").AddComponent<SoundsController>();
+        for (int id = 0; id <= static_cast<int>(SOUND_IDS::CARD_THROW); ++id)
+            sounds.GameSounds.push_back(
+                {audio->CreateSource("sounds/clip" + std::to_string(id) + ".ogg", {}), static_cast<SOUND_IDS>(id),
+                 false, false});
+
+        engine::SceneObject& canvas = SceneKit::Child(root, "Canvas", engine::RectTransform::Fill());
+        canvas.AddComponent<engine::Canvas>();
+        SceneKit::Picture(canvas, "Background", engine::RectTransform::Fill(), "ui/background.png").preserveAspect =
+            false;
+        engine::SceneObject& shell = root.AddChild("Shell");
+        shell.AddComponent<ScreenController>();
+        shell.AddComponent<EscapeController>();
+        auto& dialogs = shell.AddComponent<DialogsController>();
+        dialogs.dialogContainer = &SceneKit::Child(canvas, "Dialogs", engine::RectTransform::Fill());
+        dialogs.dialogContainer->SetActive(false);
+
+        InterfaceLabels labels;
+        QuestionScreens& screens = BuildQuestionScreens(canvas);
+        BuildCardDeck(canvas);
+        BuildFunFactScreen(canvas, labels);
+        auto& headers = SceneKit::Child(canvas, "Headers", engine::RectTransform::Fill())
+                            .AddComponent<HeaderController>();
+        QuestionsHeaderController& questionsHeader = BuildQuestionsHeader(headers.object());
+        headers.questionsHeader = &questionsHeader;
+        BuildUserInputBlocker(canvas);
+        BuildResumeQuestionScreen(canvas);
+
+        // The screen controller's two ways into a question: a fresh screen, or the change of
+        // cards while the screen stays up.
+        QuizEvents::activateQuestionScreen = [](int32_t mode, bool withCardAnimation) {
+            if (!withCardAnimation) {
+                ScreenController::screenController->ActivateQuestionScreen(
+                    static_cast<QuestionScreens::QuestionScreenMode>(mode), false);
+                return;
+            }
+            QuestionScreens::cardDeck.setInputQuestionData(true);
+            if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController())
+                screen->AnimateUserInputDown();
+        };
+        QuizEvents::activateMainScreen = [] { ScreenController::screenController->ActivateMainScreen(); };
+        QuizEvents::setInitialTimerValue = [&questionsHeader] { questionsHeader.SetInitialTimerValue(); };
+        QuizEvents::headerTree = [&headers] { return &headers.object(); };
+        QuizEvents::questionScreensTree = [&screens] { return &screens.object(); };
+    });
+    game.engine().scenes().LoadScene(0);
+    game.Frame();
+}
+
+void DeckScene::StartQuestion() {
+    QuestionsController::StartNewQuestion(false);
+    game.Frame();
+    shownScreen_ = QuestionsController::currentQuestionType == QuestionType::guessThePicture_JSON
+                       ? "QuestionMultipleChoiseImage"
+                       : "QuestionMultipleChoiseText";
+}
+
+void DeckScene::Answer(bool correctly) {
+    Advance(1);  // the input has risen
+    const std::string input = "Canvas/QuestionScreens/" + shownScreen_ + "/Input/";
+    if (!correctly) {
+        game.Click(input + "HelpBar/SkipBtn");
+        game.Frame();
+        return;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const std::string slot = input + "Answers/Answer" + std::to_string(i);
+        if (TextOf(slot + "/Label") == "Right") {
+            game.Click(slot);
+            game.Frame();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no answer to pick on " << shownScreen_;
+}
+
+void DeckScene::FinishFeedback() {
+    Advance(2);
+}
+
+void DeckScene::ContinueFromFunFact() {
+    Advance(1);  // the fun fact has flown in
+    const char* child = QuestionsController::currentQuestionType == QuestionType::guessThePicture_JSON
+                            ? "from_question_with_image"
+                            : "from_question_no_image";
+    game.Click(std::string("Canvas/FunFact/") + child + "/funFactParrent/ContinueBtn");
+    Advance(0.5);  // the fun fact leaves
+}
+
+QuestionInputDataController& DeckScene::deck() const {
+    return *QuestionInputDataController::questionInputDataController;
+}
+
+QuestionInputDataCard& DeckScene::CardAt(int place) const {
+    return *deck().QuestionCards.at(place).dataController;
+}
+
+std::string DeckScene::ShownFacePath(int place) const {
+    const QuestionInputDataCard& card = CardAt(place);
+    const bool pictured = card.object().Find("WithImage")->activeSelf();
+    return "Canvas/CardDeck/" + card.object().name() + (pictured ? "/WithImage" : "/NoImage");
+}
+
+bool DeckScene::FunFactShown() const {
+    auto* funFact = FunFactScreenController::funFactScreenController;
+    return funFact && funFact->shown() && Shown("Canvas/FunFact");
+}
+
+bool DeckScene::FeedbackShownOnFront() const {
+    return Shown(ShownFacePath(2) + "/Feedback");
+}
+
+}  // namespace quiz_deck
