@@ -7,6 +7,7 @@
 #include "platform/render/Theme.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionsHeaderController.h"
+#include "scenes/CardDeck.h"
 #include "scenes/Dialogs.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/MainMenuScreen.h"
@@ -48,6 +49,7 @@ void BuildMainScene(engine::SceneObject& root) {
     MainMenueScreenController& menu = BuildMainMenuScreen(screens, labels);
     texts.LanguageBtn = &menu.LanguageBtn->object();
     BuildQuestionScreens(screens);
+    BuildCardDeck(screens);  // above the question screens, below the headers
     BuildScreens(screens, labels);
     // The headers draw over every screen; their notices reach them through this object.
     auto& headers = SceneKit::Child(screens, "Headers", RectTransform::Fill()).AddComponent<HeaderController>();

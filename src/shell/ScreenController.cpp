@@ -1,6 +1,7 @@
 #include "shell/ScreenController.h"
 
 #include "economy/ShopScreenController.h"
+#include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionsController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/HeaderController.h"
@@ -48,6 +49,12 @@ void ScreenController::ActivateMainScreen() {
 
 void ScreenController::ActivateQuestionScreen(QuestionScreens::QuestionScreenMode questionMode,
                                               bool withCardAnimation) {
+    if (withCardAnimation) {
+        // The question screen is still up: the deck changes cards and the answer input slides away.
+        if (auto& setUp = QuestionScreens::cardDeck.setInputQuestionData) setUp(true);
+        if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController()) screen->AnimateUserInputDown();
+        return;
+    }
     deactivateAllScreens();
     if (QuestionScreens::questionScreens) QuestionScreens::questionScreens->ActivateScreenMode(questionMode, false);
     ShowHeader(HeaderController::HeaderMode::QuestionHeader);
