@@ -14,6 +14,7 @@
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionTypeTextController.h"
+#include "questions/QuestionModel.h"
 #include "quiz/QuestionsController.h"
 #include "shell/AbstractDialog.h"
 #include "shell/DialogsController.h"
@@ -86,12 +87,14 @@ bool AutoPlayer::AnswerQuestion() {
     engine::Random& random = engine_.random();
     bool right = random.Value() < options_.correctRate;
     if (screen == QuestionTypeTextController::questionTypeTextController) {
-        // The letters of the answer, in order or shuffled: every one has its key.
-        std::vector<std::string> letters;
+        // A player who does not know the word lets the time run out.
+        if (!right) {
+            givenUp_ = QuestionsController::currentQuestion;
+            return true;
+        }
         for (char c : QuestionsController::ReturnCurrentQuestionCorrectAnswer())
-            if (c != ' ' && c != '\'') letters.emplace_back(1, c);
-        if (!right) QuestionsController::randomizeList(letters);
-        for (const std::string& letter : letters) engine_.input().Key(letter);
+            if (c != ' ' && c != '\'') engine_.input().Key(std::string(1, c));
+        givenUp_ = QuestionsController::currentQuestion;  // typed once; the screen takes it from here
         return true;
     }
     std::vector<engine::Button*> rightButtons, wrongButtons;
@@ -143,30 +146,29 @@ bool AutoPlayer::Act() {
         Press(*child->ContinueButton);
         return true;
     }
-    bool unanswered = QuestionsController::currentQuestion && QuestionsController::currentQuestion != answered_;
+    const QuestionModel* question = QuestionsController::currentQuestion;
     auto* screens = QuestionScreens::questionScreens;
-    if (unanswered && screens && screens->ShownScreen()) {
-        // Now and then a hint first, a skip, or a question left to run out, as a player in doubt would.
-        const double roll = engine_.random().Value();
-        auto* help = Hint_Skip_AskFriendController::hint_Skip_AskFrinedController;
-        if (roll < options_.timeOutRate) {
-            answered_ = QuestionsController::currentQuestion;
-            return true;
+    if (question && question->Question_State() == QuestionState::QuestionUnanswered && question != givenUp_ && screens &&
+        screens->ShownScreen()) {
+        if (question != decided_) {
+            // Once per question: a hint first, a skip, or a question left to run out, as a player in doubt would.
+            decided_ = question;
+            const double roll = engine_.random().Value();
+            auto* help = Hint_Skip_AskFriendController::hint_Skip_AskFrinedController;
+            if (roll < options_.timeOutRate) {
+                givenUp_ = question;
+                return true;
+            }
+            if (help && roll < options_.timeOutRate + options_.skipRate && Usable(help->skipBtn)) {
+                Press(*help->skipBtn);
+                return true;
+            }
+            if (help && roll < options_.timeOutRate + options_.skipRate + options_.hintRate && Usable(help->hintBtn)) {
+                Press(*help->hintBtn);
+                return true;
+            }
         }
-        if (help && roll < options_.timeOutRate + options_.skipRate && Usable(help->skipBtn)) {
-            Press(*help->skipBtn);
-            answered_ = QuestionsController::currentQuestion;
-            return true;
-        }
-        if (help && !hinted_ && roll < options_.timeOutRate + options_.skipRate + options_.hintRate && Usable(help->hintBtn)) {
-            Press(*help->hintBtn);
-            hinted_ = true;
-            return true;
-        }
-    }
-    if (unanswered && AnswerQuestion()) {
-        hinted_ = false;
-        answered_ = QuestionsController::currentQuestion;
+        AnswerQuestion();
         return true;
     }
     if (auto* menu = MainMenueScreenController::mainMenueScreenController; menu && menu->shown()) {

@@ -45,6 +45,6 @@ private:
     double screenSince_ = 0;
     int screenshots_ = 0;
     bool shotTaken_ = false;
-    const QuestionModel* answered_ = nullptr;  // the question last answered
-    bool hinted_ = false;                      // the current question had its hint
+    const QuestionModel* decided_ = nullptr;  // the question whose hint, skip or give-up was rolled
+    const QuestionModel* givenUp_ = nullptr;  // the question left alone: typed, or let run out
 };
