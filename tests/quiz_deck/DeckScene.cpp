@@ -30,6 +30,7 @@
 #include "shell/ScreenController.h"
 #include "shell/SoundsController.h"
 #include "social/FunFactScreenController.h"
+#include "support/TestBank.h"
 
 namespace quiz_deck {
 
@@ -75,13 +76,7 @@ DeckScene::~DeckScene() {
 }
 
 QuestionModel& DeckScene::Add(std::unique_ptr<QuestionModel> question, QuestionType type) {
-    QuestionModel& added = *question;
-    added.Question_ImageState(QuestionImageState::QuestionImageInResources);
-    const std::string id = added.question_ID;
-    QuestionsController::questionsDictionary[id] = DictinaryQuestionItem{std::move(question), type};
-    QuestionsController::questionSchedule.push_back(id);
-    QuestionsController::TotalNumOfQuestions = static_cast<int32_t>(QuestionsController::questionSchedule.size());
-    return added;
+    return AddToBank(std::move(question), type);
 }
 
 QuestionModel& DeckScene::AddTextQuestion(const std::string& id, const std::string& text) {

@@ -32,6 +32,7 @@
 #include "shell/HeaderController.h"
 #include "shell/ScreenController.h"
 #include "shell/SoundsController.h"
+#include "support/TestBank.h"
 
 namespace quiz_screens {
 
@@ -92,14 +93,7 @@ QuizScreensScene::~QuizScreensScene() {
 }
 
 QuestionModel& QuizScreensScene::Add(std::unique_ptr<QuestionModel> question, QuestionType type) {
-    QuestionModel& added = *question;
-    added.Question_ImageState(QuestionImageState::QuestionImageInResources);
-    const std::string id = added.question_ID;
-    QuestionsController::questionsDictionary[id] = DictinaryQuestionItem{std::move(question), type};
-    QuestionsController::questionSchedule.push_back(id);
-    QuestionsController::TotalNumOfQuestions =
-        static_cast<int32_t>(QuestionsController::questionSchedule.size());
-    return added;
+    return AddToBank(std::move(question), type);
 }
 
 template <class Model>
