@@ -82,7 +82,7 @@ void TakeFunFactScreenShot::RenderFunFactPicture() {
     const double width = card.width / card.height * height;
     engine::PictureHandle picture = engine::Screenshot::RenderToPicture(
         *FunFactCard, static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
-    if (picture) picture->SavePng(GenerateFunFactTempImagePath());
+    if (picture) picture->SavePng(GenerateFunFactTempImagePath(), engine::Picture::Channels::Rgb);
 }
 
 void TakeFunFactScreenShot::ShareFunFactImageWithDefaultPackage() {

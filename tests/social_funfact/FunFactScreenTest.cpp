@@ -320,6 +320,8 @@ TEST_F(FunFact, ShareWritesTheCardAsAPngAndHandsItToTheShareSheet) {
     const std::string bytes = ReadAll(file);
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    ASSERT_GE(bytes.size(), 26u);
+    EXPECT_EQ(bytes[25], 2) << "the header's colour type: three colour channels, no alpha";
     const engine::PictureHandle picture = engine::Picture::Decode(bytes, "shared fun fact");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->height, 1080);

@@ -62,9 +62,14 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, uint32_t rgba) {
     return picture;
 }
 
-bool Picture::SavePng(const std::string& path) const {
+bool Picture::SavePng(const std::string& path, Channels channels) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (surface && channels == Channels::Rgb) {
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(surface);
+        surface = rgb;
+    }
     if (!surface) {
         spdlog::error("cannot save {}: {}", path, SDL_GetError());
         return false;

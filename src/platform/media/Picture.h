@@ -19,8 +19,10 @@ struct Picture {
     static std::shared_ptr<Picture> Decode(std::string_view bytes, std::string_view context);
     // A picture of one colour, for placeholders and tests.
     static std::shared_ptr<Picture> Solid(int width, int height, uint32_t rgba);
-    // Writes the picture as PNG; false on failure (logged).
-    bool SavePng(const std::string& path) const;
+    // Writes the picture as PNG, with its alpha channel or with three colour channels only;
+    // false on failure (logged).
+    enum class Channels { Rgba, Rgb };
+    bool SavePng(const std::string& path, Channels channels = Channels::Rgba) const;
 };
 
 using PictureHandle = std::shared_ptr<Picture>;
