@@ -32,24 +32,6 @@ locale_t UnicodeLocale() {
     return locale;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
-}
-
 }  // namespace
 
 char32_t LanguageUpperCase::ToUpper(char32_t c, std::string_view language) {
@@ -63,6 +45,6 @@ char32_t LanguageUpperCase::ToUpper(char32_t c, std::string_view language) {
 std::string LanguageUpperCase::ToUpper(std::string_view text, std::string_view language) {
     std::string out;
     out.reserve(text.size());
-    for (size_t pos = 0; pos < text.size();) AppendUtf8(out, ToUpper(engine::NextCodePoint(text, pos), language));
+    for (size_t pos = 0; pos < text.size();) engine::AppendCodePoint(out, ToUpper(engine::NextCodePoint(text, pos), language));
     return out;
 }

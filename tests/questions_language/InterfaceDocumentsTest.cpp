@@ -45,19 +45,6 @@ const std::map<std::string, Script> kScripts{
     {"BULGARIAN", {{{0x0400, 0x04FF}}}},
 };
 
-std::u32string CodePoints(const std::string& utf8) {
-    std::u32string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = length == 1 ? c : c & (0x7F >> length);
-        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += length;
-    }
-    return out;
-}
-
 bool WrittenIn(const std::string& text, const Script& script) {
     for (char32_t c : CodePoints(text))
         for (auto [low, high] : script.ranges)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/DeveloperMode.h"
+#include "platform/render/Utf8.h"
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
 #include "support/GameHarness.h"
@@ -25,6 +26,18 @@ protected:
         DeveloperMode::enabled = false;
     }
 };
+
+// A UTF-8 text as code points, and back.
+inline std::u32string CodePoints(const std::string& utf8) {
+    std::u32string out;
+    for (size_t pos = 0; pos < utf8.size();) out.push_back(engine::NextCodePoint(utf8, pos));
+    return out;
+}
+inline std::string Utf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) engine::AppendCodePoint(out, c);
+    return out;
+}
 
 // Writes a packed file under a folder used as the packed root.
 inline void WritePacked(const std::filesystem::path& root, const std::string& path, const std::string& text) {
