@@ -36,23 +36,6 @@ namespace quiz_deck {
 
 namespace {
 
-void ResetQuizState() {
-    QuestionsController::questionsDictionary.clear();
-    QuestionsController::questionSchedule.clear();
-    QuestionsController::TotalNumOfQuestions = 0;
-    QuestionsController::currentQuestion = nullptr;
-    QuestionsController::nextQuestion = nullptr;
-    QuestionsController::currentQuestionIndex = 0;
-    QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow = 0;
-    QuestionsController::SpecificQuestionNumbersForBonusArray.clear();
-    QuestionsController::lastAchievedSpecificQuestionIndexBonus.reset();
-    QuizEvents::Clear();
-    QuestionScreens::cardDeck = {};
-    CommunicationController::links = {};
-    Language::ForgetSelectedLanguage();
-    XmlParserController::InvalidateXmlNode();
-}
-
 template <class Model>
 std::unique_ptr<Model> MultipleChoise(const std::string& id, const std::string& text) {
     auto question = std::make_unique<Model>();

@@ -61,24 +61,6 @@ std::string ClipOf(SOUND_IDS id) {
     return std::string("sounds/") + SoundName(id) + ".ogg";
 }
 
-void ResetQuizState() {
-    QuestionsController::questionsDictionary.clear();
-    QuestionsController::questionSchedule.clear();
-    QuestionsController::TotalNumOfQuestions = 0;
-    QuestionsController::currentQuestion = nullptr;
-    QuestionsController::nextQuestion = nullptr;
-    QuestionsController::currentQuestionIndex = 0;
-    QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow = 0;
-    QuizEvents::Clear();
-    QuestionScreens::cardDeck = {};
-    CommunicationController::links = {};
-    Hint_Skip_AskFriendController::generateAskFriendImageForShare = nullptr;
-    EscapeController::lastShopEntryPoint = EscapeController::ShopEntryPoints::notInitialized;
-    DeveloperMode::enabled = false;
-    Language::ForgetSelectedLanguage();
-    XmlParserController::InvalidateXmlNode();
-}
-
 }  // namespace
 
 QuizScreensScene::QuizScreensScene() {
