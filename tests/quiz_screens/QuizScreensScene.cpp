@@ -32,6 +32,7 @@
 #include "shell/HeaderController.h"
 #include "shell/ScreenController.h"
 #include "shell/SoundsController.h"
+#include "scenes/GameSounds.h"
 #include "support/TestBank.h"
 
 namespace quiz_screens {
@@ -124,13 +125,7 @@ void QuizScreensScene::Build(Options options) {
 
     game.engine().scenes().SetBuildScene(0, "Main", [this](engine::SceneObject& root) {
         root.rect() = engine::RectTransform::Fill();
-        auto& sounds = root.AddChild("Sounds").AddComponent<SoundsController>();
-        for (int id = 0; id <= static_cast<int>(SOUND_IDS::CARD_THROW); ++id) {
-            const auto sound = static_cast<SOUND_IDS>(id);
-            const bool unstoppable = sound == SOUND_IDS::TIMER || sound == SOUND_IDS::BACKGROUND_LOOP;
-            sounds.GameSounds.push_back(
-                {audio->CreateSource(ClipOf(sound), {.loop = unstoppable}), sound, false, unstoppable});
-        }
+        FillGameSounds(root.AddChild("Sounds").AddComponent<SoundsController>());
 
         engine::SceneObject& canvas = SceneKit::Child(root, "Canvas", engine::RectTransform::Fill());
         canvas.AddComponent<engine::Canvas>();
