@@ -12,6 +12,7 @@ namespace engine {
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), keepAliveRoot_(std::make_unique<SceneObject>("KeepAlive", nullptr, &engine)) {
     keepAliveRoot_->rect() = RectTransform::Fill();
+    roots_ = {keepAliveRoot_.get()};
 }
 
 SceneManager::~SceneManager() {
@@ -19,6 +20,7 @@ SceneManager::~SceneManager() {
     keepAliveRoot_->Destroy();
     activeScene_.reset();
     keepAliveRoot_.reset();
+    roots_.clear();
 }
 
 void SceneManager::SetBuildScene(int index, std::string name, SceneBuilder builder) {
@@ -72,10 +74,12 @@ void SceneManager::Replace(int index) {
         activeScene_->Destroy();
         activeScene_.reset();
         activeRoot_ = nullptr;
+        roots_ = {keepAliveRoot_.get()};
     }
     activeScene_ = std::make_unique<SceneObject>(buildList_[index].name, nullptr, &engine_);
     activeScene_->rect() = RectTransform::Fill();  // a scene covers the whole canvas
     activeRoot_ = activeScene_.get();
+    roots_ = {keepAliveRoot_.get(), activeRoot_};
     activeIndex_ = index;
     engine_.BeginBuild();
     try {
@@ -97,11 +101,5 @@ void SceneManager::KeepAlive(SceneObject& object) {
 }
 
 void SceneManager::AddSceneLoadedHook(std::function<void(int)> hook) { loadedHooks_.push_back(std::move(hook)); }
-
-std::vector<SceneObject*> SceneManager::Roots() const {
-    std::vector<SceneObject*> roots{keepAliveRoot_.get()};
-    if (activeScene_) roots.push_back(activeScene_.get());
-    return roots;
-}
 
 }  // namespace engine

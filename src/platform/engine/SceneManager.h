@@ -46,7 +46,7 @@ public:
     void AddSceneLoadedHook(std::function<void(int index)> hook);
 
     // Roots drawn and updated every frame: the kept-alive objects, then the active scene.
-    std::vector<SceneObject*> Roots() const;
+    const std::vector<SceneObject*>& Roots() const { return roots_; }
 
     // Advances a pending load by one frame; called by the engine.
     void Advance();
@@ -63,6 +63,7 @@ private:
     std::vector<std::function<void(int)>> loadedHooks_;
     std::unique_ptr<SceneObject> keepAliveRoot_;
     std::unique_ptr<SceneObject> activeScene_;
+    std::vector<SceneObject*> roots_;  // kept as scenes change, so a frame asks for it for free
     SceneObject* activeRoot_ = nullptr;
     int activeIndex_ = -1;
     int pending_ = -1;
