@@ -19,7 +19,7 @@
 #include "questions/JsonController.h"
 #include "questions/Language.h"
 #include "questions/QuestionModel.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "support/LoopbackServer.h"
 
 namespace {

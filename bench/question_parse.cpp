@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/Store.h"
 #include "questions/JsonController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 namespace {
 

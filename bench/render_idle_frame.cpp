@@ -18,7 +18,7 @@
 #include "platform/engine/Text.h"
 #include "platform/media/PictureLoader.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 
 namespace {
 std::atomic<long> allocations{0};

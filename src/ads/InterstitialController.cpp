@@ -4,7 +4,8 @@
 
 #include <cctype>
 
-#include "shell/LoaderController.h"
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "social/FunFactScreenChildController.h"
 
 InterstitialController* InterstitialController::interstitialController = nullptr;
@@ -20,7 +21,7 @@ const LocationEntry locations[] = {
     {InterstitialController::InterstitialLocationType::NOT_INITIALIZED, "NOT_INITIALIZED", nullptr},
     {InterstitialController::InterstitialLocationType::ENTRY_CONTINUE, "ENTRY_CONTINUE",
      [] {
-         if (auto* loader = LoaderController::loaderController) loader->DaectivateLoaderScreen();
+         Reach("loading screen closed", ShellLinks::links.deactivateLoaderScreen);
      }},
     {InterstitialController::InterstitialLocationType::FUN_FACT_CONTINUE, "FUN_FACT_CONTINUE",
      [] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 // The full-screen native ad drawn by the game.
 class NativeInterstitialAdController : public ScreenPanel {

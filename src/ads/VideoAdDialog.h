@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AbstractDialog.h"
+#include "ui/AbstractDialog.h"
 
 // Offers a video for a hint.
 class VideoAdDialog : public AbstractDialog {

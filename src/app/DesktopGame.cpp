@@ -13,7 +13,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/host/DesktopHost.h"
+#include "app/DesktopHost.h"
 #include "platform/media/AudioService.h"
 #include "platform/net/WebRequests.h"
 #include "platform/store/Store.h"

@@ -7,8 +7,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/host/DesktopHost.h"
-#include "platform/render/Theme.h"
+#include "app/DesktopHost.h"
+#include "scenes/Theme.h"
 #include "scenes/SceneKit.h"
 
 using engine::RectTransform;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AbstractDialog.h"
+#include "ui/AbstractDialog.h"
 
 // Rewards three correct answers in a row.
 class AndroidHintTestDialog3InRow : public AbstractDialog {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AbstractDialog.h"
+#include "ui/AbstractDialog.h"
 
 // Rewards five correct answers in a row.
 class AndroidHintTestDialog5InRow : public AbstractDialog {

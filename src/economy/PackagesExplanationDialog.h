@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AbstractDialog.h"
+#include "ui/AbstractDialog.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "economy/WheelOfFortuneScreenController.h"
 
 #include "platform/engine/Button.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 WheelOfFortuneScreenController* WheelOfFortuneScreenController::wheelOfFortuneScreenController = nullptr;
 

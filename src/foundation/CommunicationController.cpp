@@ -4,9 +4,13 @@
 
 #include <exception>
 
+#include "platform/engine/ProcessState.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/OtherUtils.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/Reach.h"
+#include "foundation/SceneNames.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Broadcast.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -14,7 +18,7 @@
 #include "platform/store/Store.h"
 
 const std::string CommunicationController::FIREBASE_HINT_TEST_PREFS_KEY = "FIREBASE_HINT_TEST_PREFS_KEY";
-const std::string CommunicationController::MAIN_SCENE_PATH = "MainScene";
+const std::string CommunicationController::MAIN_SCENE_PATH = SceneNames::mainScene;
 
 CommunicationController* CommunicationController::communicationController = nullptr;
 bool CommunicationController::isFristentryInapp = true;
@@ -26,6 +30,21 @@ CommunicationController::A_B_TEST_SETUP_BONUS_LIVES CommunicationController::Bon
     CommunicationController::A_B_TEST_SETUP_BONUS_LIVES::UNDEFINED;
 int32_t CommunicationController::breakNumber = 0;
 HostBridgeLinks CommunicationController::links;
+
+void CommunicationController::ResetStaticState() {
+    isFristentryInapp = true;
+    fakeFlashHidden = false;
+    NarrowPhone = false;
+    gameIsPaused = false;
+    AppleSystemRate = false;
+    BonusLivesSetup = A_B_TEST_SETUP_BONUS_LIVES::UNDEFINED;
+    breakNumber = 0;
+    links = {};
+}
+
+namespace {
+const bool resetRegistered = engine::ProcessState::AddReset(&CommunicationController::ResetStaticState);
+}
 
 namespace {
 engine::Store& Prefs() { return engine::Engine::Get().store(); }
@@ -85,8 +104,7 @@ void CommunicationController::MainSceneLoaded() {
         CallHost("StopFakeFlash");
         fakeFlashHidden = true;
     }
-    if (links.areVideoAdsReady) links.areVideoAdsReady();
-    else spdlog::warn("main scene loaded: no video controller to check for videos");
+    Reach("main scene loaded: videos checked", links.areVideoAdsReady);
 
     if (Prefs().GetInt(PlayerPrefsKeys::SETTINGS_SOUND_ENABLED, 1) > 0) SoundEnabled();
     else SoundDisabled();
@@ -101,14 +119,13 @@ void CommunicationController::OnApplicationPause(bool paused) {
     gameIsPaused = paused;
     BroadcastPauseStatus();
     if (paused) return;
-    if (links.checkIfChurnRewardShouldBeAdded) links.checkIfChurnRewardShouldBeAdded();
-    else spdlog::warn("resume: no churn gift controller to check");
+    Reach("resume: churn gift checked", links.checkIfChurnRewardShouldBeAdded);
     DateTimeUtils::StoreDateTimeInPlayerPrefs(PlayerPrefsKeys::ONE_SESSION, DateTimeUtils::Now());
 }
 
 void CommunicationController::BroadcastPauseStatus() {
     try {
-        engine::SceneObject* screens = links.questionScreens ? links.questionScreens() : nullptr;
+        engine::SceneObject* screens = Reach("GamePaused", ShellLinks::links.questionScreensTree);
         if (!screens || screens->destroyed()) return;
         const bool paused = gameIsPaused;
         engine::Broadcast<GamePausedReceiver>(*screens, [paused](GamePausedReceiver& r) { r.GamePaused(paused); });
@@ -118,12 +135,8 @@ void CommunicationController::BroadcastPauseStatus() {
 }
 
 void CommunicationController::EnableSound(bool enable) {
-    if (!links.setMasterVolume) {
-        spdlog::warn("EnableSound({}): no master volume to set", enable);
-        return;
-    }
     const bool soundSetting = links.isSoundEnabled ? links.isSoundEnabled() : true;
-    links.setMasterVolume(enable && soundSetting ? 1.0f : 0.0f);
+    Reach("EnableSound", links.setMasterVolume, enable && soundSetting ? 1.0f : 0.0f);
 }
 
 void CommunicationController::LogFTUInterstitialImp(const std::string&) {

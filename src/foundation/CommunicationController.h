@@ -41,6 +41,8 @@ public:
 
     // What the bridge reaches in other parts of the game.
     static HostBridgeLinks links;
+    // Puts every static field above back to its first value.
+    static void ResetStaticState();
 
     bool videoWatched = false;
 

@@ -7,6 +7,8 @@
 #include "foundation/CommunicationController.h"
 #include "foundation/EventLogger.h"
 #include "foundation/NumberText.h"
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 
 namespace {
 
@@ -50,13 +52,6 @@ const std::map<std::string, Handler, std::less<>>& MessageTable() {
     return table;
 }
 
-// Calls a link of the bridge, or logs that the part it leads to is not there.
-template <class Link, class... Args>
-void Reach(const Link& link, const char* message, Args&&... args) {
-    if (link) link(std::forward<Args>(args)...);
-    else spdlog::warn("{}: the part that handles it is not there; dropped", message);
-}
-
 // A failed reading sets 0, logged; the message goes on.
 int32_t ReadLenient(const std::string& text, const char* message) {
     if (auto value = NumberText::ParseInt32(text)) return *value;
@@ -94,20 +89,20 @@ void CommunicationController::SetInitalLanguage(const std::string& language) {
         if (links.defaultLanguage) chosen = links.defaultLanguage();
         else spdlog::warn("SetInitalLanguage: two-language build without a default language");
     }
-    Reach(links.setInitialLanguage, "SetInitalLanguage", chosen);
-    Reach(links.activateInterfaceTexts, "SetInitalLanguage");
-    Reach(links.activateScene, "SetInitalLanguage", MAIN_SCENE_PATH);
+    Reach("SetInitalLanguage", links.setInitialLanguage, chosen);
+    Reach("SetInitalLanguage", links.activateInterfaceTexts);
+    Reach("SetInitalLanguage", ShellLinks::links.activateScene, MAIN_SCENE_PATH);
 }
 
 void CommunicationController::SetInitialNumOfLives(const std::string& number) {
     const int32_t value = ReadLenient(number, "SetInitialNumOfLives");
-    Reach(links.setInitialNumberOfLives, "SetInitialNumOfLives", value);
+    Reach("SetInitialNumOfLives", links.setInitialNumberOfLives, value);
     LogFlurry("pocetni_balans_brojzivota_" + std::to_string(value));
 }
 
 void CommunicationController::SetInitialNumOfHints(const std::string& number) {
     const int32_t value = ReadLenient(number, "SetInitialNumOfHints");
-    Reach(links.setInitialNumberOfHints, "SetInitialNumOfHints", value);
+    Reach("SetInitialNumOfHints", links.setInitialNumberOfHints, value);
     LogFlurry("pocetni_balans_brojhintova_" + std::to_string(value));
 }
 
@@ -117,22 +112,22 @@ void CommunicationController::SetBreakQuestionNumber(const std::string& number) 
 
 void CommunicationController::SetTimeBetweenAds(const std::string& number) {
     if (auto value = ReadStrict(number, "SetTimeBetweenAds"))
-        Reach(links.setTimeBetweenAdsBeforeBreakQuestion, "SetTimeBetweenAds", *value);
+        Reach("SetTimeBetweenAds", links.setTimeBetweenAdsBeforeBreakQuestion, *value);
 }
 
 void CommunicationController::SetQuestionNumberForShowingAd(const std::string& number) {
     if (auto value = ReadStrict(number, "SetQuestionNumberForShowingAd"))
-        Reach(links.setQuestionNumberBeforeBreakQuestion, "SetQuestionNumberForShowingAd", *value);
+        Reach("SetQuestionNumberForShowingAd", links.setQuestionNumberBeforeBreakQuestion, *value);
 }
 
 void CommunicationController::SetTimeBetweenAdsAfterBreakQuestion(const std::string& number) {
     if (auto value = ReadStrict(number, "SetTimeBetweenAdsAfterBreakQuestion"))
-        Reach(links.setTimeBetweenAdsAfterBreakQuestion, "SetTimeBetweenAdsAfterBreakQuestion", *value);
+        Reach("SetTimeBetweenAdsAfterBreakQuestion", links.setTimeBetweenAdsAfterBreakQuestion, *value);
 }
 
 void CommunicationController::SetQuestionNumberForShowingAdAfterBreakQuestion(const std::string& number) {
     if (auto value = ReadStrict(number, "SetQuestionNumberForShowingAdAfterBreakQuestion"))
-        Reach(links.setQuestionNumberAfterBreakQuestion, "SetQuestionNumberForShowingAdAfterBreakQuestion", *value);
+        Reach("SetQuestionNumberForShowingAdAfterBreakQuestion", links.setQuestionNumberAfterBreakQuestion, *value);
 }
 
 void CommunicationController::PutUserInHintTestGroup(const std::string&) {
@@ -146,36 +141,36 @@ void CommunicationController::PutUserInControllGroup(const std::string&) {
 void CommunicationController::RateWithAppleSystem() { AppleSystemRate = true; }
 
 void CommunicationController::ShowCustomRateDialog(const std::string&) {
-    Reach(links.showRateDialog, "ShowCustomRateDialog");
+    Reach("ShowCustomRateDialog", ShellLinks::links.activateDialog, DialogMode::RateDialog);
 }
 
 void CommunicationController::InterstitialOpened(const std::string& opened) {
     if (opened == "true") {
         EnableSound(false);
-        Reach(links.interstitialOpened, "InterstitialOpened");
+        Reach("InterstitialOpened", links.interstitialOpened);
     } else {
         EnableSound(true);
-        Reach(links.interstitialClosed, "InterstitialOpened");
+        Reach("InterstitialOpened", links.interstitialClosed);
     }
 }
 
 void CommunicationController::SetTimeWhenLastAdIsClosed(const std::string&) {
-    Reach(links.setTimeWhenLastAdIsClosed, "SetTimeWhenLastAdIsClosed");
+    Reach("SetTimeWhenLastAdIsClosed", links.setTimeWhenLastAdIsClosed);
 }
 
 void CommunicationController::InterstitialNoFill() {
     EnableSound(true);
-    Reach(links.interstitialNoFill, "InterstitialNoFill");
+    Reach("InterstitialNoFill", links.interstitialNoFill);
 }
 
 void CommunicationController::VideoAdsChecked(const std::string& ready) {
-    Reach(links.setVideoAdsAreReady, "VideoAdsChecked", ready == "true");
+    Reach("VideoAdsChecked", links.setVideoAdsAreReady, ready == "true");
 }
 
 void CommunicationController::VideoPlayBackStared(const std::string&) {
     EnableSound(false);
     if (links.lastVideoIsHintVideo && links.lastVideoIsHintVideo())
-        Reach(links.pauseActiveQuestion, "VideoPlayBackStared");
+        Reach("VideoPlayBackStared", links.pauseActiveQuestion);
 }
 
 void CommunicationController::VideoPlayBackClosed(const std::string&) { EnableSound(true); }
@@ -183,46 +178,46 @@ void CommunicationController::VideoPlayBackClosed(const std::string&) { EnableSo
 void CommunicationController::VideoAdFinished(const std::string& watched) {
     if (watched == "true") {
         videoWatched = true;
-        Reach(links.videoAdFinished, "VideoAdFinished", true);
+        Reach("VideoAdFinished", links.videoAdFinished, true);
     } else {
-        Reach(links.videoAdFinished, "VideoAdFinished", false);
+        Reach("VideoAdFinished", links.videoAdFinished, false);
     }
 }
 
 void CommunicationController::ShowNativeAdInFront(const std::string&) {
-    Reach(links.showNativeInterstitial, "ShowNativeAdInFront");
+    Reach("ShowNativeAdInFront", links.showNativeInterstitial);
 }
 
 void CommunicationController::SetNativeAdTitle(const std::string& title) {
-    Reach(links.setNativeAdTitle, "SetNativeAdTitle", title);
+    Reach("SetNativeAdTitle", links.setNativeAdTitle, title);
 }
 
 void CommunicationController::SetNativeAdCallToActionTitle(const std::string& title) {
-    Reach(links.setNativeAdCallToActionTitle, "SetNativeAdCallToActionTitle", title);
+    Reach("SetNativeAdCallToActionTitle", links.setNativeAdCallToActionTitle, title);
 }
 
 void CommunicationController::SetNativeAdSocialContext(const std::string& text) {
-    Reach(links.setNativeAdSocialContext, "SetNativeAdSocialContext", text);
+    Reach("SetNativeAdSocialContext", links.setNativeAdSocialContext, text);
 }
 
 void CommunicationController::CloseNativeAdInFront(const std::string&) {
-    Reach(links.activeNativeAd, "CloseNativeAdInFront", false);
+    Reach("CloseNativeAdInFront", links.activeNativeAd, false);
 }
 
 void CommunicationController::FriendOnGoogleInvited(const std::string&) {
-    Reach(links.friendOnGoogleInvited, "FriendOnGoogleInvited");
+    Reach("FriendOnGoogleInvited", links.friendOnGoogleInvited);
 }
 
 void CommunicationController::ShopFacebookOfferFinished(const std::string&) {
-    Reach(links.shareOnFacebookFinished, "ShopFacebookOfferFinished");
+    Reach("ShopFacebookOfferFinished", links.shareOnFacebookFinished);
 }
 
 void CommunicationController::ShopTwitterOfferFinished(const std::string&) {
-    Reach(links.shareOnTwitterFinished, "ShopTwitterOfferFinished");
+    Reach("ShopTwitterOfferFinished", links.shareOnTwitterFinished);
 }
 
 void CommunicationController::ShopDeafultOfferFinished(const std::string&) {
-    Reach(links.shareDefaultFinished, "ShopDeafultOfferFinished");
+    Reach("ShopDeafultOfferFinished", links.shareDefaultFinished);
 }
 
-void CommunicationController::GrantChurnGift(const std::string&) { Reach(links.grantChurnGift, "GrantChurnGift"); }
+void CommunicationController::GrantChurnGift(const std::string&) { Reach("GrantChurnGift", links.grantChurnGift); }

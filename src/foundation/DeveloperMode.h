@@ -3,5 +3,5 @@
 // Whether the game runs for its developers (--dev): test keys and shortcuts are on only then.
 class DeveloperMode {
 public:
-    static inline bool enabled = false;
+    static bool enabled;
 };

@@ -4,12 +4,8 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class SceneObject;
-}
-
-// The parts of the game that the host bridge reaches, as links set when the start scene is
-// assembled. A link that is not set is logged where it is needed and its step is skipped.
+// The parts of the game that the host bridge reaches above it, as links set when the game is
+// assembled. Called through Reach: a link that is not set is logged and its step skipped.
 struct HostBridgeLinks {
     // Language and ProjectSetup.
     std::function<void(const std::string& language)> setInitialLanguage;
@@ -19,9 +15,6 @@ struct HostBridgeLinks {
     // XmlParserController: interface text i, and switching on the reader's object.
     std::function<std::string(int index, bool arabicFixAllowed)> returnLocalizedText;
     std::function<void()> activateInterfaceTexts;
-
-    // LoaderController.ActivateScene.
-    std::function<void(const std::string& scenePath)> activateScene;
 
     // Hint_Life_Skip_Controller's initialNumberOfLives and initialNumberOfHints.
     std::function<void(int32_t)> setInitialNumberOfLives;
@@ -43,9 +36,8 @@ struct HostBridgeLinks {
     std::function<bool()> lastVideoIsHintVideo;  // lastVideoLocationInvokeType is HINT_VIDEO
     std::function<void(bool watched)> videoAdFinished;
 
-    // QuestionScreens.questionScreens' object, and PauseQuestion() on the question screen that
+    // PauseQuestion() on the question screen that
     // QuestionScreenController.FindActiveQuestionScreenController() finds (nothing when none shows).
-    std::function<engine::SceneObject*()> questionScreens;
     std::function<void()> pauseActiveQuestion;
 
     // NativeAdsManager and NativeInterstitialAdController.
@@ -60,9 +52,6 @@ struct HostBridgeLinks {
     std::function<void()> shareOnFacebookFinished;
     std::function<void()> shareOnTwitterFinished;
     std::function<void()> shareDefaultFinished;
-
-    // DialogsController.ActivateDialog(DialogMode.RateDialog).
-    std::function<void()> showRateDialog;
 
     // ChurnGiftController.
     std::function<void()> grantChurnGift;

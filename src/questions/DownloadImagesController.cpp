@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/files/PackedFiles.h"
@@ -13,8 +15,7 @@
 #include "questions/PictureFileName.h"
 #include "questions/QuestionImageState.h"
 #include "questions/QuestionModel.h"
-#include "quiz/QuestionsController.h"
-#include "shell/DownloadProgressDialog.h"
+#include "questions/QuestionsController.h"
 
 DownloadImagesController* DownloadImagesController::downloadImagesController = nullptr;
 std::string DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH;
@@ -156,8 +157,7 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
             if (QuestionModel* downloaded = FindQuestion(questionID))
                 downloaded->Question_ImageState(QuestionImageState::QuestionImageDownloaded);
         }
-        if (auto* dialog = DownloadProgressDialog::downloadProgressDialog; dialog && dialog->shown())
-            dialog->SetProgressBar();
+        Reach("picture download progress", ShellLinks::links.downloadProgressChanged);
     }
     co_await engine::Wait::Seconds(1);
     imagesDownloadInProgress = false;

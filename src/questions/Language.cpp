@@ -4,11 +4,15 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/engine/ProcessState.h"
+#include "foundation/CommunicationController.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "platform/store/Store.h"
 #include "questions/XmlParserController.h"
 #include "questions/languagesEnum.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 namespace {
 
@@ -30,7 +34,6 @@ std::string ShapedForSelectedLanguage(std::string text) {
 
 }  // namespace
 
-LanguageLinks Language::links;
 
 const std::vector<std::string> Language::LANGUAGE_NAMES{
     "ENGLISH", "FRENCH",  "SPANISH",  "RUSSIAN", "PORTUGUESE", "GERMAN",  "ITALIAN",
@@ -97,6 +100,10 @@ void Language::ForgetSelectedLanguage() {
     selected().reset();
 }
 
+namespace {
+const bool resetRegistered = engine::ProcessState::AddReset(&Language::ForgetSelectedLanguage);
+}
+
 void Language::StoreSelectedLanguage(const std::string& newLanguage) {
     selected() = newLanguage;
     auto& store = engine::Engine::Get().store();
@@ -112,11 +119,8 @@ void Language::SetInitialLanguage(const std::string& newLanguage) {
 void Language::SetNewLanguage(const std::string& newLanguage) {
     StoreSelectedLanguage(newLanguage);
     XmlParserController::InvalidateXmlNode();
-    if (links.activateMainScene)
-        links.activateMainScene();
-    else
-        spdlog::warn("SetNewLanguage({}): no link to the loader; the main scene is not reloaded",
-                     newLanguage);
+    Reach("the main scene reloaded in the new language", ShellLinks::links.activateScene,
+          CommunicationController::MAIN_SCENE_PATH);
 }
 
 const std::vector<std::string>& Language::KeyboardFor(const std::string& language) {

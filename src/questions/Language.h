@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "questions/LanguageLinks.h"
 
 // The selected language, the keyboard letter sets and the interface-text placeholders.
 class Language {
@@ -71,6 +70,4 @@ public:
     static std::string QuestionNumReplacer(const std::string& sourceString, int questionNum);
     static std::string BonusPackagesTextReplacer(const std::string& sourceString, int questionNUmber,
                                                  int numberOfRewardLives);
-
-    static LanguageLinks links;
 };

@@ -13,7 +13,7 @@
 #include "questions/JsonController.h"
 #include "questions/QuestionType.h"
 #include "questions/QuestionTypeTextModel.h"
-#include "quiz/TypeTextGridLayout.h"
+#include "questions/TypeTextGridLayout.h"
 
 namespace {
 

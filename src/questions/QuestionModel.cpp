@@ -5,7 +5,7 @@
 #include "platform/store/Store.h"
 #include "questions/JsonController.h"
 #include "questions/JsonValueReader.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 namespace {
 

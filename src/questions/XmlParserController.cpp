@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/engine/ProcessState.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
@@ -60,6 +61,10 @@ bool IsArabic() {
 
 XmlParserController* XmlParserController::xmlParserController = nullptr;
 std::unique_ptr<pugi::xml_document> XmlParserController::xmlHolder;
+
+namespace {
+const bool resetRegistered = engine::ProcessState::AddReset(&XmlParserController::InvalidateXmlNode);
+}
 
 pugi::xml_node XmlParserController::XmlHolder() {
     if (xmlHolder) return xmlHolder->first_child();

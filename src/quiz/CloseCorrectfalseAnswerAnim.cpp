@@ -1,9 +1,8 @@
 #include "quiz/CloseCorrectfalseAnswerAnim.h"
 
-#include "quiz/QuestionScreens.h"
-#include "quiz/QuizEvents.h"
+#include "quiz/QuestionInputDataController.h"
 
 void CloseCorrectfalseAnswerAnim::StatePlayedOut(engine::Animator&) {
-    QuizEvents::Send("end of the answer feedback", QuestionScreens::cardDeck.activateCorrectFalseAnimScreen,
-                     false);
+    if (auto* deck = QuestionInputDataController::questionInputDataController)
+        deck->ActivateCorrectFalseAnimScreen(false);
 }

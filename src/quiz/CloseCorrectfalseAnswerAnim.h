@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/AnimationStateWatcher.h"
+#include "ui/AnimationStateWatcher.h"
 
 // The closing state of the answer feedback: when it has played, the feedback is over.
 class CloseCorrectfalseAnswerAnim : public AnimationStateWatcher {

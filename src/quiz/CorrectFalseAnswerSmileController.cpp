@@ -2,8 +2,8 @@
 
 #include "platform/engine/SceneObject.h"
 #include "questions/QuestionModel.h"
-#include "quiz/QuestionsController.h"
-#include "shell/SoundsController.h"
+#include "questions/QuestionsController.h"
+#include "ui/SoundsController.h"
 
 CorrectFalseAnswerSmileController* CorrectFalseAnswerSmileController::correctFalseAnswerSmileController =
     nullptr;

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/engine/ProcessState.h"
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "foundation/CommunicationController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
@@ -14,12 +17,16 @@
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionTrueFalseController.h"
 #include "quiz/QuestionTypeTextController.h"
-#include "quiz/QuestionsController.h"
-#include "shell/DialogsController.h"
-#include "shell/SoundsController.h"
+#include "questions/QuestionsController.h"
+#include "ui/SoundsController.h"
 
 Hint_Skip_AskFriendController* Hint_Skip_AskFriendController::hint_Skip_AskFrinedController = nullptr;
 std::function<void()> Hint_Skip_AskFriendController::generateAskFriendImageForShare;
+
+namespace {
+const bool resetRegistered =
+    engine::ProcessState::AddReset([] { Hint_Skip_AskFriendController::generateAskFriendImageForShare = nullptr; });
+}
 
 namespace {
 
@@ -106,11 +113,7 @@ void Hint_Skip_AskFriendController::disableHintBtn() {
 void Hint_Skip_AskFriendController::HintBtnClicked() {
     SoundsController::Play(SOUND_IDS::HELP_CLICKED);
     if (Hint_Life_Skip_Controller::ReturnNumberOfHints() <= 0) {
-        if (DialogsController::dialogsController)
-            DialogsController::dialogsController->ActivateDialog(
-                DialogsController::DialogMode::WatchVideoAdDialog);
-        else
-            spdlog::warn("hint video offer: no dialogs controller");
+        Reach("video offer dialog", ShellLinks::links.activateDialog, DialogMode::WatchVideoAdDialog);
         return;
     }
     Hint_Life_Skip_Controller::ChangeNumberOfHints(-1);

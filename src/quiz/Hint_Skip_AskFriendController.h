@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Component.h"
 
 namespace engine {

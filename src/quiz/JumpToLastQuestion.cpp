@@ -4,7 +4,7 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 void JumpToLastQuestion::Start() {
     auto* button = object().GetComponent<engine::Button>();

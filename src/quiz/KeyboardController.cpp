@@ -9,7 +9,7 @@
 #include "platform/render/Utf8.h"
 #include "questions/Language.h"
 #include "quiz/KeyboardInputElementController.h"
-#include "quiz/LanguageUpperCase.h"
+#include "questions/LanguageUpperCase.h"
 
 KeyboardController* KeyboardController::keyboardController = nullptr;
 

@@ -6,11 +6,11 @@
 #include "platform/engine/Text.h"
 #include "questions/Language.h"
 #include "quiz/KeyboardController.h"
-#include "quiz/LanguageUpperCase.h"
+#include "questions/LanguageUpperCase.h"
 #include "quiz/QuestionTypeTextController.h"
 #include "quiz/UserInputController.h"
 #include "quiz/UserInputItemController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 namespace {
 const std::string kEmpty;

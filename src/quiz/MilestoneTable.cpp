@@ -1,6 +1,6 @@
 #include "quiz/MilestoneTable.h"
 
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 void MilestoneTable::FormSpecificQuestionsBonusArrayList() {
     const int32_t fifth = QuestionsController::TotalNumOfQuestions / 5;

@@ -9,7 +9,7 @@
 #include "questions/XmlParserController.h"
 #include "quiz/CorrectFalseAnswerSmileController.h"
 #include "quiz/QuestionInputDataController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 void QuestionDataController::SetQuestionData(const QuestionModel& question, ::cardType type) {
     cardType = type;

@@ -9,7 +9,7 @@
 #include "quiz/QuestionCard.h"
 #include "quiz/QuestionNoImageController.h"
 #include "quiz/QuestionWithImageController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 void QuestionInputDataCard::Update() {
     if (!qardInMovingProcess || !cardRectTransform) return;

@@ -8,25 +8,17 @@
 #include "quiz/QuestionInputDataCard.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/UserInputBlockerController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 #include "social/FunFactScreenController.h"
 
 QuestionInputDataController* QuestionInputDataController::questionInputDataController = nullptr;
 
 void QuestionInputDataController::Awake() {
     questionInputDataController = this;
-    QuestionScreens::cardDeck = {
-        .setInputQuestionData = [this](bool withCardAnimation) { setInputQuestionData(withCardAnimation); },
-        .activateScreen = [this](bool activate) { ActivateScreen(activate); },
-        .activateCorrectFalseAnimScreen = [this](bool activate) { ActivateCorrectFalseAnimScreen(activate); },
-        .solvedQuestionAnimFinished = [this] { SolvedQuestionAnimFinished(); },
-    };
 }
 
 void QuestionInputDataController::OnDestroy() {
-    if (questionInputDataController != this) return;
-    questionInputDataController = nullptr;
-    QuestionScreens::cardDeck = {};
+    if (questionInputDataController == this) questionInputDataController = nullptr;
 }
 
 QuestionInputDataCard* QuestionInputDataController::FrontCard() const {

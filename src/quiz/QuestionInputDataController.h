@@ -4,7 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "quiz/QuestionCard.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 // The deck of question cards above the answer input: the front card shows the question being
 // asked, the one behind it the next; after an answer the front card shows the feedback, then is
@@ -18,21 +18,23 @@ public:
     float QuestionCardNoImageFinalYPos = 460;
     float QuestionCardNoImageFinalHeight = 790;
 
-    // Publishes the deck and hands the question screens their links to it.
+    // Publishes the deck.
     void Awake() override;
     void OnDestroy() override;
 
     // With animation the front card is thrown off; without, the front and next cards are filled
     // with the current and next questions and the input blocker drops.
-    void setInputQuestionData(bool withCardAnimation);
-    void ActivateScreen(bool activate);
+    // The four entry points of the question screens are virtual, so a screen can be tried alone
+    // against a deck that only records them.
+    virtual void setInputQuestionData(bool withCardAnimation);
+    virtual void ActivateScreen(bool activate);
     // true: the answer's feedback on the front card; false: the feedback is over, the bonus step
     // or the fun fact follows.
-    void ActivateCorrectFalseAnimScreen(bool activate);
+    virtual void ActivateCorrectFalseAnimScreen(bool activate);
     // true: the front card's bonus step; false: it is over and the fun fact follows.
     void ActivateBonusLifeNotifScreen(bool activate);
     // The thrown card has left: the deck re-stacks and the next question follows.
-    void SolvedQuestionAnimFinished();
+    virtual void SolvedQuestionAnimFinished();
     void positionCards();
     // Moves the streak by the finished question's outcome; whether a bonus is due.
     bool checkBonus();

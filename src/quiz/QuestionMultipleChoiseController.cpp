@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/OtherUtils.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
@@ -10,8 +12,7 @@
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionScreens.h"
-#include "shell/DialogsController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 namespace {
 
@@ -116,11 +117,7 @@ void QuestionMultipleChoiseController::CheckIfUserCanContinueWithQuestion() {
         QuestionAnswerdIncorrectly();
     } else if (Hint_Life_Skip_Controller::ReturnNumberOfLives() <= 0) {
         startTimer(false);
-        if (DialogsController::dialogsController)
-            DialogsController::dialogsController->ActivateDialog(
-                DialogsController::DialogMode::AndroidHintTestNotEnoughLives);
-        else
-            spdlog::warn("out of lives: no dialogs controller");
+        Reach("out-of-lives dialog", ShellLinks::links.activateDialog, DialogMode::AndroidHintTestNotEnoughLives);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "quiz/MultipleChoiseQuestionBtn.h"
 #include "quiz/QuestionScreenController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 // What the picture and the text multiple-choice screens share: four answer buttons, a life for
 // each wrong pick, and hints that remove wrong answers.

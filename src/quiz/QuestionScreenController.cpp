@@ -2,7 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
+#include "quiz/QuestionInputDataController.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SceneObject.h"
 #include "questions/QuestionModel.h"
@@ -11,13 +14,10 @@
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionTrueFalseController.h"
 #include "quiz/QuestionTypeTextController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
-#include "quiz/QuizEvents.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
-#include "shell/DialogsController.h"
-#include "shell/HeaderController.h"
 #include "social/AskFriendPart.h"
 
 // What differs between the four ends of a question; the steps are the same.
@@ -55,8 +55,7 @@ void QuestionScreenController::OnEnable() {
         startTimer(true);
     }
     lastShownQuestionID = question->question_ID;
-    if (HeaderController::headerController)
-        HeaderController::headerController->ActivateHeaderMode(HeaderController::HeaderMode::QuestionHeader);
+    Reach("question header", ShellLinks::links.activateHeaderMode, HeaderMode::QuestionHeader);
     if (question->QuestionSeen()) PauseQuestion();
     question->QuestionSeen(true);
 }
@@ -122,7 +121,7 @@ void QuestionScreenController::GamePaused(bool gamePaused) {
     }
     if (!gamePaused || question->Question_State() != QuestionState::QuestionUnanswered) return;
     const bool dialogShown =
-        DialogsController::dialogsController && DialogsController::dialogsController->containerShown();
+        Reach("dialogs shown", ShellLinks::links.dialogContainerShown);
     if (Shows(UserInputBlockerController::userInputBlockerController) ||
         Shows(AskFriendPart::askFriendPart) || dialogShown)
         return;
@@ -146,7 +145,8 @@ void QuestionScreenController::FinishQuestion(const Outcome& outcome) {
     outcome.record();
     if (auto* blocker = UserInputBlockerController::userInputBlockerController)
         blocker->ActivateUserBlocker(true);
-    QuizEvents::Send("answer feedback", QuestionScreens::cardDeck.activateCorrectFalseAnimScreen, true);
+    if (auto* deck = QuestionInputDataController::questionInputDataController)
+        deck->ActivateCorrectFalseAnimScreen(true);
     if (outcome.closesResumeScreen) ShowResumeScreen(false, nullptr);
     if (outcome.costsLife) Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
 }

@@ -7,7 +7,7 @@
 #include "questions/QuestionState.h"
 #include "quiz/QuestionsHeaderInterface.h"
 #include "quiz/ResumeQuestionScreenCaller.h"
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 namespace engine {
 class Animator;

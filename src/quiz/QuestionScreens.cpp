@@ -1,12 +1,11 @@
 #include "quiz/QuestionScreens.h"
 
 #include "quiz/QuestionScreenController.h"
-#include "quiz/QuizEvents.h"
+#include "quiz/QuestionInputDataController.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "social/FunFactScreenController.h"
 
 QuestionScreens* QuestionScreens::questionScreens = nullptr;
-QuestionScreens::CardDeckLinks QuestionScreens::cardDeck;
 
 void QuestionScreens::Awake() {
     questionScreens = this;
@@ -19,7 +18,7 @@ void QuestionScreens::OnDestroy() {
 void QuestionScreens::deactivateAllQuestionScreens() {
     for (QuestionScreenController* screen : screens)
         if (screen) screen->ActivateScreen(false);
-    QuizEvents::Send("card deck hidden", cardDeck.activateScreen, false);
+    if (auto* deck = QuestionInputDataController::questionInputDataController) deck->ActivateScreen(false);
     if (auto* funFact = FunFactScreenController::funFactScreenController) funFact->ActivateScreen(false);
     if (auto* resume = ResumeQuestionScreenController::resumeQuestionScreenController)
         resume->ActivateResumeScreen(false, nullptr);
@@ -29,9 +28,10 @@ void QuestionScreens::ActivateScreenMode(QuestionScreenMode questionScreenMode, 
     deactivateAllQuestionScreens();
     const int index = static_cast<int>(questionScreenMode);
     if (index < 0 || index >= static_cast<int>(screens.size())) return;
-    QuizEvents::Send("card deck set-up", cardDeck.setInputQuestionData, withCardAnimation);
+    auto* deck = QuestionInputDataController::questionInputDataController;
+    if (deck) deck->setInputQuestionData(withCardAnimation);
     if (screens[index]) screens[index]->ActivateScreen(true);
-    QuizEvents::Send("card deck shown", cardDeck.activateScreen, true);
+    if (deck) deck->ActivateScreen(true);
 }
 
 QuestionScreenController* QuestionScreens::ShownScreen() const {

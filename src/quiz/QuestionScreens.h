@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
+#include "foundation/ShellModes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
 
@@ -11,23 +11,8 @@ class QuestionScreenController;
 // Shows exactly one of the four question screens, and holds their palette.
 class QuestionScreens : public engine::Component {
 public:
-    enum class QuestionScreenMode {
-        QuestionMultipleChoiseImageMode = 0,
-        QuestionMultipleChoiseTextMode = 1,
-        QuestionTrueFalseMode = 2,
-        QuestionTypeTextMode = 3,
-        QuestionAllScreensOffMode = 4,
-    };
+    using QuestionScreenMode = ::QuestionScreenMode;
 
-    // What the question card deck does for the question screens, set when the deck is assembled.
-    // An unset link is logged and skipped.
-    struct CardDeckLinks {
-        std::function<void(bool withCardAnimation)> setInputQuestionData;
-        std::function<void(bool activate)> activateScreen;
-        std::function<void(bool activate)> activateCorrectFalseAnimScreen;
-        std::function<void()> solvedQuestionAnimFinished;
-    };
-    static CardDeckLinks cardDeck;
 
     static QuestionScreens* questionScreens;
 

@@ -1,8 +1,7 @@
 #include "quiz/QuestionSolvedStateScript.h"
 
-#include "quiz/QuestionScreens.h"
-#include "quiz/QuizEvents.h"
+#include "quiz/QuestionInputDataController.h"
 
 void QuestionSolvedStateScript::StatePlayedOut(engine::Animator&) {
-    QuizEvents::Send("end of the card throw", QuestionScreens::cardDeck.solvedQuestionAnimFinished);
+    if (auto* deck = QuestionInputDataController::questionInputDataController) deck->SolvedQuestionAnimFinished();
 }

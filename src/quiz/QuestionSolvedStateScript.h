@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/AnimationStateWatcher.h"
+#include "ui/AnimationStateWatcher.h"
 
 // The state that throws the answered card off: when it has played, the deck re-stacks.
 class QuestionSolvedStateScript : public AnimationStateWatcher {

@@ -8,7 +8,7 @@
 #include "questions/QuestionTypeTextModel.h"
 #include "quiz/KeyboardController.h"
 #include "quiz/KeyboardInputElementController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/UserInputController.h"
 #include "quiz/UserInputItemController.h"
 

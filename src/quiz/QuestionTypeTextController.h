@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "quiz/QuestionScreenController.h"
-#include "quiz/TypeTextGridLayout.h"
+#include "questions/TypeTextGridLayout.h"
 
 class KeyboardController;
 class UserInputController;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
@@ -14,11 +16,9 @@
 #include "questions/QuestionMultipleChoiseTextModel.h"
 #include "questions/QuestionTrueFalseModel.h"
 #include "questions/QuestionTypeTextModel.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderInterface.h"
-#include "shell/EscapeController.h"
-#include "shell/ScreenController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 QuestionsHeaderController* QuestionsHeaderController::questionsHeaderController = nullptr;
 
@@ -63,19 +63,13 @@ void QuestionsHeaderController::Update() {
 
 void QuestionsHeaderController::LeftHeaderBtnClicked() {
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
-    if (EscapeController::escapeController)
-        EscapeController::escapeController->OnBackPressed();
-    else
-        spdlog::warn("question header back: no escape controller");
+    Reach("back from the question header", ShellLinks::links.onBackPressed);
 }
 
 void QuestionsHeaderController::RightHeaderBtnClicked() {
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
-    EscapeController::lastShopEntryPoint = EscapeController::ShopEntryPoints::fromQuestionScreen;
-    if (ScreenController::screenController)
-        ScreenController::screenController->ActivateShopScreen();
-    else
-        spdlog::warn("question header shop: no screen controller");
+    Reach("shop entry point", ShellLinks::links.setLastShopEntryPoint, ShopEntryPoints::fromQuestionScreen);
+    Reach("shop screen", ShellLinks::links.activateShopScreen);
 }
 
 void QuestionsHeaderController::HeaderHidden() {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "economy/Hint_Life_Skip_Controller.h"
-#include "shell/AbstractHeaderController.h"
+#include "ui/Hint_Life_Skip_Controller.h"
+#include "ui/AbstractHeaderController.h"
 
 class QuestionsHeaderInterface;
 namespace engine {

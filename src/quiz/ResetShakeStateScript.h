@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/AnimationStateWatcher.h"
+#include "ui/AnimationStateWatcher.h"
 
 // The shake of a wrongly typed answer: when it has played, its "shake" parameter goes back to 0.
 class ResetShakeStateScript : public AnimationStateWatcher {

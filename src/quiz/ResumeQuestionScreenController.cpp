@@ -2,11 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "quiz/ResumeQuestionScreenCaller.h"
-#include "shell/ScreenController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 ResumeQuestionScreenController* ResumeQuestionScreenController::resumeQuestionScreenController = nullptr;
 
@@ -37,7 +38,7 @@ void ResumeQuestionScreenController::ResumeClicked() {
 
 void ResumeQuestionScreenController::HomeClicked() {
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
-    if (ScreenController::screenController) ScreenController::screenController->ActivateMainScreen();
+    Reach("main screen", ShellLinks::links.activateMainScreen);
 }
 
 void ResumeQuestionScreenController::BackgroundClicked() { spdlog::debug("resume screen: background clicked"); }

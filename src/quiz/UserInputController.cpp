@@ -6,7 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "quiz/KeyboardController.h"
 #include "quiz/QuestionTypeTextController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/UserInputItemController.h"
 
 UserInputController* UserInputController::userInputController = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "quiz/KeyboardController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 namespace {
 const std::string kEmpty;

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "quiz/PositionFromKeyBoard.h"
-#include "quiz/TypeTextGridLayout.h"
+#include "questions/TypeTextGridLayout.h"
 
 namespace engine {
 class Button;

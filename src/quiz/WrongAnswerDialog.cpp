@@ -4,8 +4,8 @@
 #include "platform/engine/Text.h"
 #include "questions/QuestionModel.h"
 #include "questions/XmlParserController.h"
-#include "quiz/QuestionsController.h"
-#include "shell/SoundsController.h"
+#include "questions/QuestionsController.h"
+#include "ui/SoundsController.h"
 
 WrongAnswerDialog* WrongAnswerDialog::wrongAnswerDialog = nullptr;
 

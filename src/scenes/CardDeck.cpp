@@ -9,7 +9,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "quiz/CloseCorrectfalseAnswerAnim.h"
 #include "quiz/CorrectFalseAnswerSmileController.h"
 #include "quiz/QuestionInputDataCard.h"

@@ -12,7 +12,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/SceneKit.h"
 #include "shell/DialogsController.h"

@@ -1,7 +1,11 @@
 #include "scenes/GameAssembly.h"
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include <string>
+#include <type_traits>
+
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/CommunicationController.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/media/AudioService.h"
@@ -12,18 +16,19 @@
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionsHeaderController.h"
-#include "quiz/QuestionsController.h"
-#include "quiz/QuizEvents.h"
+#include "questions/QuestionsController.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/MainScene.h"
-#include "scenes/SceneNames.h"
+#include "foundation/SceneNames.h"
 #include "scenes/StartScene.h"
 #include "shell/DialogsController.h"
+#include "shell/DownloadProgressDialog.h"
+#include "shell/EscapeController.h"
 #include "shell/HeaderController.h"
 #include "shell/LoaderController.h"
 #include "shell/MainMenueScreenController.h"
 #include "shell/ScreenController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 namespace {
 
@@ -44,18 +49,10 @@ void LinkBridge() {
     links.activateInterfaceTexts = [] {
         if (auto* texts = XmlParserController::xmlParserController) texts->SetEnabled(true);
     };
-    links.activateScene = [](const std::string& path) {
-        if (auto* loader = LoaderController::loaderController) loader->ActivateScene(path);
-    };
     links.setInitialNumberOfLives = [](int32_t n) { Hint_Life_Skip_Controller::initialNumberOfLives = n; };
     links.setInitialNumberOfHints = [](int32_t n) { Hint_Life_Skip_Controller::initialNumberOfHints = n; };
-    links.questionScreens = [] { return ObjectOf(QuestionScreens::questionScreens); };
     links.pauseActiveQuestion = [] {
         if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController()) screen->PauseQuestion();
-    };
-    links.showRateDialog = [] {
-        if (auto* dialogs = DialogsController::dialogsController)
-            dialogs->ActivateDialog(DialogsController::DialogMode::RateDialog);
     };
     links.isSoundEnabled = [] { return SoundsController::isSoundEnabled; };
     links.setMasterVolume = [](float volume) {
@@ -63,44 +60,62 @@ void LinkBridge() {
     };
 }
 
-void LinkLanguage() {
-    Language::links.activateMainScene = [] {
-        if (auto* loader = LoaderController::loaderController) loader->ActivateScene(SceneNames::mainScene);
+// Each link calls the coordinator's single instance, and does nothing while it does not exist.
+template <class T, class Call>
+auto OnInstance(T*& instance, Call call) {
+    return [&instance, call](auto&&... args) {
+        using Result = decltype(call(*instance, args...));
+        if (instance) return call(*instance, args...);
+        if constexpr (!std::is_void_v<Result>) return Result{};
     };
 }
 
-void LinkQuiz() {
-    QuizEvents::activateMainScreen = [] {
-        if (auto* screens = ScreenController::screenController) screens->ActivateMainScreen();
-    };
-    QuizEvents::activateCertificateScreen = [] {
-        if (auto* screens = ScreenController::screenController) screens->ActivateCertificateScreen();
-    };
-    QuizEvents::activateQuestionScreen = [](int32_t mode, bool withCardAnimation) {
-        if (auto* screens = ScreenController::screenController)
-            screens->ActivateQuestionScreen(static_cast<QuestionScreens::QuestionScreenMode>(mode), withCardAnimation);
-    };
-    QuizEvents::activateDialog = [](QuizEvents::Dialog dialog) {
-        if (auto* dialogs = DialogsController::dialogsController)
-            dialogs->ActivateDialog(dialog == QuizEvents::Dialog::NoInternetConnection
-                                        ? DialogsController::DialogMode::NoInternetConnection
-                                        : DialogsController::DialogMode::Permission3G);
-    };
-    QuizEvents::setInitialTimerValue = [] {
-        if (auto* header = QuestionsHeaderController::questionsHeaderController) header->SetInitialTimerValue();
-    };
-    QuizEvents::headerTree = [] { return ObjectOf(HeaderController::headerController); };
-    QuizEvents::mainMenuTree = [] { return ObjectOf(MainMenueScreenController::mainMenueScreenController); };
-    QuizEvents::questionScreensTree = [] { return ObjectOf(QuestionScreens::questionScreens); };
-    QuizEvents::playSound = [](int32_t soundId) { SoundsController::Play(static_cast<SOUND_IDS>(soundId)); };
+void LinkShell() {
+    auto& links = ShellLinks::links;
+    auto& screens = ScreenController::screenController;
+    links.activateMainScreen = OnInstance(screens, [](ScreenController& c) { c.ActivateMainScreen(); });
+    links.activateQuestionScreen = OnInstance(screens, [](ScreenController& c, QuestionScreenMode mode, bool animated) {
+        c.ActivateQuestionScreen(mode, animated);
+    });
+    links.activateShopScreen = OnInstance(screens, [](ScreenController& c) { c.ActivateShopScreen(); });
+    links.activateCertificateScreen = OnInstance(screens, [](ScreenController& c) { c.ActivateCertificateScreen(); });
+    links.userExitedFunFactScreen = OnInstance(screens, [](ScreenController& c) { c.UserExitedFunFactScreen(); });
+
+    auto& dialogs = DialogsController::dialogsController;
+    links.activateDialog = OnInstance(dialogs, [](DialogsController& c, DialogMode mode) { c.ActivateDialog(mode); });
+    links.deactivateAllDialogs = OnInstance(dialogs, [](DialogsController& c) { c.DeactivateAllDialogs(); });
+    links.dialogContainerShown = OnInstance(dialogs, [](DialogsController& c) { return c.containerShown(); });
+
+    links.activateHeaderMode = OnInstance(HeaderController::headerController,
+                                          [](HeaderController& c, HeaderMode mode) { c.ActivateHeaderMode(mode); });
+    links.onBackPressed = OnInstance(EscapeController::escapeController, [](EscapeController& c) { c.OnBackPressed(); });
+    links.setLastShopEntryPoint = [](ShopEntryPoints from) { EscapeController::lastShopEntryPoint = from; };
+
+    auto& loader = LoaderController::loaderController;
+    links.activateScene = OnInstance(loader, [](LoaderController& c, const std::string& path) { c.ActivateScene(path); });
+    links.deactivateLoaderScreen = OnInstance(loader, [](LoaderController& c) { c.DaectivateLoaderScreen(); });
+
+    links.setInitialTimerValue = OnInstance(QuestionsHeaderController::questionsHeaderController,
+                                            [](QuestionsHeaderController& c) { c.SetInitialTimerValue(); });
+    links.downloadProgressChanged = OnInstance(DownloadProgressDialog::downloadProgressDialog,
+                                               [](DownloadProgressDialog& c) {
+                                                   if (c.shown()) c.SetProgressBar();
+                                               });
+
+    links.headerTree = [] { return ObjectOf(HeaderController::headerController); };
+    links.mainMenuTree = [] { return ObjectOf(MainMenueScreenController::mainMenueScreenController); };
+    links.questionScreensTree = [] { return ObjectOf(QuestionScreens::questionScreens); };
 }
 
 }  // namespace
 
-void AssembleGame(engine::Engine& engine) {
+void LinkGame() {
     LinkBridge();
-    LinkLanguage();
-    LinkQuiz();
+    LinkShell();
+}
+
+void AssembleGame(engine::Engine& engine) {
+    LinkGame();
     auto& scenes = engine.scenes();
     scenes.SetBuildScene(SceneNames::startSceneIndex, SceneNames::startScene, BuildStartScene);
     scenes.SetBuildScene(SceneNames::loaderSceneIndex, SceneNames::loaderScene, BuildLoaderScene);

@@ -4,7 +4,7 @@
 
 #include "platform/media/AudioService.h"
 #include "platform/media/AudioSource.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "scenes/SceneKit.h"
 #include "shell/ContinueBtnStateScript.h"
 #include "shell/LoaderController.h"

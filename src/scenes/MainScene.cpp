@@ -4,7 +4,7 @@
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "scenes/CardDeck.h"

@@ -12,7 +12,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/files/PackedFiles.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "questions/XmlParserController.h"
 #include "questions/languagesEnum.h"
 #include "scenes/FunFactScreen.h"
@@ -20,7 +20,7 @@
 #include "scenes/SceneKit.h"
 #include "shell/ChooseLanguagesScreenController.h"
 #include "shell/MainMenueSettingsSlideBlocker.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 #include "social/AskFriendPart.h"
 #include "social/CreditsScreenController.h"
 

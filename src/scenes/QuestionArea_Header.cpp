@@ -7,7 +7,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "quiz/JumpToLastQuestion.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "scenes/QuestionArea.h"

@@ -6,7 +6,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "quiz/WrongAnswerDialog.h"

@@ -4,7 +4,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "quiz/QuestionMultipleChoiseImageController.h"
 #include "quiz/QuestionMultipleChoiseTextController.h"
 #include "quiz/QuestionScreens.h"

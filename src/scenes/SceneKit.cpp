@@ -5,7 +5,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/files/PackedFiles.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 
 namespace SceneKit {
 

@@ -5,7 +5,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/SceneKit.h"
 #include "shell/UpdateController.h"

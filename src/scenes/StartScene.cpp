@@ -11,7 +11,7 @@
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneKit.h"
 #include "shell/LoaderController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 using engine::RectTransform;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AnimationEndWatcher.h"
+#include "ui/AnimationEndWatcher.h"
 
 // At the end of the continue button's exit animation: dismisses the loading screen and
 // switches the button's animation off.

@@ -3,8 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/engine/SceneObject.h"
-#include "shell/AbstractDialog.h"
-#include "shell/SoundsController.h"
+#include "ui/AbstractDialog.h"
+#include "ui/SoundsController.h"
 
 DialogsController* DialogsController::dialogsController = nullptr;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "foundation/ShellModes.h"
 #include "platform/engine/Component.h"
 
 class AbstractDialog;
@@ -14,24 +15,7 @@ class SceneObject;
 // Shows at most one dialog at a time over a shared dimmed background.
 class DialogsController : public engine::Component {
 public:
-    enum class DialogMode {
-        NotEnoughLives = 0,
-        NoInternetConnection = 1,
-        Permission3G = 2,
-        DownloadProgress = 3,
-        RateDialog = 4,
-        AskFriendDialog = 5,
-        Quit = 6,
-        ResetGameProgress = 7,
-        NotificationPrePermission = 8,
-        UserWonBonusLives = 9,
-        NativeInterstitialAd = 10,
-        PackagesExplanationDialog = 11,
-        WatchVideoAdDialog = 12,
-        AndroidHintTest3inRowDialog = 13,
-        AndroidHintTest5inRowDialog = 14,
-        AndroidHintTestNotEnoughLives = 15,
-    };
+    using DialogMode = ::DialogMode;
 
     static DialogsController* dialogsController;
 

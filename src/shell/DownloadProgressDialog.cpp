@@ -7,7 +7,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "questions/DownloadImagesController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "shell/DialogsController.h"
 
 DownloadProgressDialog* DownloadProgressDialog::downloadProgressDialog = nullptr;

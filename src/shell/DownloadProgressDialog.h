@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/DateTimeUtils.h"
-#include "shell/AbstractDialog.h"
+#include "ui/AbstractDialog.h"
 
 namespace engine {
 class Button;

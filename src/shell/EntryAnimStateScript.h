@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AnimationEndWatcher.h"
+#include "ui/AnimationEndWatcher.h"
 
 // At the end of the main menu's entry animation: switches the animation off, so that the menu
 // stays in its final pose.

@@ -1,5 +1,6 @@
 #include "shell/EscapeController.h"
 
+#include "platform/engine/ProcessState.h"
 #include "ads/NativeInterstitialAdController.h"
 #include "economy/AndroidHintTestNotEnoughLivesDialog.h"
 #include "economy/PackagesExplanationDialog.h"
@@ -9,7 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "quiz/QuestionScreens.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/ChooseLanguagesScreenController.h"
@@ -32,6 +33,11 @@
 #include "social/FunFactScreenController.h"
 
 EscapeController* EscapeController::escapeController = nullptr;
+
+namespace {
+const bool resetRegistered =
+    engine::ProcessState::AddReset([] { EscapeController::lastShopEntryPoint = ShopEntryPoints::notInitialized; });
+}
 
 namespace {
 

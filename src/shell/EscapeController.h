@@ -1,18 +1,12 @@
 #pragma once
 
+#include "foundation/ShellModes.h"
 #include "platform/engine/Component.h"
 
 // Turns the back key into the one action that fits whatever is on top.
 class EscapeController : public engine::Component {
 public:
-    enum class ShopEntryPoints {
-        notInitialized = 0,
-        fromQuestionScreen = 1,
-        fromMainScreen = 2,
-        fromCertificateScreen = 3,
-        fromDiplomaExplenationScreen = 4,
-        fromNotEnoughCoinsDialog = 5,
-    };
+    using ShopEntryPoints = ::ShopEntryPoints;
 
     static EscapeController* escapeController;
     static inline ShopEntryPoints lastShopEntryPoint = ShopEntryPoints::notInitialized;

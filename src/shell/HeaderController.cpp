@@ -1,6 +1,6 @@
 #include "shell/HeaderController.h"
 
-#include "shell/AbstractHeaderController.h"
+#include "ui/AbstractHeaderController.h"
 
 HeaderController* HeaderController::headerController = nullptr;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ShellModes.h"
 #include "platform/engine/Component.h"
 
 class AbstractHeaderController;
@@ -7,7 +8,7 @@ class AbstractHeaderController;
 // Shows one of the three headers, or none.
 class HeaderController : public engine::Component {
 public:
-    enum class HeaderMode { QuestionHeader = 0, ShopHeader = 1, CertificateHeader = 2, NoHeader = 3 };
+    using HeaderMode = ::HeaderMode;
 
     static HeaderController* headerController;
 

@@ -19,11 +19,11 @@
 #include "questions/DownloadImagesController.h"
 #include "questions/XmlParserController.h"
 #include "quiz/MilestoneTable.h"
-#include "quiz/QuestionsController.h"
-#include "scenes/SceneNames.h"
+#include "questions/QuestionsController.h"
+#include "foundation/SceneNames.h"
 #include "shell/MainMenueEntryAnimController.h"
 #include "shell/RateDialog.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 #include "shell/UserPermissions.h"
 
 LoaderController* LoaderController::loaderController = nullptr;

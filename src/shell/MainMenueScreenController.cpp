@@ -1,17 +1,17 @@
 #include "shell/MainMenueScreenController.h"
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/CommunicationController.h"
 #include "foundation/OtherUtils.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Button.h"
 #include "questions/XmlParserController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "shell/ChooseLanguagesScreenController.h"
 #include "shell/DialogsController.h"
 #include "shell/EscapeController.h"
 #include "shell/ScreenController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 MainMenueScreenController* MainMenueScreenController::mainMenueScreenController = nullptr;
 

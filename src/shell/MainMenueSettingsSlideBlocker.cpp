@@ -2,7 +2,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 MainMenueSettingsSlideBlocker* MainMenueSettingsSlideBlocker::mainMenueSettingsSlideBlocker = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AbstractDialog.h"
+#include "ui/AbstractDialog.h"
 
 // Explains notifications before the system asks.
 class NotificationPrePermissionDialog : public AbstractDialog {

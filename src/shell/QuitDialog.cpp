@@ -2,7 +2,7 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 QuitDialog* QuitDialog::quitDialog = nullptr;
 

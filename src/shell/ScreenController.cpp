@@ -1,8 +1,9 @@
 #include "shell/ScreenController.h"
 
 #include "economy/ShopScreenController.h"
+#include "quiz/QuestionInputDataController.h"
 #include "quiz/QuestionScreenController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/HeaderController.h"
 #include "shell/MainMenueScreenController.h"
@@ -51,7 +52,7 @@ void ScreenController::ActivateQuestionScreen(QuestionScreens::QuestionScreenMod
                                               bool withCardAnimation) {
     if (withCardAnimation) {
         // The question screen is still up: the deck changes cards and the answer input slides away.
-        if (auto& setUp = QuestionScreens::cardDeck.setInputQuestionData) setUp(true);
+        if (auto* deck = QuestionInputDataController::questionInputDataController) deck->setInputQuestionData(true);
         if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController()) screen->AnimateUserInputDown();
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 namespace engine {
 class Button;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 // The part shown while the picture for asking a friend is made.
 class AskFriendPart : public ScreenPanel {

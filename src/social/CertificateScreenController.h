@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 // The diploma of a player who finished the series.
 class CertificateScreenController : public ScreenPanel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 // The credits of every question picture and of the music.
 class CreditsScreenController : public ScreenPanel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 // Explains the diploma to a player who has not finished yet.
 class DiplomaExplanationScreenController : public ScreenPanel {

@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "ads/InterstitialController.h"
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
@@ -13,11 +15,9 @@
 #include "questions/Language.h"
 #include "questions/QuestionModel.h"
 #include "questions/XmlParserController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/UserInputBlockerController.h"
-#include "shell/DialogsController.h"
-#include "shell/ScreenController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 #include "social/FunFactScreenController.h"
 #include "social/FunFactSubtitleWraperController.h"
 #include "social/TakeFunFactScreenShot.h"
@@ -124,14 +124,11 @@ void FunFactScreenChildController::CallInterstitialForContinueBtn() {
 
 void FunFactScreenChildController::ContinueClicked() {
     if (QuestionsController::currentDiplomaState == QuestionsController::DiplomaState::Achieved) {
-        if (ScreenController::screenController)
-            ScreenController::screenController->ActivateCertificateScreen();
+        Reach("certificate screen", ShellLinks::links.activateCertificateScreen);
         return;
     }
     if (Hint_Life_Skip_Controller::ReturnNumberOfLives() <= 0) {
-        if (DialogsController::dialogsController)
-            DialogsController::dialogsController->ActivateDialog(
-                DialogsController::DialogMode::AndroidHintTestNotEnoughLives);
+        Reach("out-of-lives dialog", ShellLinks::links.activateDialog, DialogMode::AndroidHintTestNotEnoughLives);
         return;
     }
     if (auto* blocker = UserInputBlockerController::userInputBlockerController)

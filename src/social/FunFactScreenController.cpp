@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "foundation/CommunicationController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "social/FunFactScreenChildController.h"
 
 FunFactScreenController* FunFactScreenController::funFactScreenController = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Geometry.h"
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 class FunFactScreenChildController;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AnimationEndWatcher.h"
+#include "ui/AnimationEndWatcher.h"
 
 // On the fun-fact screen's "EntryAnim" and "ExitAnim" states: at the end of the entry the input
 // blocker goes off; at the end of the exit the next question starts.

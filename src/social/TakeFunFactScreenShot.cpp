@@ -13,7 +13,7 @@
 #include "platform/render/Screenshot.h"
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "social/FunFactCardForScreenshot.h"
 #include "social/FunFactScreenChildController.h"
 

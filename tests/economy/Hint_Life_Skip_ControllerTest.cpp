@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/Store.h"
-#include "quiz/QuizEvents.h"
+#include "foundation/ShellLinks.h"
+#include "platform/media/AudioService.h"
+#include "scenes/GameSounds.h"
+#include "ui/SoundsController.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -33,17 +38,27 @@ private:
 class LivesAndHints : public ::testing::Test {
 protected:
     GameHarness game;
-    std::vector<int32_t> sounds;
+    std::unique_ptr<engine::AudioService> audio = SilentAudio();
     std::vector<std::string> heard;
 
+    static std::unique_ptr<engine::AudioService> SilentAudio() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        return std::make_unique<engine::AudioService>();
+    }
     void SetUp() override {
-        QuizEvents::Clear();
+        ShellLinks::links = {};
         Hint_Life_Skip_Controller::initialNumberOfLives = 10;
         Hint_Life_Skip_Controller::initialNumberOfHints = 10;
-        QuizEvents::playSound = [this](int32_t sound) { sounds.push_back(sound); };
+        game.engine().scenes().SetBuildScene(0, "Sounds", [](engine::SceneObject& root) {
+            FillGameSounds(root.AddChild("Sounds").AddComponent<SoundsController>());
+        });
+        game.engine().scenes().LoadScene(0);
+        SoundsController::soundsController->StopSound(SOUND_IDS::BACKGROUND_LOOP);
     }
-    void TearDown() override { QuizEvents::Clear(); }
+    void TearDown() override { ShellLinks::links = {}; }
     engine::Store& store() { return game.engine().store(); }
+    // The effects that play, by clip.
+    std::vector<std::string> Effects() const { return audio->PlayingClips(); }
 };
 
 struct ChangeCase {
@@ -64,7 +79,7 @@ TEST_P(LivesChange, StoresTheNewCountNeverBelowZeroAndPlaysTheLivesSound) {
     EXPECT_EQ(store().GetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, -100), c.expected);
     EXPECT_EQ(Hint_Life_Skip_Controller::ReturnNumberOfLives(), c.expected);
     EXPECT_EQ(store().DirtyCount(), 0u);
-    EXPECT_EQ(sounds, (std::vector<int32_t>{c.change > 0 ? 2 : 7}));
+    EXPECT_EQ(Effects(), (std::vector<std::string>{c.change > 0 ? "sounds/LIFE_GAIN.ogg" : "sounds/LIFE_LOST.ogg"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, LivesChange,
@@ -102,7 +117,7 @@ TEST_F(LivesAndHints, HintsChangeSilentlyAndNeverBelowZero) {
         Hint_Life_Skip_Controller::ChangeNumberOfHints(step.change);
         EXPECT_EQ(store().GetInt(PlayerPrefsKeys::HINT_NUMBER_KEY, -100), step.expected);
     }
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Effects().empty());
     EXPECT_EQ(store().DirtyCount(), 0u);
 }
 
@@ -115,9 +130,9 @@ TEST_F(LivesAndHints, NoticesReachEveryListenerOfTheirTrees) {
     menu.AddChild("MenuHeader").AddComponent<Listener>(heard);
     engine::SceneObject screens("QuestionScreens", nullptr, &game.engine());
     screens.AddChild("HelpBar").AddComponent<Listener>(heard);
-    QuizEvents::headerTree = [&] { return &header; };
-    QuizEvents::mainMenuTree = [&] { return &menu; };
-    QuizEvents::questionScreensTree = [&] { return &screens; };
+    ShellLinks::links.headerTree = [&] { return &header; };
+    ShellLinks::links.mainMenuTree = [&] { return &menu; };
+    ShellLinks::links.questionScreensTree = [&] { return &screens; };
 
     Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
     EXPECT_EQ(heard, (std::vector<std::string>{"Header lives 9", "QuestionHeader lives 9", "MenuHeader lives 9"}));
@@ -127,7 +142,7 @@ TEST_F(LivesAndHints, NoticesReachEveryListenerOfTheirTrees) {
 }
 
 TEST_F(LivesAndHints, MissingScreensStillGetTheCountStored) {
-    QuizEvents::headerTree = [] { return nullptr; };
+    ShellLinks::links.headerTree = [] { return nullptr; };
     Hint_Life_Skip_Controller::ChangeNumberOfLives(3);
     Hint_Life_Skip_Controller::ChangeNumberOfHints(3);
     EXPECT_EQ(store().GetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY), 13);

@@ -7,6 +7,7 @@
 
 #include "foundation/CommunicationController.h"
 #include "foundation/EventLogger.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/Store.h"
 #include "support/GameHarness.h"
@@ -27,6 +28,7 @@ protected:
         C::BonusLivesSetup = C::A_B_TEST_SETUP_BONUS_LIVES::UNDEFINED;
         C::breakNumber = 0;
         C::links = {};
+        ShellLinks::links = {};
         Wire();
         game.engine().scenes().SetBuildScene(0, "StartScene", [](engine::SceneObject& root) {
             auto& bridge = root.AddChild("Bridge");
@@ -38,7 +40,10 @@ protected:
         bridge = C::communicationController;
         host.ClearCalls();
     }
-    ~MessagesTest() override { C::links = {}; }
+    ~MessagesTest() override {
+        C::links = {};
+        ShellLinks::links = {};
+    }
 
     void Wire() {
         auto& l = C::links;
@@ -56,7 +61,7 @@ protected:
         l.twoLanguageModel = [this] { return twoLanguageModel; };
         l.defaultLanguage = [] { return std::string("POLISH"); };
         l.activateInterfaceTexts = note("XmlParserController on");
-        l.activateScene = noteText("ActivateScene");
+        ShellLinks::links.activateScene = noteText("ActivateScene");
         l.setInitialNumberOfLives = noteInt("initialNumberOfLives");
         l.setInitialNumberOfHints = noteInt("initialNumberOfHints");
         l.setTimeBetweenAdsBeforeBreakQuestion = noteInt("SetTimeBetweenAdsBeforeBreakQuestion");
@@ -80,7 +85,9 @@ protected:
         l.shareOnFacebookFinished = note("ShareOnFacebookFinished");
         l.shareOnTwitterFinished = note("ShareOnTwitterFinished");
         l.shareDefaultFinished = note("ShareDefaultFinished");
-        l.showRateDialog = note("ActivateDialog RateDialog");
+        ShellLinks::links.activateDialog = [this](DialogMode mode) {
+            effects.push_back(mode == DialogMode::RateDialog ? "ActivateDialog RateDialog" : "ActivateDialog other");
+        };
         l.grantChurnGift = note("GrantChurnGift");
         l.isSoundEnabled = [] { return true; };
         l.setMasterVolume = [this](float v) { effects.push_back(v > 0 ? "volume 1" : "volume 0"); };

@@ -1,3 +1,4 @@
+#include "foundation/ShellLinks.h"
 #include "foundation/CommunicationController.h"
 
 #include <gtest/gtest.h>
@@ -327,7 +328,7 @@ protected:
             screensObject = &screens;
         });
         game.engine().scenes().LoadScene(2);
-        C::links.questionScreens = [this] { return screensObject; };
+        ShellLinks::links.questionScreensTree = [this] { return screensObject; };
     }
     PausedScreen* text = nullptr;
     PausedScreen* picture = nullptr;
@@ -365,7 +366,7 @@ TEST_F(PauseTest, OnlyAResumeStoresTheSessionAndChecksTheChurnGift) {
 TEST_F(PauseTest, APauseWithoutQuestionScreensDeliversNothing) {
     Start();
     EXPECT_NO_THROW(game.engine().SendApplicationPause(true));
-    C::links.questionScreens = [] { return nullptr; };
+    ShellLinks::links.questionScreensTree = [] { return nullptr; };
     EXPECT_NO_THROW(game.engine().SendApplicationPause(false));
     EXPECT_FALSE(C::gameIsPaused);
 }
@@ -375,7 +376,7 @@ TEST_F(PauseTest, AnErrorWhileDeliveringIsCaughtThere) {
     BuildScreens();
     text->fail = true;
     EXPECT_NO_THROW(bridge.BroadcastPauseStatus());
-    C::links.questionScreens = []() -> engine::SceneObject* { throw std::runtime_error("no screens yet"); };
+    ShellLinks::links.questionScreensTree = []() -> engine::SceneObject* { throw std::runtime_error("no screens yet"); };
     EXPECT_NO_THROW(bridge.BroadcastPauseStatus());
 }
 

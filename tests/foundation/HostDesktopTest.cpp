@@ -1,4 +1,4 @@
-#include "platform/host/DesktopHost.h"
+#include "app/DesktopHost.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "questions/QuestionMultipleChoiseTextModel.h"
 #include "questions/QuestionTrueFalseModel.h"
 #include "questions/QuestionTypeTextModel.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "support/GameHarness.h"
 
 namespace {

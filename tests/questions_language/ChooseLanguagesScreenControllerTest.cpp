@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ShellLinks.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
@@ -69,7 +70,7 @@ protected:
             screen->playLockedButtonSound = [this] { sounds.push_back("locked"); };
         });
         game.engine().scenes().LoadScene(2);
-        Language::links.activateMainScene = [this] { ++reloads; };
+        ShellLinks::links.activateScene = [this](const std::string&) { ++reloads; };
     }
 
     static std::string NameOf(engine::Button& button) {

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ShellLinks.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/store/Store.h"
 #include "questions/ArabicFixer.h"
 #include "questions/Language.h"
 #include "questions/languagesEnum.h"
 #include "questions_language/LanguageTestSupport.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 namespace {
 
@@ -137,7 +138,10 @@ TEST_F(LanguageSelection, FirstStartStoresTheHostLanguageAndLaterReportsChangeNo
 
 TEST_F(LanguageSelection, NewLanguageIsStoredSavedAndReloadsTheMainScene) {
     int reloads = 0;
-    Language::links.activateMainScene = [&] { ++reloads; };
+    ShellLinks::links.activateScene = [&](const std::string& scene) {
+        EXPECT_EQ(scene, "MainScene");
+        ++reloads;
+    };
     Language::SetInitialLanguage("ENGLISH");
 
     Language::SetNewLanguage("ITALIAN");

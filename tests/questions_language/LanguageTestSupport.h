@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/ShellLinks.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/render/Utf8.h"
 #include "questions/Language.h"
@@ -22,7 +23,7 @@ protected:
     static void Reset() {
         Language::ForgetSelectedLanguage();
         XmlParserController::InvalidateXmlNode();
-        Language::links = {};
+        ShellLinks::links = {};
         DeveloperMode::enabled = false;
     }
 };

@@ -17,7 +17,7 @@
 #include "questions/DownloadImagesController.h"
 #include "questions/JsonController.h"
 #include "questions/Language.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"

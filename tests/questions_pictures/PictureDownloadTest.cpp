@@ -9,6 +9,7 @@
 #include "PictureDownloadFixture.h"
 #include "platform/engine/Text.h"
 #include "platform/store/Store.h"
+#include "scenes/GameAssembly.h"
 #include "shell/DownloadProgressDialog.h"
 
 namespace pictures {
@@ -250,6 +251,7 @@ TEST_F(PictureDownloadTest, AnOpenProgressDialogFollowsEachPicture) {
     for (const char* path : {"/s512/a.png", "/s512/b.png", "/s512/c.png"})
         server_.Route(path, Answer(PngBytes(6, 4, 0x336699ff), 200, 0.05));
     Parse(missing);
+    LinkGame();
     engine::SceneObject& dialogObject = game_.engine().scenes().keepAliveRoot().AddChild("DownloadProgress");
     dialogObject.SetActive(false);
     auto& dialog = dialogObject.AddComponent<DownloadProgressDialog>();

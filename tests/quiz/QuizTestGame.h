@@ -11,8 +11,8 @@
 #include "questions/JsonController.h"
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
-#include "quiz/QuestionsController.h"
-#include "quiz/QuizEvents.h"
+#include "questions/QuestionsController.h"
+#include "foundation/ShellLinks.h"
 #include "support/GameHarness.h"
 #include "support/ScriptedHost.h"
 
@@ -23,23 +23,25 @@ public:
     QuizTestGame() {
         Language::ForgetSelectedLanguage();
         XmlParserController::InvalidateXmlNode();
-        QuizEvents::Clear();
+        ShellLinks::links = {};
         QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow = 0;
         QuestionsController::SpecificQuestionNumbersForBonusArray.clear();
         QuestionsController::lastAchievedSpecificQuestionIndexBonus.reset();
         QuestionsController::numOfAnsweredQuestion = 0;
         CommunicationController::breakNumber = 0;
 
-        QuizEvents::activateMainScreen = [this] { shown.push_back("MainScreen"); };
-        QuizEvents::activateCertificateScreen = [this] { shown.push_back("CertificateScreen"); };
-        QuizEvents::activateQuestionScreen = [this](int32_t mode, bool withCardAnimation) {
-            shown.push_back("QuestionScreen " + std::to_string(mode) + (withCardAnimation ? " animated" : ""));
+        auto& links = ShellLinks::links;
+        links.activateMainScreen = [this] { shown.push_back("MainScreen"); };
+        links.activateCertificateScreen = [this] { shown.push_back("CertificateScreen"); };
+        links.activateQuestionScreen = [this](QuestionScreenMode mode, bool withCardAnimation) {
+            shown.push_back("QuestionScreen " + std::to_string(static_cast<int>(mode)) +
+                            (withCardAnimation ? " animated" : ""));
         };
-        QuizEvents::activateDialog = [this](QuizEvents::Dialog dialog) {
-            shown.push_back(dialog == QuizEvents::Dialog::NoInternetConnection ? "NoInternetConnection" : "Permission3G");
+        links.activateDialog = [this](DialogMode dialog) {
+            shown.push_back(dialog == DialogMode::NoInternetConnection ? "NoInternetConnection" : "Permission3G");
         };
     }
-    ~QuizTestGame() { QuizEvents::Clear(); }
+    ~QuizTestGame() { ShellLinks::links = {}; }
 
     // Puts the host bridge and the event logger on a start scene, as the game has them.
     void StartBridge() {

@@ -11,13 +11,13 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Screenshot.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "platform/store/Store.h"
 #include "quiz/BoxColiderSizeFitter.h"
 #include "quiz/QuestionInputDataCard.h"
 #include "quiz/QuestionInputDataController.h"
 #include "quiz/QuestionWithImageController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz_deck/DeckScene.h"
 
 namespace quiz_deck {

@@ -6,7 +6,7 @@
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "platform/store/Store.h"
 #include "questions/Language.h"
 #include "questions/QuestionMultipleChoiseImageModel.h"
@@ -16,9 +16,9 @@
 #include "quiz/QuestionInputDataController.h"
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
-#include "quiz/QuizEvents.h"
+#include "scenes/GameAssembly.h"
 #include "scenes/CardDeck.h"
 #include "scenes/FunFactScreen.h"
 #include "scenes/InterfaceLabels.h"
@@ -28,7 +28,7 @@
 #include "shell/EscapeController.h"
 #include "shell/HeaderController.h"
 #include "shell/ScreenController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 #include "social/FunFactScreenController.h"
 #include "support/TestBank.h"
 
@@ -106,22 +106,7 @@ void DeckScene::Build() {
         BuildUserInputBlocker(canvas);
         BuildResumeQuestionScreen(canvas);
 
-        // The screen controller's two ways into a question: a fresh screen, or the change of
-        // cards while the screen stays up.
-        QuizEvents::activateQuestionScreen = [](int32_t mode, bool withCardAnimation) {
-            if (!withCardAnimation) {
-                ScreenController::screenController->ActivateQuestionScreen(
-                    static_cast<QuestionScreens::QuestionScreenMode>(mode), false);
-                return;
-            }
-            QuestionScreens::cardDeck.setInputQuestionData(true);
-            if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController())
-                screen->AnimateUserInputDown();
-        };
-        QuizEvents::activateMainScreen = [] { ScreenController::screenController->ActivateMainScreen(); };
-        QuizEvents::setInitialTimerValue = [&questionsHeader] { questionsHeader.SetInitialTimerValue(); };
-        QuizEvents::headerTree = [&headers] { return &headers.object(); };
-        QuizEvents::questionScreensTree = [&screens] { return &screens.object(); };
+        LinkGame();
     });
     game.engine().scenes().LoadScene(0);
     game.Frame();

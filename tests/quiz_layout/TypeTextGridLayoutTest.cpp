@@ -1,11 +1,11 @@
-#include "quiz/TypeTextGridLayout.h"
+#include "questions/TypeTextGridLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "quiz/LanguageUpperCase.h"
+#include "questions/LanguageUpperCase.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/PlayerPrefsKeys.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "quiz_screens/TypeTextKeys.h"

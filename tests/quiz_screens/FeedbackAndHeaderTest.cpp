@@ -12,10 +12,11 @@
 #include "quiz/CorrectFalseAnswerSmileController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionSolvedStateScript.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/ResetShakeStateScript.h"
 #include "quiz/WrongAnswerDialog.h"
 #include "quiz_screens/QuizScreensScene.h"
+#include "quiz_screens/RecordingDeck.h"
 #include "scenes/QuestionArea.h"
 
 namespace {
@@ -85,7 +86,7 @@ std::shared_ptr<const engine::AnimatorController> WatchedStates() {
 TEST_F(Feedback, EachWatcherActsOncePerEntryWhenItsStateHasPlayedOut) {
     SetUpTrueFalse();
     int solved = 0;
-    QuestionScreens::cardDeck.solvedQuestionAnimFinished = [&solved] { ++solved; };
+    deck->onSolved = [&solved] { ++solved; };
     auto& animator = canvas().AddChild("Watched").AddComponent<engine::Animator>(WatchedStates());
     game.Frame();
     animator.SetInteger("shake", 1);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "quiz/Hint_Skip_AskFriendController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "shell/DialogsController.h"
 

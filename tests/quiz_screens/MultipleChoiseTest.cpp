@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "questions/QuestionMultipleChoiseTextModel.h"
 #include "quiz/QuestionScreens.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "shell/DialogsController.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/CommunicationController.h"
 #include "foundation/DeveloperMode.h"
 #include "foundation/PlayerPrefsKeys.h"
@@ -11,7 +11,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/media/AudioSource.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "platform/store/Store.h"
 #include "questions/Language.h"
 #include "questions/QuestionMultipleChoiseImageModel.h"
@@ -21,9 +21,10 @@
 #include "questions/XmlParserController.h"
 #include "quiz/Hint_Skip_AskFriendController.h"
 #include "quiz/QuestionScreenController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
-#include "quiz/QuizEvents.h"
+#include "scenes/GameAssembly.h"
+#include "quiz_screens/RecordingDeck.h"
 #include "quiz/UserInputBlockerController.h"
 #include "scenes/QuestionArea.h"
 #include "scenes/SceneKit.h"
@@ -31,7 +32,7 @@
 #include "shell/EscapeController.h"
 #include "shell/HeaderController.h"
 #include "shell/ScreenController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 #include "scenes/GameSounds.h"
 #include "support/TestBank.h"
 
@@ -157,24 +158,10 @@ void QuizScreensScene::Build(Options options) {
         }
         container.SetActive(false);
 
-        QuizEvents::activateQuestionScreen = [](int32_t mode, bool withCardAnimation) {
-            ScreenController::screenController->ActivateQuestionScreen(
-                static_cast<QuestionScreens::QuestionScreenMode>(mode), withCardAnimation);
-        };
-        QuizEvents::activateMainScreen = [] { ScreenController::screenController->ActivateMainScreen(); };
-        QuizEvents::setInitialTimerValue = [&questionsHeader] { questionsHeader.SetInitialTimerValue(); };
-        QuizEvents::headerTree = [&headers] { return &headers.object(); };
-        QuizEvents::questionScreensTree = [&screens] { return &screens.object(); };
-        QuizEvents::playSound = [](int32_t id) {
-            SoundsController::soundsController->PlaySound(static_cast<SOUND_IDS>(id));
-        };
-        CommunicationController::links.questionScreens = [&screens] { return &screens.object(); };
-        CommunicationController::links.pauseActiveQuestion = [] {
-            if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController())
-                screen->PauseQuestion();
-        };
+        LinkGame();
         CommunicationController::links.areVideoAdsReady = [this] { return videoReady; };
-        QuestionScreens::cardDeck.activateCorrectFalseAnimScreen = [this](bool activate) {
+        deck = &shell.AddComponent<RecordingDeck>();
+        deck->onFeedback = [this](bool activate) {
             const QuestionModel* question = QuestionsController::currentQuestion;
             feedback.push_back({activate,
                                 question ? question->Question_State() : QuestionState::QuestionUnanswered,

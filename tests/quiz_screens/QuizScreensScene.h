@@ -10,12 +10,14 @@
 #include "platform/media/AudioService.h"
 #include "questions/QuestionModel.h"
 #include "quiz/QuestionScreens.h"
-#include "shell/AbstractDialog.h"
-#include "shell/SOUND_IDS.h"
+#include "ui/AbstractDialog.h"
+#include "ui/SOUND_IDS.h"
 #include "support/GameHarness.h"
 
 class QuestionsHeaderController;
 class SoundsController;
+
+class RecordingDeck;
 
 namespace quiz_screens {
 
@@ -83,7 +85,8 @@ public:
 
     GameHarness game;
     std::unique_ptr<engine::AudioService> audio;
-    std::vector<FeedbackCall> feedback;
+    std::vector<FeedbackCall> feedback;  // what the deck was asked for, through `deck`
+    RecordingDeck* deck = nullptr;
     bool videoReady = false;
 
 private:

@@ -7,8 +7,9 @@
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionTrueFalseController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz_screens/QuizScreensScene.h"
+#include "quiz_screens/RecordingDeck.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ public:
         AddTrueFalseQuestion("1", true);
         AddTrueFalseQuestion("2", false);
         Build();
-        QuestionScreens::cardDeck.setInputQuestionData = [this](bool animated) {
+        deck->onSetUp = [this](bool animated) {
             deckCalls.push_back(std::string("set-up ") + (animated ? "animated" : "still") +
                                 (Shown(kTrueFalse) ? " (screen shown)" : ""));
         };
-        QuestionScreens::cardDeck.activateScreen = [this](bool show) {
+        deck->onShow = [this](bool show) {
             deckCalls.push_back(std::string(show ? "show" : "hide") +
                                 (Shown(kTrueFalse) ? " (screen shown)" : ""));
         };

@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/media/Picture.h"
 #include "platform/render/Screenshot.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz_screens/QuizScreensScene.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "quiz/QuestionScreens.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "shell/DialogsController.h"

@@ -13,7 +13,7 @@
 #include "quiz/KeyboardController.h"
 #include "quiz/KeyboardInputElementController.h"
 #include "quiz/QuestionTypeTextController.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/UserInputController.h"
 #include "quiz/UserInputItemController.h"
 #include "quiz_screens/QuizScreensScene.h"

@@ -5,6 +5,7 @@
 
 #include "foundation/CommunicationController.h"
 #include "foundation/EventLogger.h"
+#include "foundation/ShellLinks.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/Store.h"
@@ -44,7 +45,7 @@ protected:
         C::links.twoLanguageModel = [this] { return twoLanguageModel; };
         C::links.defaultLanguage = [] { return std::string("SERBIAN"); };
         C::links.activateInterfaceTexts = [this] { interfaceTextsOn = true; };
-        C::links.activateScene = [this](const std::string& path) {
+        ShellLinks::links.activateScene = [this](const std::string& path) {
             scenePaths.push_back(path);
             game.engine().scenes().LoadSceneAsync(1);
         };

@@ -3,7 +3,7 @@
 #include "app/AutoPlayer.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/store/Store.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "social/FunFactScreenController.h"
 #include "support/PlayedGame.h"
 

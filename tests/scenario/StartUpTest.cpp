@@ -11,7 +11,7 @@
 #include "platform/store/Store.h"
 #include "questions/JsonController.h"
 #include "questions/Language.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "shell/LoaderController.h"
 #include "shell/MainMenueScreenController.h"
 #include "support/PlayedGame.h"

@@ -12,7 +12,7 @@
 #include "questions/QuestionModel.h"
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/ChooseLanguagesScreenController.h"

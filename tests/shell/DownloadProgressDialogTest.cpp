@@ -5,7 +5,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Text.h"
 #include "questions/QuestionModel.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "shell/DialogsController.h"
 #include "shell/DownloadProgressDialog.h"
 #include "support/PlayedGame.h"

@@ -11,7 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/media/AudioService.h"
 #include "platform/store/Store.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 #include "scenes/GameSounds.h"
 #include "support/GameHarness.h"
 

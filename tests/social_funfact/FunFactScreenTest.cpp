@@ -5,16 +5,16 @@
 #include <sstream>
 #include <string>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/render/Theme.h"
+#include "scenes/Theme.h"
 #include "platform/store/Store.h"
 #include "questions/QuestionModel.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/DialogsController.h"
 #include "social/CertificateScreenController.h"

@@ -11,7 +11,7 @@
 #include "questions/DictinaryQuestionItem.h"
 #include "questions/QuestionState.h"
 #include "questions/QuestionType.h"
-#include "quiz/SpecificQuestionIndexBonusClass.h"
+#include "questions/SpecificQuestionIndexBonusClass.h"
 
 namespace simdjson::dom {
 class element;
@@ -56,6 +56,9 @@ public:
     static int32_t NumberOfQuestionsAnsweeredCorrectlyInRow;
     static std::vector<SpecificQuestionIndexBonusClass> SpecificQuestionNumbersForBonusArray;
     static std::optional<SpecificQuestionIndexBonusClass> lastAchievedSpecificQuestionIndexBonus;
+
+    // Puts every static field above back to its first value.
+    static void ResetStaticState();
 
     // Reports and clears the finished count of the last play session when none is in progress.
     void Awake() override;

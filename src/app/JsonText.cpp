@@ -1,4 +1,4 @@
-#include "platform/host/JsonText.h"
+#include "app/JsonText.h"
 
 #include <spdlog/fmt/fmt.h>
 

@@ -1,4 +1,4 @@
-#include "shell/ScreenPanel.h"
+#include "ui/ScreenPanel.h"
 
 #include "platform/engine/SceneObject.h"
 

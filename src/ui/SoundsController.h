@@ -6,7 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/media/AudioSource.h"
-#include "shell/SOUND_IDS.h"
+#include "ui/SOUND_IDS.h"
 
 // One sound of the game, as the scene sets it up.
 struct SoundClass {

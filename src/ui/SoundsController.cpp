@@ -1,4 +1,4 @@
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 #include <spdlog/spdlog.h>
 

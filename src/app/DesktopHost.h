@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/host/HostActivity.h"
-#include "platform/host/HostSettings.h"
-#include "platform/host/ScheduledNotifications.h"
+#include "app/HostSettings.h"
+#include "app/ScheduledNotifications.h"
 
 namespace engine {
 

@@ -1,16 +1,26 @@
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/ProcessState.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Broadcast.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Store.h"
-#include "quiz/QuizEvents.h"
+#include "ui/SoundsController.h"
 
 int32_t Hint_Life_Skip_Controller::initialNumberOfLives = 10;
 int32_t Hint_Life_Skip_Controller::initialNumberOfHints = 10;
+
+namespace {
+const bool resetRegistered = engine::ProcessState::AddReset([] {
+    Hint_Life_Skip_Controller::initialNumberOfLives = 10;
+    Hint_Life_Skip_Controller::initialNumberOfHints = 10;
+});
+}
 
 namespace {
 
@@ -24,7 +34,7 @@ void ChangeStoredCount(const std::string& key, int32_t current, int32_t changeVa
 
 template <class Receiver, class Call>
 void BroadcastTo(const char* tree, const std::function<engine::SceneObject*()>& root, Call call) {
-    if (engine::SceneObject* object = QuizEvents::Ask(tree, root, static_cast<engine::SceneObject*>(nullptr)))
+    if (engine::SceneObject* object = Reach(tree, root))
         engine::Broadcast<Receiver>(*object, call);
 }
 
@@ -41,7 +51,7 @@ int32_t Hint_Life_Skip_Controller::ReturnNumberOfHints() {
 void Hint_Life_Skip_Controller::ChangeNumberOfLives(int32_t changeValue) {
     ChangeStoredCount(PlayerPrefsKeys::LIVES_NUMBER_KEY, ReturnNumberOfLives(), changeValue);
     BroadcastLivesNumberChanged();
-    QuizEvents::Send("lives sound", QuizEvents::playSound, changeValue > 0 ? LIFE_GAIN : LIFE_LOST);
+    SoundsController::Play(changeValue > 0 ? SOUND_IDS::LIFE_GAIN : SOUND_IDS::LIFE_LOST);
 }
 
 void Hint_Life_Skip_Controller::ChangeNumberOfHints(int32_t changeValue) {
@@ -51,11 +61,11 @@ void Hint_Life_Skip_Controller::ChangeNumberOfHints(int32_t changeValue) {
 
 void Hint_Life_Skip_Controller::BroadcastLivesNumberChanged() {
     const auto refresh = [](SetNumberOfLivesReceiver& receiver) { receiver.SetNumberOfLives(); };
-    BroadcastTo<SetNumberOfLivesReceiver>("lives notice to the headers", QuizEvents::headerTree, refresh);
-    BroadcastTo<SetNumberOfLivesReceiver>("lives notice to the main menu", QuizEvents::mainMenuTree, refresh);
+    BroadcastTo<SetNumberOfLivesReceiver>("lives notice to the headers", ShellLinks::links.headerTree, refresh);
+    BroadcastTo<SetNumberOfLivesReceiver>("lives notice to the main menu", ShellLinks::links.mainMenuTree, refresh);
 }
 
 void Hint_Life_Skip_Controller::BroadcastHintsNumberChanged() {
-    BroadcastTo<HintNumChangedReceiver>("hints notice to the question screens", QuizEvents::questionScreensTree,
+    BroadcastTo<HintNumChangedReceiver>("hints notice to the question screens", ShellLinks::links.questionScreensTree,
                                         [](HintNumChangedReceiver& receiver) { receiver.HintNumChanged(); });
 }

@@ -1,4 +1,4 @@
-#include "platform/host/DesktopHost.h"
+#include "app/DesktopHost.h"
 
 #include <spdlog/fmt/chrono.h>
 #include <spdlog/fmt/fmt.h>
@@ -14,7 +14,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HostCallError.h"
-#include "platform/host/JsonText.h"
+#include "app/JsonText.h"
 
 namespace engine {
 

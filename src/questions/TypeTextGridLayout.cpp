@@ -1,7 +1,7 @@
-#include "quiz/TypeTextGridLayout.h"
+#include "questions/TypeTextGridLayout.h"
 
 #include "platform/render/Utf8.h"
-#include "quiz/LanguageUpperCase.h"
+#include "questions/LanguageUpperCase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/AnimationEndWatcher.h"
+#include "ui/AnimationEndWatcher.h"
 
 #include "platform/engine/Engine.h"
 

@@ -9,10 +9,7 @@
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Store.h"
-#include "quiz/QuestionsController.h"
-
-int32_t QuestionsController::numOfAnsweredQuestion = 0;
-int32_t QuestionsController::maxTimeForAppPaused = 30000;
+#include "questions/QuestionsController.h"
 
 void QuestionsController::Awake() {
     engine::Store& store = engine::Engine::Get().store();

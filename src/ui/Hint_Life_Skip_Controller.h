@@ -19,10 +19,6 @@ public:
         virtual void HintNumChanged() = 0;
     };
 
-    // SOUND_IDS of the lives sounds.
-    static constexpr int32_t LIFE_GAIN = 2;
-    static constexpr int32_t LIFE_LOST = 7;
-
     // The counts of a player while none is stored; the host may replace them.
     static int32_t initialNumberOfLives;
     static int32_t initialNumberOfHints;

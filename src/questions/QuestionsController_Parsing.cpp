@@ -12,15 +12,9 @@
 #include "questions/QuestionMultipleChoiseTextModel.h"
 #include "questions/QuestionTrueFalseModel.h"
 #include "questions/QuestionTypeTextModel.h"
-#include "quiz/QuestionsController.h"
+#include "questions/QuestionsController.h"
 
 using simdjson::dom::element;
-
-std::unordered_map<std::string, DictinaryQuestionItem> QuestionsController::questionsDictionary;
-std::vector<std::string> QuestionsController::questionSchedule;
-int32_t QuestionsController::TotalNumOfQuestions = 0;
-bool QuestionsController::initalParsingOfQuestions = false;
-bool QuestionsController::questionFileRead_ = false;
 
 // What differs between the categories of the question file.
 struct QuestionsController::Category {

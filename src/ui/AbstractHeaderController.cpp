@@ -1,8 +1,8 @@
-#include "shell/AbstractHeaderController.h"
+#include "ui/AbstractHeaderController.h"
 
 #include <string>
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"

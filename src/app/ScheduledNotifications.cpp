@@ -1,4 +1,4 @@
-#include "platform/host/ScheduledNotifications.h"
+#include "app/ScheduledNotifications.h"
 
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/host/JsonText.h"
+#include "app/JsonText.h"
 
 #include <simdjson.h>
 

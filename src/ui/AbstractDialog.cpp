@@ -1,9 +1,9 @@
-#include "shell/AbstractDialog.h"
+#include "ui/AbstractDialog.h"
 
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/DialogsController.h"
-#include "shell/ScreenController.h"
-#include "shell/SoundsController.h"
+#include "ui/SoundsController.h"
 
 void AbstractDialog::ActivateDialog(bool activate) {
     if (DialogWrap) DialogWrap->rect().scale = {0, 0};
@@ -14,10 +14,10 @@ bool AbstractDialog::shown() const { return object().activeInHierarchy(); }
 
 void AbstractDialog::CloseAllWithClick() {
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
-    if (DialogsController::dialogsController) DialogsController::dialogsController->DeactivateAllDialogs();
+    Reach("dialogs closed", ShellLinks::links.deactivateAllDialogs);
 }
 
 void AbstractDialog::LeaveToMainMenu() {
     CloseAllWithClick();
-    if (ScreenController::screenController) ScreenController::screenController->ActivateMainScreen();
+    Reach("main screen", ShellLinks::links.activateMainScreen);
 }

@@ -2,6 +2,8 @@
 
 #include "foundation/EventLogger.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/Reach.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Store.h"
@@ -11,22 +13,7 @@
 #include "questions/QuestionTrueFalseModel.h"
 #include "questions/QuestionTypeTextModel.h"
 #include "questions/XmlParserController.h"
-#include "quiz/QuestionsController.h"
-#include "quiz/QuizEvents.h"
-
-const std::string QuestionsController::DIPLOMA_ACHIEVED_LOGED_KEY = "diploma_achieved_loged";
-
-int32_t QuestionsController::currentQuestionIndex = 0;
-QuestionModel* QuestionsController::currentQuestion = nullptr;
-QuestionType QuestionsController::currentQuestionType = QuestionType::guessThePicture_JSON;
-QuestionModel* QuestionsController::nextQuestion = nullptr;
-QuestionType QuestionsController::nextQuestionType = QuestionType::guessThePicture_JSON;
-int32_t QuestionsController::TotalNumOfAnsweredQuestions = 0;
-int32_t QuestionsController::TotalNumOfIncorectAnswerdQuestions = 0;
-int32_t QuestionsController::TotalNumOfSkipedQuestions = 0;
-int32_t QuestionsController::TotalNumOfTimedOutQuestions = 0;
-int32_t QuestionsController::TotalNumOfLeftQuestions = 0;
-QuestionsController::DiplomaState QuestionsController::currentDiplomaState = DiplomaState::NotAchieved;
+#include "questions/QuestionsController.h"
 
 namespace {
 
@@ -39,14 +26,14 @@ void StartPictureDownload() {
 }
 
 // The question screen mode (QuestionScreens.QuestionScreenMode) that shows a kind.
-int32_t ScreenModeOf(QuestionType type) {
+QuestionScreenMode ScreenModeOf(QuestionType type) {
     switch (type) {
-        case QuestionType::guessThePicture_JSON: return 0;
-        case QuestionType::withoutPicture_JSON: return 1;
-        case QuestionType::trueFalse_JSON: return 2;
-        case QuestionType::QA_JSON: return 3;
+        case QuestionType::guessThePicture_JSON: return QuestionScreenMode::QuestionMultipleChoiseImageMode;
+        case QuestionType::withoutPicture_JSON: return QuestionScreenMode::QuestionMultipleChoiseTextMode;
+        case QuestionType::trueFalse_JSON: return QuestionScreenMode::QuestionTrueFalseMode;
+        case QuestionType::QA_JSON: return QuestionScreenMode::QuestionTypeTextMode;
     }
-    return 0;
+    return QuestionScreenMode::QuestionMultipleChoiseImageMode;
 }
 
 template <class Answers>
@@ -84,19 +71,19 @@ void QuestionsController::refreshStatisticsValues() {
 void QuestionsController::StartNewQuestion(bool withCardAnimation) {
     refreshStatisticsValues();
     if (currentDiplomaState == DiplomaState::Achieved) {
-        QuizEvents::Send("certificate screen", QuizEvents::activateCertificateScreen);
+        Reach("certificate screen", ShellLinks::links.activateCertificateScreen);
         return;
     }
 
     SetUpNextQuestion();
-    QuizEvents::Send("question timer reset", QuizEvents::setInitialTimerValue);
+    Reach("question timer reset", ShellLinks::links.setInitialTimerValue);
     if (!currentQuestion) {
         QuestionNotFound();
         return;
     }
     // Every question shows a picture, at least on its fun fact screen.
     if (currentQuestion->Question_ImageState() == QuestionImageState::QuestionImageNotDownloaded) {
-        QuizEvents::Send("no-internet dialog", QuizEvents::activateDialog, QuizEvents::Dialog::NoInternetConnection);
+        Reach("no-internet dialog", ShellLinks::links.activateDialog, DialogMode::NoInternetConnection);
         return;
     }
 
@@ -109,8 +96,7 @@ void QuestionsController::StartNewQuestion(bool withCardAnimation) {
                 if (Prefs().GetInt(PlayerPrefsKeys::USER_PERMISSION_3G_GRANTED, 0) == 1) {
                     StartPictureDownload();
                 } else if (currentQuestionIndex == DownloadImagesController::maxQuestionIndexBeforeStartingForced3gDownload) {
-                    QuizEvents::Send("mobile-data permission dialog", QuizEvents::activateDialog,
-                                     QuizEvents::Dialog::Permission3G);
+                    Reach("mobile-data permission dialog", ShellLinks::links.activateDialog, DialogMode::Permission3G);
                     return;
                 }
                 break;
@@ -119,8 +105,8 @@ void QuestionsController::StartNewQuestion(bool withCardAnimation) {
     }
 
     SetUpQuestionAfterNextQuestion();
-    QuizEvents::Send("question screen", QuizEvents::activateQuestionScreen, ScreenModeOf(currentQuestionType),
-                     withCardAnimation);
+    Reach("question screen", ShellLinks::links.activateQuestionScreen, ScreenModeOf(currentQuestionType),
+          withCardAnimation);
 }
 
 const DictinaryQuestionItem* QuestionsController::ScheduledItem(int32_t index) {
@@ -148,7 +134,7 @@ void QuestionsController::SetQuestionAfterCurrentAsNextQuestion() {
 
 void QuestionsController::QuestionNotFound() {
     spdlog::warn("no question to play at position {}", currentQuestionIndex);
-    QuizEvents::Send("main screen", QuizEvents::activateMainScreen);
+    Reach("main screen", ShellLinks::links.activateMainScreen);
 }
 
 void QuestionsController::QuestionUnreaperableError() {

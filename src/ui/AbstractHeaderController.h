@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/Hint_Life_Skip_Controller.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Component.h"
 
 namespace engine {

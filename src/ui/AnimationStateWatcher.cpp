@@ -1,4 +1,4 @@
-#include "quiz/AnimationStateWatcher.h"
+#include "ui/AnimationStateWatcher.h"
 
 #include "platform/engine/Engine.h"
 

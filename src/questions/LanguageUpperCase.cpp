@@ -1,4 +1,4 @@
-#include "quiz/LanguageUpperCase.h"
+#include "questions/LanguageUpperCase.h"
 
 #include <locale.h>
 #include <spdlog/spdlog.h>

@@ -2,13 +2,7 @@
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Store.h"
-#include "quiz/QuestionsController.h"
-
-const std::string QuestionsController::USE_AFTER_BREAK_QUESTION_VALUES_KEY = "UseAfterBreakQuestionValues";
-
-int32_t QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow = 0;
-std::vector<SpecificQuestionIndexBonusClass> QuestionsController::SpecificQuestionNumbersForBonusArray;
-std::optional<SpecificQuestionIndexBonusClass> QuestionsController::lastAchievedSpecificQuestionIndexBonus;
+#include "questions/QuestionsController.h"
 
 // What differs between the four outcomes: the counter they add to.
 struct QuestionsController::Outcome {

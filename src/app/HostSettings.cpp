@@ -1,4 +1,4 @@
-#include "platform/host/HostSettings.h"
+#include "app/HostSettings.h"
 
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <limits>
 
-#include "platform/host/JsonText.h"
+#include "app/JsonText.h"
 
 #include <simdjson.h>
 
