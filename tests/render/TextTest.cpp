@@ -117,14 +117,71 @@ TEST(Text, WrapsAlignsAndShrinksToFit) {
     }
 }
 
+// Bands of inked rows in a rectangle, gaps narrower than a few rows ignored: the lines drawn.
+int InkedBands(const engine::Picture& picture, int x0, int y0, int x1, int y1) {
+    int bands = 0;
+    int gap = 1 << 20;
+    for (int y = y0; y < y1; ++y) {
+        if (CountNot(picture, black, x0, y, x1, y + 1) == 0) {
+            ++gap;
+            continue;
+        }
+        if (gap >= 4) ++bands;
+        gap = 0;
+    }
+    return bands;
+}
+
+// A share button's label: a word wider than the label shrinks, and is cut only when even the
+// smallest size cannot hold it.
+TEST(Text, BestFitShrinksAWordRatherThanCuttingIt) {
+    struct Case {
+        const char* word;
+        bool bestFit;
+        float minFontSize;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"ПОДЕЛИТЬСЯ", true, 20, false},
+        {"PARTAGER", true, 20, false},
+        {"PARTAGER", false, 20, true},   // wrapped without best fit: cut, as nothing else fits
+        {"ПОДЕЛИТЬСЯ", true, 36, true},  // the floor too large for the word: cut as a last resort
+    };
+    const engine::Rect label{400, 400, 150, 150};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + (c.bestFit ? " best fit" : " wrapped") + " from " +
+                     std::to_string(c.minFontSize));
+        Screen screen;
+        auto& text = Screen::Place(screen.canvas(), "Label", label).AddComponent<engine::Text>();
+        text.text = c.word;
+        text.fontSize = 52;
+        text.bestFit = c.bestFit;
+        text.minFontSize = c.minFontSize;
+        auto picture = screen.Render();
+        const int bands = InkedBands(*picture, 0, 0, 1080, 1920);
+        if (c.cut)
+            EXPECT_GE(bands, 2);
+        else
+            EXPECT_EQ(bands, 1);
+        const int inside =
+            CountNot(*picture, black, label.x, label.y, label.x + label.width, label.y + label.height);
+        EXPECT_GT(inside, 300);
+        if (c.bestFit)
+            EXPECT_EQ(CountNot(*picture, black, 0, 0, 1080, 1920), inside) << "ink outside the label";
+        if (testing::Test::HasFailure()) picture->SavePng(testing::TempDir() + "best-fit-" + c.word + ".png");
+    }
+}
+
 TEST(Text, AlignmentPlacesTheLineInItsRect) {
     struct Case {
         engine::TextAlign align;
         int inkFrom;  // the ink lies in this third of the 900-wide rect
     };
-    for (Case c : {Case{engine::TextAlign::Left, 0}, Case{engine::TextAlign::Center, 1}, Case{engine::TextAlign::Right, 2}}) {
+    for (Case c : {Case{engine::TextAlign::Left, 0}, Case{engine::TextAlign::Center, 1},
+                   Case{engine::TextAlign::Right, 2}}) {
         Screen screen;
-        auto& text = Screen::Place(screen.canvas(), "Label", {90, 400, 900, 100}).AddComponent<engine::Text>();
+        auto& text =
+            Screen::Place(screen.canvas(), "Label", {90, 400, 900, 100}).AddComponent<engine::Text>();
         text.text = "Go";
         text.align = c.align;
         auto picture = screen.Render();

@@ -75,19 +75,35 @@ TextCache::LineMetrics TextCache::Measure(std::string_view line, bool bold, int 
     return metrics;
 }
 
-TextCache::Laid TextCache::Layout(const Entry& entry, int pixelSize) {
+TextCache::Laid TextCache::Layout(const Entry& entry, int pixelSize, TextLayout::LongWords longWords) {
     Laid laid;
     std::string_view text = entry.text;
     int maxWidth = entry.wrap ? std::max(1, entry.boxWidth) : -1;
-    laid.lines = TextLayout::Wrap(text, maxWidth, [&](std::string_view piece) {
-        return fonts_.Width(piece, entry.bold, pixelSize);
-    });
+    laid.lines = layout_.Wrap(
+        text, maxWidth, [&](std::string_view piece) { return fonts_.Width(piece, entry.bold, pixelSize); },
+        longWords);
     for (const TextLayout::Line& line : laid.lines) {
         LineMetrics metrics = Measure(text.substr(line.begin, line.end - line.begin), entry.bold, pixelSize);
         laid.width = std::max(laid.width, metrics.width);
         laid.height += metrics.height;
     }
     return laid;
+}
+
+int TextCache::LargestFitting(const Entry& entry, TextLayout::LongWords longWords) {
+    int low = std::min(entry.minPixelSize, entry.pixelSize), high = entry.pixelSize - 1;
+    int found = 0;
+    while (low <= high) {
+        int mid = (low + high) / 2;
+        Laid trial = Layout(entry, mid, longWords);
+        if (trial.height <= entry.boxHeight && trial.width <= entry.boxWidth) {
+            found = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return found;
 }
 
 void TextCache::Render(Entry& entry) {
@@ -97,29 +113,28 @@ void TextCache::Render(Entry& entry) {
     entry.id = ++textureIds_;
     if (entry.text.empty() || !fonts_.available()) return;
 
+    using LongWords = TextLayout::LongWords;
     int pixelSize = entry.pixelSize;
-    Laid laid = Layout(entry, pixelSize);
+    // A text that may shrink keeps its words whole, and cuts one only when even the floor size
+    // cannot hold it.
+    LongWords longWords = entry.bestFit ? LongWords::Overflow : LongWords::Break;
+    Laid laid = Layout(entry, pixelSize, longWords);
     if (entry.bestFit && (laid.height > entry.boxHeight || laid.width > entry.boxWidth)) {
-        // the largest size from the floor up that fits the box
-        int low = std::min(entry.minPixelSize, entry.pixelSize), high = entry.pixelSize - 1;
-        pixelSize = low;
-        while (low <= high) {
-            int mid = (low + high) / 2;
-            Laid trial = Layout(entry, mid);
-            if (trial.height <= entry.boxHeight && trial.width <= entry.boxWidth) {
-                pixelSize = mid;
-                low = mid + 1;
-            } else {
-                high = mid - 1;
-            }
+        pixelSize = LargestFitting(entry, LongWords::Overflow);
+        if (pixelSize == 0) {
+            longWords = LongWords::Break;
+            pixelSize = LargestFitting(entry, longWords);
         }
-        laid = Layout(entry, pixelSize);
+        if (pixelSize == 0) pixelSize = std::min(entry.minPixelSize, entry.pixelSize);
+        laid = Layout(entry, pixelSize, longWords);
     }
     if (laid.width <= 0 || laid.height <= 0) return;
 
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, laid.width, laid.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, laid.width, laid.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) {
-        spdlog::warn("text \"{}\": no surface of {}x{}: {}", entry.text, laid.width, laid.height, SDL_GetError());
+        spdlog::warn("text \"{}\": no surface of {}x{}: {}", entry.text, laid.width, laid.height,
+                     SDL_GetError());
         return;
     }
     // White, transparent: glyphs blended on it keep their white, and only their coverage counts.
@@ -129,7 +144,7 @@ void TextCache::Render(Entry& entry) {
     for (const TextLayout::Line& line : laid.lines) {
         std::string_view lineText = text.substr(line.begin, line.end - line.begin);
         LineMetrics metrics = Measure(lineText, entry.bold, pixelSize);
-        int x = entry.align == TextAlign::Left     ? 0
+        int x = entry.align == TextAlign::Left    ? 0
                 : entry.align == TextAlign::Right ? laid.width - metrics.width
                                                   : (laid.width - metrics.width) / 2;
         fonts_.Runs(lineText, entry.bold, runs_);
@@ -139,7 +154,8 @@ void TextCache::Render(Entry& entry) {
             scratch_.assign(lineText.substr(run.begin, run.end - run.begin));
             int advance = 0, h = 0;
             TTF_SizeUTF8(font, scratch_.c_str(), &advance, &h);
-            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* glyphs =
+                    TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
                 SDL_Rect at{x, y + metrics.ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
                 SDL_BlitSurface(glyphs, nullptr, block, &at);

@@ -32,7 +32,7 @@ public:
         SDL_Texture* texture = nullptr;  // nullptr for a text that draws nothing
         int width = 0;                   // of the texture, pixels
         int height = 0;
-        uint64_t id = 0;                 // changes with every new texture
+        uint64_t id = 0;  // changes with every new texture
         uint64_t lastUsed = 0;
     };
 
@@ -61,12 +61,15 @@ private:
     };
 
     void Render(Entry& entry);
-    Laid Layout(const Entry& entry, int pixelSize);
+    Laid Layout(const Entry& entry, int pixelSize, TextLayout::LongWords longWords);
+    // The largest size from the floor up at which the text fits its box, or 0.
+    int LargestFitting(const Entry& entry, TextLayout::LongWords longWords);
     LineMetrics Measure(std::string_view line, bool bold, int pixelSize);
 
     SDL_Renderer* renderer_;
     FontChain& fonts_;
     uint64_t& textureIds_;
+    TextLayout layout_;
     std::unordered_map<const Text*, Entry> entries_;
     std::vector<FontChain::Run> runs_;
     std::string scratch_;

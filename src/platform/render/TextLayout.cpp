@@ -1,155 +1,282 @@
 #include "platform/render/TextLayout.h"
 
+#include <spdlog/spdlog.h>
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utext.h>
+
 #include "platform/render/Utf8.h"
 
 namespace engine {
 
+struct TextLayout::Iterators {
+    std::unique_ptr<icu::BreakIterator> lines;
+    std::unique_ptr<icu::BreakIterator> characters;
+};
+
 namespace {
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0x00a0; }
+using Line = TextLayout::Line;
+using LongWords = TextLayout::LongWords;
 
-// CJK punctuation that closes a phrase: no line starts with it.
-bool ClosesPhrase(char32_t c) {
-    switch (c) {
-        case 0x3001: case 0x3002: case 0xff0c: case 0xff0e: case 0xff01: case 0xff1f: case 0xff1a:
-        case 0xff1b: case 0x300d: case 0x300f: case 0xff09: case 0x3009: case 0x300b: case 0x30fc:
+// A piece between two break opportunities: its text, then spaces, then perhaps a newline.
+struct Segment {
+    size_t begin = 0;
+    size_t contentEnd = 0;  // before the trailing spaces and newline
+    size_t end = 0;
+    bool hard = false;  // a newline ends it
+};
+
+// Newline, carriage return, line and paragraph separators: the line ends whatever its width.
+bool IsHardBreak(char32_t c) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK)) {
+        case U_LB_MANDATORY_BREAK:
+        case U_LB_CARRIAGE_RETURN:
+        case U_LB_LINE_FEED:
+        case U_LB_NEXT_LINE:
             return true;
         default:
             return false;
     }
 }
 
-// A piece between two break opportunities: its text, then spaces, then perhaps a newline.
-struct Segment {
-    size_t begin = 0;
-    size_t contentEnd = 0;  // before the trailing spaces
-    size_t end = 0;         // after them and the newline
-    bool newline = false;
-};
+// White space that a line may break after (not a no-break space).
+bool IsBreakingSpace(char32_t c) {
+    UChar32 code = static_cast<UChar32>(c);
+    return u_isUWhiteSpace(code) && u_getIntPropertyValue(code, UCHAR_LINE_BREAK) != U_LB_GLUE;
+}
 
-// The next segment from `pos`.
-Segment NextSegment(std::string_view text, size_t pos) {
-    Segment segment{pos, pos, pos, false};
-    bool content = false;
-    while (pos < text.size()) {
-        size_t at = pos;
+Segment MakeSegment(std::string_view text, size_t begin, size_t end) {
+    Segment segment{begin, begin, end, false};
+    for (size_t pos = begin; pos < end;) {
         char32_t c = NextCodePoint(text, pos);
-        if (c == '\n') {
-            segment.end = pos;
-            segment.newline = true;
-            return segment;
-        }
-        if (IsSpace(c)) {
-            segment.end = pos;
-            continue;
-        }
-        if (segment.end > segment.contentEnd) {  // spaces were passed: a new word starts here
-            segment.end = at;
-            return segment;
-        }
-        bool cjk = IsCjk(c) && !ClosesPhrase(c);
-        if (cjk && content && !IsCombiningMark(c)) {  // break before a CJK character
-            segment.end = at;
-            return segment;
-        }
-        content = true;
-        segment.contentEnd = segment.end = pos;
-        if (cjk) {
-            // break after it too, unless closing punctuation, a mark or spaces follow
-            size_t peek = pos;
-            if (peek >= text.size()) break;
-            char32_t next = NextCodePoint(text, peek);
-            if (!ClosesPhrase(next) && !IsCombiningMark(next) && !IsSpace(next) && next != '\n') return segment;
-        }
+        if (IsHardBreak(c))
+            segment.hard = true;
+        else if (!u_isUWhiteSpace(static_cast<UChar32>(c)))
+            segment.contentEnd = pos;
     }
     return segment;
 }
 
-bool IsArabic(char32_t c) {
-    return (c >= 0x0600 && c <= 0x06ff) || (c >= 0x0750 && c <= 0x077f) || (c >= 0xfb50 && c <= 0xfdff) ||
-           (c >= 0xfe70 && c <= 0xfeff);
+// Points an iterator at UTF-8 text, so that its boundaries are byte offsets into it.
+bool SetText(icu::BreakIterator& iterator, std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    UText utf8 = UTEXT_INITIALIZER;
+    utext_openUTF8(&utf8, text.data(), static_cast<int64_t>(text.size()), &status);
+    iterator.setText(&utf8, status);  // keeps a shallow clone of its own
+    utext_close(&utf8);
+    if (U_FAILURE(status)) spdlog::warn("text layout: cannot iterate a text: {}", u_errorName(status));
+    return U_SUCCESS(status);
+}
+
+// Breaks only after spaces and newlines: for text in visual order, which the line breaking rules
+// (written for reading order) do not fit, and for when ICU has no iterator.
+void SpaceSegments(std::string_view text, std::vector<Segment>& out) {
+    size_t begin = 0;
+    bool afterSpace = false;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t at = pos;
+        char32_t c = NextCodePoint(text, pos);
+        if (IsHardBreak(c)) {
+            if (c == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+            out.push_back(MakeSegment(text, begin, pos));
+            begin = pos;
+            afterSpace = false;
+        } else if (IsBreakingSpace(c)) {
+            afterSpace = true;
+        } else if (afterSpace) {
+            out.push_back(MakeSegment(text, begin, at));
+            begin = at;
+            afterSpace = false;
+        }
+    }
+    if (begin < text.size()) out.push_back(MakeSegment(text, begin, text.size()));
+}
+
+void LineSegments(icu::BreakIterator& lines, std::string_view text, std::vector<Segment>& out) {
+    if (!SetText(lines, text)) {
+        SpaceSegments(text, out);
+        return;
+    }
+    int32_t begin = lines.first();
+    for (int32_t end = lines.next(); end != icu::BreakIterator::DONE; begin = end, end = lines.next())
+        out.push_back(MakeSegment(text, static_cast<size_t>(begin), static_cast<size_t>(end)));
 }
 
 bool HasArabic(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
     for (size_t pos = 0; pos < text.size();)
-        if (IsArabic(NextCodePoint(text, pos))) return true;
+        if (uscript_getScript(static_cast<UChar32>(NextCodePoint(text, pos)), &status) == USCRIPT_ARABIC)
+            return true;
     return false;
+}
+
+// Measures pieces of one text, the single space between words only once.
+class Widths {
+public:
+    Widths(std::string_view text, const TextLayout::Measure& measure) : text_(text), measure_(measure) {}
+
+    int operator()(size_t begin, size_t end) {
+        if (begin == end) return 0;
+        std::string_view piece = text_.substr(begin, end - begin);
+        if (piece != " ") return measure_(piece);
+        if (space_ < 0) space_ = measure_(piece);
+        return space_;
+    }
+    // The segment's trailing spaces, its newline left out.
+    int Spaces(const Segment& segment) { return segment.hard ? 0 : (*this)(segment.contentEnd, segment.end); }
+
+private:
+    std::string_view text_;
+    const TextLayout::Measure& measure_;
+    int space_ = -1;
+};
+
+// Cuts [begin, end) between grapheme clusters into lines starting at `lineStart`, which already
+// holds `width`; the last piece stays open, and its width is returned. A space inside the piece
+// (before "!" in French) ends a line rather than starting the next.
+int CutWord(icu::BreakIterator& characters, std::string_view text, size_t begin, size_t end, int maxWidth,
+            Widths& widths, int width, size_t& lineStart, std::vector<Line>& lines) {
+    bool pieceHasContent = false;
+    size_t contentEnd = begin;
+    size_t at = begin;
+    for (int32_t next = characters.following(static_cast<int32_t>(begin)); at < end;
+         next = characters.next()) {
+        size_t clusterEnd = next == icu::BreakIterator::DONE ? end : std::min(end, static_cast<size_t>(next));
+        size_t peek = at;
+        bool space = IsBreakingSpace(NextCodePoint(text, peek));
+        int cluster = widths(at, clusterEnd);
+        if (!space && pieceHasContent && width + cluster > maxWidth) {
+            lines.push_back({lineStart, contentEnd});
+            lineStart = at;
+            width = 0;
+        }
+        width += cluster;
+        if (!space) {
+            pieceHasContent = true;
+            contentEnd = clusterEnd;
+        }
+        at = clusterEnd;
+    }
+    return width;
+}
+
+void WrapLeftToRight(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
+                     const TextLayout::Measure& measure, LongWords longWords, icu::BreakIterator* characters,
+                     std::vector<Line>& lines) {
+    Widths widths(text, measure);
+    bool charactersSet = false;
+    size_t lineStart = 0;
+    size_t lineEnd = 0;
+    int lineWidth = 0;  // trailing spaces included
+    bool lineHasContent = false;
+    for (const Segment& segment : segments) {
+        if (maxWidth >= 0) {
+            if (segment.contentEnd > segment.begin) {
+                int content = widths(segment.begin, segment.contentEnd);
+                if (lineHasContent && lineWidth + content > maxWidth) {
+                    lines.push_back({lineStart, lineEnd});
+                    lineStart = segment.begin;
+                    lineWidth = 0;
+                    lineHasContent = false;
+                }
+                bool cut = !lineHasContent && lineWidth + content > maxWidth &&
+                           longWords == LongWords::Break && characters;
+                if (cut && !charactersSet) cut = charactersSet = SetText(*characters, text);
+                if (cut)
+                    lineWidth = CutWord(*characters, text, segment.begin, segment.contentEnd, maxWidth,
+                                        widths, lineWidth, lineStart, lines);
+                else
+                    lineWidth += content;
+            }
+            lineWidth += widths.Spaces(segment);
+        }
+        if (segment.contentEnd > segment.begin) {
+            lineEnd = segment.contentEnd;
+            lineHasContent = true;
+        }
+        if (segment.hard) {
+            lines.push_back({lineStart, lineEnd});
+            lineStart = lineEnd = segment.end;
+            lineWidth = 0;
+            lineHasContent = false;
+        }
+    }
+    lines.push_back({lineStart, lineEnd});
 }
 
 // Arabic arrives in visual order, its reading starting at the right: each line takes the words
 // that are rightmost among those left, so that the paragraph reads from the top line down.
-void WrapRightToLeft(std::string_view text, size_t offset, int maxWidth, const TextLayout::Measure& measure,
-                     std::vector<TextLayout::Line>& lines) {
-    std::vector<Segment> segments;
-    for (size_t pos = 0; pos < text.size();) {
-        segments.push_back(NextSegment(text, pos));
-        pos = segments.back().end;
-    }
-    auto fits = [&](size_t begin, size_t end) { return measure(text.substr(begin, end - begin)) <= maxWidth; };
-    size_t last = segments.size();
-    while (last > 0) {
+void WrapParagraphRightToLeft(const Segment* segments, size_t count, size_t paragraphBegin, int maxWidth,
+                              Widths& widths, std::vector<Line>& lines) {
+    if (count == 0) lines.push_back({paragraphBegin, paragraphBegin});
+    for (size_t last = count; last > 0;) {
         size_t first = last - 1;
-        size_t end = segments[first].contentEnd;
-        while (first > 0 && fits(segments[first - 1].begin, end)) --first;
-        lines.push_back({offset + segments[first].begin, offset + end});
+        int width = widths(segments[first].begin, segments[first].contentEnd);
+        while (first > 0) {
+            const Segment& left = segments[first - 1];
+            int added = widths(left.begin, left.contentEnd) + widths.Spaces(left);
+            if (width + added > maxWidth) break;
+            width += added;
+            --first;
+        }
+        lines.push_back({segments[first].begin, segments[last - 1].contentEnd});
         last = first;
     }
-    if (segments.empty()) lines.push_back({offset, offset});
+}
+
+void WrapRightToLeft(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
+                     const TextLayout::Measure& measure, std::vector<Line>& lines) {
+    Widths widths(text, measure);
+    size_t first = 0;
+    size_t paragraphBegin = 0;
+    for (size_t i = 0; i < segments.size(); ++i)
+        if (segments[i].hard) {
+            WrapParagraphRightToLeft(&segments[first], i + 1 - first, paragraphBegin, maxWidth, widths,
+                                     lines);
+            first = i + 1;
+            paragraphBegin = segments[i].end;
+        }
+    WrapParagraphRightToLeft(segments.data() + first, segments.size() - first, paragraphBegin, maxWidth,
+                             widths, lines);
 }
 
 }  // namespace
 
-std::vector<TextLayout::Line> TextLayout::Wrap(std::string_view text, int maxWidth, const Measure& measure) {
-    if (maxWidth >= 0 && HasArabic(text)) {
-        std::vector<Line> lines;
-        size_t start = 0;
-        for (size_t newline; (newline = text.find('\n', start)) != std::string_view::npos; start = newline + 1)
-            WrapRightToLeft(text.substr(start, newline - start), start, maxWidth, measure, lines);
-        WrapRightToLeft(text.substr(start), start, maxWidth, measure, lines);
-        return lines;
+TextLayout::TextLayout(const std::string& locale) : iterators_(std::make_unique<Iterators>()) {
+    const icu::Locale where(locale.c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    iterators_->lines.reset(icu::BreakIterator::createLineInstance(where, status));
+    if (U_FAILURE(status)) {
+        spdlog::error("text layout: no line breaking for \"{}\": {}; breaking at spaces", locale,
+                      u_errorName(status));
+        iterators_->lines.reset();
     }
-    std::vector<Line> lines;
-    size_t lineStart = 0;
-    size_t lineEnd = 0;
-    bool lineHasContent = false;
-    auto fits = [&](size_t begin, size_t end) { return maxWidth < 0 || measure(text.substr(begin, end - begin)) <= maxWidth; };
+    status = U_ZERO_ERROR;
+    iterators_->characters.reset(icu::BreakIterator::createCharacterInstance(where, status));
+    if (U_FAILURE(status)) {
+        spdlog::error("text layout: no character breaking for \"{}\": {}", locale, u_errorName(status));
+        iterators_->characters.reset();
+    }
+}
 
-    for (size_t pos = 0; pos < text.size();) {
-        Segment segment = NextSegment(text, pos);
-        pos = segment.end;
-        if (lineHasContent && !fits(lineStart, segment.contentEnd)) {
-            lines.push_back({lineStart, lineEnd});
-            lineStart = segment.begin;
-            lineHasContent = false;
-        }
-        if (!lineHasContent && !fits(lineStart, segment.contentEnd)) {
-            // a word wider than the line: break it between characters, never before a mark
-            size_t at = lineStart;
-            size_t chunkEnd = lineStart;
-            while (at < segment.contentEnd) {
-                size_t next = at;
-                NextCodePoint(text, next);
-                while (next < segment.contentEnd) {
-                    size_t peek = next;
-                    if (!IsCombiningMark(NextCodePoint(text, peek))) break;
-                    next = peek;
-                }
-                if (chunkEnd > lineStart && !fits(lineStart, next)) {
-                    lines.push_back({lineStart, chunkEnd});
-                    lineStart = chunkEnd;
-                }
-                chunkEnd = at = next;
-            }
-        }
-        lineEnd = segment.contentEnd;
-        lineHasContent = true;
-        if (segment.newline) {
-            lines.push_back({lineStart, lineEnd});
-            lineStart = lineEnd = segment.end;
-            lineHasContent = false;
-        }
-    }
-    if (lineHasContent || lines.empty() || (!text.empty() && text.back() == '\n')) lines.push_back({lineStart, lineEnd});
+TextLayout::~TextLayout() = default;
+
+std::vector<TextLayout::Line> TextLayout::Wrap(std::string_view text, int maxWidth, const Measure& measure,
+                                               LongWords longWords) {
+    std::vector<Line> lines;
+    std::vector<Segment> segments;
+    bool rightToLeft = maxWidth >= 0 && HasArabic(text);
+    if (rightToLeft || !iterators_->lines)
+        SpaceSegments(text, segments);
+    else
+        LineSegments(*iterators_->lines, text, segments);
+    if (rightToLeft)
+        WrapRightToLeft(text, segments, maxWidth, measure, lines);
+    else
+        WrapLeftToRight(text, segments, maxWidth, measure, longWords, iterators_->characters.get(), lines);
     return lines;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Breaks a text into lines: at newlines, and, when wrapping, at spaces and between CJK
-// characters, or inside a word when the word alone is wider than the line. A text with Arabic
-// letters is in visual order: its lines are filled from the right end of each paragraph.
+// Breaks a text into lines: at newlines, and, when wrapping, where the Unicode line breaking
+// rules allow (spaces, between CJK characters, between Thai, Lao and Khmer words), or inside a
+// word when the word alone is wider than the line and breaking it is allowed. A text with
+// Arabic letters is in visual order: its lines are filled from the right end of each paragraph.
 class TextLayout {
 public:
     // A line as bytes of the text, its trailing spaces and newline left out.
@@ -19,9 +22,25 @@ public:
     };
     // The width of a piece of the text, in the caller's units.
     using Measure = std::function<int(std::string_view)>;
+    // What becomes of a word wider than the line: cut between characters, or left whole on a
+    // line of its own that is wider than asked (for a caller that shrinks the text instead).
+    enum class LongWords { Break, Overflow };
+
+    // `locale` is an ICU locale name ("th", "ja"); empty for the root rules.
+    explicit TextLayout(const std::string& locale = "");
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
 
     // Lines no wider than maxWidth where breaks allow; maxWidth < 0 breaks at newlines only.
-    static std::vector<Line> Wrap(std::string_view text, int maxWidth, const Measure& measure);
+    // Every piece between two break opportunities is measured once.
+    std::vector<Line> Wrap(std::string_view text, int maxWidth, const Measure& measure,
+                           LongWords longWords = LongWords::Break);
+
+private:
+    struct Iterators;  // ICU's line and character break iterators
+
+    std::unique_ptr<Iterators> iterators_;
 };
 
 }  // namespace engine
