@@ -2,15 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/files/DataFiles.h"
 #include "platform/files/PackedFiles.h"
+#include "platform/media/PictureLoader.h"
 #include "platform/net/WebRequests.h"
 #include "questions/PictureFileName.h"
 #include "questions/QuestionImageState.h"
@@ -20,26 +19,29 @@
 DownloadImagesController* DownloadImagesController::downloadImagesController = nullptr;
 std::string DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH;
 bool DownloadImagesController::imagesDownloadInProgress = false;
+DownloadImagesController::PictureRequestLimits DownloadImagesController::pictureRequestLimits;
+
+void DownloadImagesController::ResetStaticState() {
+    downloadImagesController = nullptr;
+    QUESTION_IMAGES_DIRECTORY_PATH.clear();
+    imagesDownloadInProgress = false;
+    pictureRequestLimits = {};
+}
 
 namespace {
 
+const bool resetRegistered = engine::ProcessState::AddReset(&DownloadImagesController::ResetStaticState);
+
 const std::string kPackedImagesFolder = "LocalQuestionImages/";
-const std::string kPartialEnding = ".part";
+const std::string kImagesFolder = "QuestionImages";
+
+double Now() {
+    return engine::Engine::Get().time().unscaledTime();
+}
 
 QuestionModel* FindQuestion(const std::string& questionID) {
     auto found = QuestionsController::questionsDictionary.find(questionID);
     return found == QuestionsController::questionsDictionary.end() ? nullptr : found->second.question.get();
-}
-
-// All the bytes of a regular file; false when it is no such file or cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return false;
-    std::ifstream file(path, std::ios::binary);
-    bytes.resize(size);
-    return file && file.read(bytes.data(), static_cast<std::streamsize>(size));
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ void DownloadImagesController::Awake() {
     }
     downloadImagesController = this;
     engine::Engine& engine = object().engine();
-    QUESTION_IMAGES_DIRECTORY_PATH = (engine.persistentDataPath() / "QuestionImages").string();
+    QUESTION_IMAGES_DIRECTORY_PATH = engine.dataFiles().FullPath(kImagesFolder);
     engine.scenes().KeepAlive(object());
 }
 
@@ -71,7 +73,26 @@ void DownloadImagesController::OnDestroy() {
 void DownloadImagesController::QuestionImagesStartDownload() {
     QuestionImagesStopDownload();
     imagesDownloadInProgress = true;
+    lastProgressTime_ = Now();
     downloadRoutine_ = StartRoutine(DownloadImagesForQuestions(GetListOfQuestionsForDownloadingimages()));
+}
+
+bool DownloadImagesController::ImagesDownloadRunning() {
+    if (!imagesDownloadInProgress) return false;
+    DownloadImagesController* self = downloadImagesController;
+    if (!self || self->downloadRoutine_ == 0 ||
+        !self->object().engine().RoutineRunning(self->downloadRoutine_)) {
+        spdlog::warn("the picture download ended without saying so");
+        if (self) self->downloadRoutine_ = 0;
+        imagesDownloadInProgress = false;
+        return false;
+    }
+    if (Now() - self->lastProgressTime_ > pictureRequestLimits.stallSeconds) {
+        spdlog::warn("the picture download stalled for {} s: stopped", Now() - self->lastProgressTime_);
+        self->QuestionImagesStopDownload();
+        return false;
+    }
+    return true;
 }
 
 void DownloadImagesController::QuestionImagesStopDownload() {
@@ -100,14 +121,7 @@ std::string DownloadImagesController::ReturnCachedImagePath(const std::string& q
 }
 
 engine::PictureHandle DownloadImagesController::GetSpriteFromPath(const std::string& filePath) {
-    std::error_code error;
-    if (!std::filesystem::exists(filePath, error)) return nullptr;
-    std::string bytes;
-    if (!ReadWholeFile(filePath, bytes)) {
-        spdlog::warn("picture file {} could not be read", filePath);
-        return nullptr;
-    }
-    return engine::Picture::Decode(bytes, filePath);
+    return engine::PictureLoader::Load(engine::Engine::Get().dataFiles(), filePath, maxPictureBytes);
 }
 
 engine::PictureHandle DownloadImagesController::GetSpriteFromResources(const std::string& questionID) {
@@ -131,11 +145,9 @@ engine::PictureHandle DownloadImagesController::GetQuestionSprite(const Question
 }
 
 engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector<std::string> questionIDs) {
-    std::error_code error;
-    std::filesystem::create_directories(QUESTION_IMAGES_DIRECTORY_PATH, error);
-    if (error)
-        spdlog::error("picture cache {} could not be made: {}", QUESTION_IMAGES_DIRECTORY_PATH,
-                      error.message());
+    if (!engine::Engine::Get().dataFiles().MakeFolder(QUESTION_IMAGES_DIRECTORY_PATH))
+        spdlog::error("picture cache {} could not be made", QUESTION_IMAGES_DIRECTORY_PATH);
+    const PictureRequestLimits& limits = pictureRequestLimits;
 
     for (const std::string& questionID : questionIDs) {
         // Looked up by identity each time: a parse may rebuild the bank while a request is in flight.
@@ -147,7 +159,12 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
             break;
         }
         const engine::WebResponse response = co_await engine::WebRequests::Current().Get(
-            url, engine::WebRequestOptions{.maxBytes = maxPictureBytes});
+            url, engine::WebRequestOptions{.timeoutSeconds = limits.timeoutSeconds,
+                                           .maxBytes = maxPictureBytes,
+                                           .connectTimeoutSeconds = limits.connectTimeoutSeconds,
+                                           .lowSpeedBytesPerSecond = limits.lowSpeedBytesPerSecond,
+                                           .lowSpeedSeconds = limits.lowSpeedSeconds});
+        lastProgressTime_ = Now();
 
         if (!response.succeeded()) {
             spdlog::warn(
@@ -165,27 +182,9 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
 
 bool DownloadImagesController::StoreDownloadedImage(const std::string& questionID, const std::string& bytes) {
     const std::string context = "downloaded picture of " + questionID;
-    if (!engine::Picture::Decode(bytes, context)) return false;
-
-    const std::filesystem::path target = ReturnCachedImagePath(questionID);
-    std::filesystem::path partial = target;
-    partial += kPartialEnding;
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            spdlog::error("{}: could not write {}", context, partial.string());
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, target, error);
-    if (error) {
-        spdlog::error("{}: could not move it to {}: {}", context, target.string(), error.message());
-        std::filesystem::remove(partial, error);
+    if (!engine::Picture::Acceptable(bytes, context)) return false;
+    if (!engine::Engine::Get().dataFiles().WriteAtomically(ReturnCachedImagePath(questionID), bytes)) {
+        spdlog::error("{}: could not be kept in the picture cache", context);
         return false;
     }
     return true;

@@ -22,6 +22,18 @@ public:
     // Largest picture accepted from the picture host.
     static constexpr size_t maxPictureBytes = 16u << 20;
 
+    // Limits of one picture request: a host that does not connect, or sends slower than the
+    // low-speed limit for that long, ends the request, and the run goes on with the next picture.
+    struct PictureRequestLimits {
+        double connectTimeoutSeconds = 15;
+        long lowSpeedBytesPerSecond = 256;
+        long lowSpeedSeconds = 20;
+        double timeoutSeconds = 180;  // the whole request
+        // A run that has moved on from no request for this long (unscaled game clock) is stalled.
+        double stallSeconds = 200;
+    };
+    static PictureRequestLimits pictureRequestLimits;
+
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -29,13 +41,20 @@ public:
     // Stops a running download and starts one over the questions whose picture is still missing.
     void QuestionImagesStartDownload();
     void QuestionImagesStopDownload();
+    // Whether a run is going on: a run that ended without clearing imagesDownloadInProgress, or that
+    // stalled, is stopped and the flag cleared, so that the next question starts a new one.
+    static bool ImagesDownloadRunning();
+
+    // Clears the process-wide state (registered with ProcessState).
+    static void ResetStaticState();
 
     // Identities of the scheduled questions whose picture must still be downloaded, in schedule order.
     static std::vector<std::string> GetListOfQuestionsForDownloadingimages();
 
     // The cached picture file of a question.
     static std::string ReturnCachedImagePath(const std::string& questionID);
-    // A picture file of the device's storage; none when it is missing or not a JPEG or PNG picture.
+    // A picture file of the data folder; none when it is missing, not a JPEG or PNG picture, or
+    // larger than maxPictureBytes or Picture::maxSide a side (then never decoded).
     static engine::PictureHandle GetSpriteFromPath(const std::string& filePath);
     // The picture of the question packed with the app; none when there is none.
     static engine::PictureHandle GetSpriteFromResources(const std::string& questionID);
@@ -44,8 +63,10 @@ public:
 
 private:
     engine::Routine DownloadImagesForQuestions(std::vector<std::string> questionIDs);
-    // Keeps a downloaded picture when it is one: written beside its place, then renamed into it.
+    // Keeps a downloaded picture when its header and blocks make it a whole JPEG or PNG within
+    // Picture::maxSide (checked without decoding): written beside its place, then renamed into it.
     static bool StoreDownloadedImage(const std::string& questionID, const std::string& bytes);
 
     engine::RoutineId downloadRoutine_ = 0;
+    double lastProgressTime_ = 0;  // unscaled game clock: the run's start or its last ended request
 };

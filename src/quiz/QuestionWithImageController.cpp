@@ -13,8 +13,9 @@ void QuestionWithImageController::AddtionalCardSettings() {
 
 void QuestionWithImageController::SetImage(const QuestionModel& question) {
     if (!questionImage) return;
-    if (engine::PictureHandle picture = DownloadImagesController::GetQuestionSprite(question))
-        questionImage->picture = std::move(picture);
-    else
-        spdlog::warn("question {} has no picture on the device; its card keeps the last one", question.question_ID);
+    // Without its own picture the card shows an empty frame, never the previous question's.
+    questionImage->picture = DownloadImagesController::GetQuestionSprite(question);
+    if (!questionImage->picture)
+        spdlog::warn("question {} has no readable picture on the device; its card shows none",
+                     question.question_ID);
 }

@@ -1,19 +1,20 @@
 #include "social/TakeFunFactScreenShot.h"
 
-#include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <optional>
 
 #include "foundation/CommunicationController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/files/DataFiles.h"
 #include "platform/render/Screenshot.h"
 #include "questions/Language.h"
-#include "questions/XmlParserController.h"
 #include "questions/QuestionsController.h"
+#include "questions/XmlParserController.h"
 #include "social/FunFactCardForScreenshot.h"
 #include "social/FunFactScreenChildController.h"
 
@@ -29,7 +30,7 @@ void TakeFunFactScreenShot::OnDestroy() {
 }
 
 std::string TakeFunFactScreenShot::GenerateFunFactTempImagePath() {
-    return fmt::format("{0}/funFact_temp_image.png", engine::Engine::Get().persistentDataPath().string());
+    return engine::Engine::Get().dataFiles().FullPath("funFact_temp_image.png");
 }
 
 void TakeFunFactScreenShot::Activate(bool activate) {
@@ -63,26 +64,30 @@ void TakeFunFactScreenShot::FillCard() {
 
 engine::Routine TakeFunFactScreenShot::TakeScreenShotAndShare() {
     co_await engine::Wait::EndOfFrame();
-    RenderFunFactPicture();
-    ShareFunFactImageWithDefaultPackage();
+    // The host is handed only a picture that was written whole.
+    if (RenderFunFactPicture())
+        ShareFunFactImageWithDefaultPackage();
+    else
+        spdlog::error("fun fact picture not shared: it could not be made");
     Activate(false);
 }
 
-void TakeFunFactScreenShot::RenderFunFactPicture() {
-    if (!FunFactCard) return;
+bool TakeFunFactScreenShot::RenderFunFactPicture() {
+    if (!FunFactCard) return false;
     const engine::Rect card = FunFactCard->WorldRect();
     if (card.width <= 0 || card.height <= 0 || referenceResolution.y <= 0) {
         spdlog::error("fun fact picture: the card has no size");
-        return;
+        return false;
     }
     // As tall on the picture as on the screen, but never above maxImageHeight.
-    const engine::Engine& engine = engine::Engine::Get();
+    engine::Engine& engine = engine::Engine::Get();
     double height = card.height / referenceResolution.y * engine.screenHeight();
     if (height > maxImageHeight) height = maxImageHeight;
     const double width = card.width / card.height * height;
     engine::PictureHandle picture = engine::Screenshot::RenderToPicture(
         *FunFactCard, static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
-    if (picture) picture->SavePng(GenerateFunFactTempImagePath(), engine::Picture::Channels::Rgb);
+    const auto png = picture ? picture->EncodePng(engine::Picture::Channels::Rgb) : std::nullopt;
+    return png && engine.dataFiles().WriteAtomically(GenerateFunFactTempImagePath(), *png);
 }
 
 void TakeFunFactScreenShot::ShareFunFactImageWithDefaultPackage() {

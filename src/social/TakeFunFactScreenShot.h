@@ -32,5 +32,6 @@ public:
 private:
     void FillCard();
     engine::Routine TakeScreenShotAndShare();
-    void RenderFunFactPicture();
+    // Renders the card and writes it as a PNG in the data folder; false when that failed (logged).
+    bool RenderFunFactPicture();
 };

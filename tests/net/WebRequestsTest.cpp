@@ -87,8 +87,14 @@ struct AnswerCase {
 
 TEST(WebRequests, AnAnswerYieldsItsStatusAndItsBodyAsSent) {
     const std::vector<AnswerCase> cases = {
-        {"json", {.status = 200, .body = R"({"countryCode":"JP"})", .contentType = "application/json"}, true, 200},
-        {"not-json", {.status = 200, .body = "<html>this is no JSON</html>", .contentType = "text/html"}, true, 200},
+        {"json",
+         {.status = 200, .body = R"({"countryCode":"JP"})", .contentType = "application/json"},
+         true,
+         200},
+        {"not-json",
+         {.status = 200, .body = "<html>this is no JSON</html>", .contentType = "text/html"},
+         true,
+         200},
         {"binary", {.status = 200, .body = Bytes(70000), .contentType = "image/jpeg"}, true, 200},
         {"chunked", {.status = 200, .body = Bytes(300000), .chunked = true}, true, 200},
         {"empty", {.status = 204}, true, 204},
@@ -122,7 +128,10 @@ TEST(WebRequests, FailuresWithoutAUsableAnswerAreNetworkErrors) {
         {"/cut", {.body = Bytes(5000), .cutAfterBytes = 1000}, {}, ""},
         {"/cut-chunked", {.body = Bytes(300000), .chunked = true, .cutAfterBytes = 100000}, {}, ""},
         {"/too-large", {.body = Bytes(1001)}, {.maxBytes = 1000}, "larger than 1000 bytes"},
-        {"/too-large-chunked", {.body = Bytes(200001), .chunked = true}, {.maxBytes = 200000}, "larger than 200000"},
+        {"/too-large-chunked",
+         {.body = Bytes(200001), .chunked = true},
+         {.maxBytes = 200000},
+         "larger than 200000"},
         {"/redirect-to-a-file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}}, {}, ""},
     };
     Net net;
@@ -192,9 +201,12 @@ TEST(WebRequests, AnAnswerSlowerThanTheTimeLimitIsAbandonedAtTheLimitWhileFrames
 
 TEST(WebRequests, AnAddressThatIsNotHttpOrHttpsIsRefusedWithoutTouchingTheNetwork) {
     Net net;
-    const std::vector<std::string> addresses = {
-        "file:///etc/passwd", "ftp://127.0.0.1:" + std::to_string(net.server.port()) + "/x",
-        "gopher://127.0.0.1/", "127.0.0.1/no-scheme", "", "http//missing-colon"};
+    const std::vector<std::string> addresses = {"file:///etc/passwd",
+                                                "ftp://127.0.0.1:" + std::to_string(net.server.port()) + "/x",
+                                                "gopher://127.0.0.1/",
+                                                "127.0.0.1/no-scheme",
+                                                "",
+                                                "http//missing-colon"};
     for (const auto& address : addresses) {
         SCOPED_TRACE(address);
         auto request = net.web->Get(address);
@@ -234,12 +246,13 @@ TEST(WebRequests, ARoutineCanAwaitARequestItHoldsAndReadItAfterwards) {
     Net net;
     net.server.Route("/file", {.body = "question file"});
     std::vector<std::string> log;
-    net.owner->StartRoutine([](engine::WebRequests& web, std::string url, std::vector<std::string>& log) -> Routine {
-        auto request = web.Get(url, {.timeoutSeconds = 5, .maxBytes = 64u << 20});
-        log.push_back("sent");
-        co_await request->Done();
-        log.push_back(request->succeeded() ? request->body() : "failed: " + request->error());
-    }(*net.web, net.server.Url("/file"), log));
+    net.owner->StartRoutine(
+        [](engine::WebRequests& web, std::string url, std::vector<std::string>& log) -> Routine {
+            auto request = web.Get(url, {.timeoutSeconds = 5, .maxBytes = 64u << 20});
+            log.push_back("sent");
+            co_await request->Done();
+            log.push_back(request->succeeded() ? request->body() : "failed: " + request->error());
+        }(*net.web, net.server.Url("/file"), log));
     EXPECT_EQ(log, (std::vector<std::string>{"sent"})) << "the routine waits";
     ASSERT_TRUE(net.StepUntil([&] { return log.size() == 2; }));
     EXPECT_EQ(log[1], "question file");
@@ -251,13 +264,13 @@ TEST(WebRequests, StoppingTheWaitingRoutineAbortsItsRequestAndTheLateAnswerGoesN
     net.server.Route("/slow", {.body = "late", .delaySeconds = 1});
     bool resumed = false;
     std::weak_ptr<engine::WebRequest> watched;
-    auto waiting = net.owner->StartRoutine(
-        [](engine::WebRequests& web, std::string url, bool& resumed, std::weak_ptr<engine::WebRequest>& watched) -> Routine {
-            auto request = web.Get(url);
-            watched = request;
-            auto response = co_await std::move(request);
-            resumed = true;
-        }(*net.web, net.server.Url("/slow"), resumed, watched));
+    auto waiting = net.owner->StartRoutine([](engine::WebRequests& web, std::string url, bool& resumed,
+                                              std::weak_ptr<engine::WebRequest>& watched) -> Routine {
+        auto request = web.Get(url);
+        watched = request;
+        auto response = co_await std::move(request);
+        resumed = true;
+    }(*net.web, net.server.Url("/slow"), resumed, watched));
     auto handle = watched.lock();
     ASSERT_TRUE(handle);
     ASSERT_TRUE(net.StepUntil([&] { return net.server.Hits("/slow") == 1; }));
@@ -309,9 +322,10 @@ TEST(WebRequests, TlsCertificatesAreVerified) {
     TempFolder folder;
     const auto certificate = folder.path() / "cert.pem";
     const auto key = folder.path() / "key.pem";
-    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
-                                "subjectAltName=IP:127.0.0.1 -keyout '" + key.string() + "' -out '" +
-                                certificate.string() + "' >/dev/null 2>&1";
+    const std::string command =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+        "subjectAltName=IP:127.0.0.1 -keyout '" +
+        key.string() + "' -out '" + certificate.string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no openssl command to make a certificate";
 
     LoopbackServer tlsServer{LoopbackServer::Tls{certificate, key}};

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,6 +42,29 @@ inline std::string PngBytes(int width, int height, uint32_t rgba) {
     const std::string path = (folder.path() / "p.png").string();
     EXPECT_TRUE(engine::Picture::Solid(width, height, rgba)->SavePng(path));
     return ReadFile(path);
+}
+
+inline uint32_t Crc32(std::string_view bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (const char ch : bytes) {
+        crc ^= static_cast<unsigned char>(ch);
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+inline void PutBigEndian(std::string& bytes, size_t at, uint32_t value, int count) {
+    for (int i = count - 1; i >= 0; --i, value >>= 8) bytes[at + i] = static_cast<char>(value & 0xff);
+}
+
+// A valid small PNG whose header declares another size, its checksum made to match: what a
+// hostile picture host can send in a few hundred bytes.
+inline std::string PngDeclaring(int width, int height) {
+    std::string bytes = PngBytes(2, 2, 0x808080ff);
+    PutBigEndian(bytes, 16, static_cast<uint32_t>(width), 4);
+    PutBigEndian(bytes, 20, static_cast<uint32_t>(height), 4);
+    PutBigEndian(bytes, 29, Crc32(std::string_view(bytes).substr(12, 17)), 4);
+    return bytes;
 }
 
 // A real JPEG of the shipped pictures.
@@ -87,7 +112,6 @@ inline std::string QuestionFile(const std::vector<PictureQuestion>& questions,
 class PictureDownloadTest : public testing::Test {
 protected:
     PictureDownloadTest() : game_(WithPackedRoot(packed_)), web_(game_.engine()) {
-        Language::ForgetSelectedLanguage();
         game_.engine().scenes().SetBuildScene(0, "Start", [](engine::SceneObject& root) {
             root.AddChild("DownloadImages").AddComponent<DownloadImagesController>();
         });

@@ -11,6 +11,7 @@
 #include "platform/store/Store.h"
 #include "scenes/GameAssembly.h"
 #include "shell/DownloadProgressDialog.h"
+#include "support/FailingDataFiles.h"
 
 namespace pictures {
 namespace {
@@ -162,6 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                          return Answer(PngBytes(4, 4, 0x123456ff) +
                                        std::string(DownloadImagesController::maxPictureBytes, '\0'));
                      }},
+        FailedAnswer{"WiderThanTheSideLimit",
+                     [] { return Answer(PngBytes(engine::Picture::maxSide + 1, 1, 0x123456ff)); }},
+        FailedAnswer{"TallerThanTheSideLimit",
+                     [] { return Answer(PngBytes(1, engine::Picture::maxSide + 1, 0x123456ff)); }},
+        FailedAnswer{"Declaring20000x20000", [] { return Answer(PngDeclaring(20000, 20000)); }},
         FailedAnswer{"ServerDown", [] { return LoopbackServer::Reply{}; }, true}),
     [](const testing::TestParamInfo<FailedAnswer>& info) { return std::string(info.param.name); });
 
@@ -294,6 +300,94 @@ TEST_F(PictureDownloadTest, TheDownloaderOutlivesSceneLoadsAndStaysSingle) {
     std::vector<DownloadImagesController*> all;
     for (engine::SceneObject* root : scenes.Roots()) root->GetComponentsInChildren(all, true);
     EXPECT_EQ(all, std::vector<DownloadImagesController*>{first});
+}
+
+TEST_F(PictureDownloadTest, APictureTheCacheCannotKeepStaysNotDownloaded) {
+    const PictureQuestion unwritable{"1", 1, server_.Url("/s512/a.png")};
+    const PictureQuestion fine{"2", 1, server_.Url("/s512/b.png")};
+    server_.Route("/s512/a.png", Answer(PngBytes(6, 4, 0x111111ff)));
+    server_.Route("/s512/b.png", Answer(PngBytes(6, 4, 0x222222ff)));
+    Parse({unwritable, fine});
+    FailingDataFiles& files = FailingDataFiles::InstallIn(game_.engine());
+    files.failWrites.insert(unwritable.identity() + ".jpg");
+
+    DownloadAll();
+    EXPECT_EQ(files.failedWrites, 1);
+    EXPECT_EQ(State(unwritable.identity()), State::QuestionImageNotDownloaded);
+    EXPECT_EQ(DownloadImagesController::GetQuestionSprite(Question(unwritable.identity())), nullptr);
+    EXPECT_EQ(State(fine.identity()), State::QuestionImageDownloaded);
+    EXPECT_EQ(DownloadImagesController::GetListOfQuestionsForDownloadingimages(),
+              std::vector<std::string>{unwritable.identity()});
+
+    // Once the disk takes it again, the next run keeps it.
+    files.failWrites.clear();
+    DownloadAll();
+    EXPECT_EQ(State(unwritable.identity()), State::QuestionImageDownloaded);
+}
+
+// Short limits, so that a host that never answers is given up within about a second.
+void ShortPictureLimits() {
+    auto& limits = DownloadImagesController::pictureRequestLimits;
+    limits.connectTimeoutSeconds = 1;
+    limits.lowSpeedBytesPerSecond = 100;
+    limits.lowSpeedSeconds = 1;
+}
+
+TEST_F(PictureDownloadTest, AHostThatNeverAnswersIsGivenUpAndTheRunGoesOn) {
+    ShortPictureLimits();
+    const PictureQuestion silent{"1", 1, server_.Url("/s512/silent.png")};
+    const PictureQuestion fine{"2", 1, server_.Url("/s512/fine.png")};
+    server_.Route("/s512/silent.png", Answer(PngBytes(6, 4, 0x111111ff), 200, 30));
+    server_.Route("/s512/fine.png", Answer(PngBytes(6, 4, 0x222222ff)));
+    Parse({silent, fine});
+
+    const auto before = std::chrono::steady_clock::now();
+    controller().QuestionImagesStartDownload();
+    ASSERT_TRUE(StepUntil([&] { return CountDownloaded({fine}) == 1; }, GameHarness::frameSeconds, 6))
+        << "the run waited for the silent host";
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(), 4);
+    EXPECT_EQ(State(silent.identity()), State::QuestionImageNotDownloaded);
+    ASSERT_TRUE(StepUntil([] { return !DownloadImagesController::imagesDownloadInProgress; }));
+    EXPECT_FALSE(DownloadImagesController::ImagesDownloadRunning());
+}
+
+TEST_F(PictureDownloadTest, TheNextQuestionRestartsARunThatStalled) {
+    // The first question's picture is packed, so that it is shown; the second's host never answers,
+    // and the request limits are too long to help.
+    const PictureQuestion packed{"1", 1, server_.Url("/s512/packed.png")};
+    const PictureQuestion silent{"2", 1, server_.Url("/s512/silent.png")};
+    PackPicture(packed.identity(), JpegBytes());
+    server_.Route("/s512/silent.png", Answer(PngBytes(6, 4, 0x111111ff), 200, 30));
+    Parse({packed, silent});
+    DownloadImagesController::pictureRequestLimits.stallSeconds = 5;
+
+    controller().QuestionImagesStartDownload();
+    ASSERT_TRUE(StepUntil([&] { return server_.Hits("/s512/silent.png") == 1; }));
+    game_.Advance(2);
+    QuestionsController::StartNewQuestion(false);
+    EXPECT_TRUE(DownloadImagesController::ImagesDownloadRunning());
+    EXPECT_EQ(server_.Hits("/s512/silent.png"), 1) << "a run still in its time was restarted";
+
+    game_.Advance(4);
+    QuestionsController::StartNewQuestion(false);
+    EXPECT_TRUE(DownloadImagesController::imagesDownloadInProgress) << "a new run is under way";
+    ASSERT_TRUE(
+        StepUntil([&] { return server_.Hits("/s512/silent.png") == 2; }, GameHarness::frameSeconds, 3))
+        << "the stalled run was not restarted";
+}
+
+TEST_F(PictureDownloadTest, ARunThatEndedWithoutClearingItsFlagDoesNotBlockTheNext) {
+    const PictureQuestion question{"1", 1, server_.Url("/s512/a.png")};
+    server_.Route("/s512/a.png", Answer(PngBytes(6, 4, 0x111111ff), 200, 30));
+    Parse({question});
+    controller().QuestionImagesStartDownload();
+    ASSERT_TRUE(StepUntil([&] { return server_.Hits("/s512/a.png") == 1; }));
+    // The routine is gone, as when its owner's routines are stopped, but the flag stayed set.
+    game_.engine().StopRoutines(controller());
+    game_.Frame();
+    ASSERT_TRUE(DownloadImagesController::imagesDownloadInProgress);
+    EXPECT_FALSE(DownloadImagesController::ImagesDownloadRunning());
+    EXPECT_FALSE(DownloadImagesController::imagesDownloadInProgress);
 }
 
 }  // namespace

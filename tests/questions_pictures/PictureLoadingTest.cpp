@@ -8,8 +8,8 @@
 namespace pictures {
 namespace {
 
-TEST_F(PictureDownloadTest, APictureFileLoadsOnlyWhenItIsAJpegOrPng) {
-    const std::filesystem::path folder = game_.dataFolder() / "files";
+TEST_F(PictureDownloadTest, APictureFileLoadsOnlyWhenItIsAJpegOrPngWithinTheLimits) {
+    const std::filesystem::path folder = game_.engine().persistentDataPath() / "files";
     struct Case {
         const char* name;
         std::string bytes;
@@ -21,6 +21,10 @@ TEST_F(PictureDownloadTest, APictureFileLoadsOnlyWhenItIsAJpegOrPng) {
         {"text", "not a picture", 0},
         {"empty", "", 0},
         {"truncated", PngBytes(64, 64, 0x102030ff).substr(0, 60), 0},
+        {"at the side limit", PngBytes(engine::Picture::maxSide, 1, 0x102030ff), engine::Picture::maxSide},
+        {"above the side limit", PngBytes(engine::Picture::maxSide + 1, 1, 0x102030ff), 0},
+        {"above the byte limit",
+         PngBytes(4, 4, 0x102030ff) + std::string(DownloadImagesController::maxPictureBytes, '\0'), 0},
     };
     for (const Case& c : cases) {
         const std::filesystem::path path = folder / c.name;
@@ -36,6 +40,12 @@ TEST_F(PictureDownloadTest, APictureFileLoadsOnlyWhenItIsAJpegOrPng) {
     EXPECT_EQ(DownloadImagesController::GetSpriteFromPath((folder / "missing.png").string()), nullptr);
     EXPECT_EQ(DownloadImagesController::GetSpriteFromPath(folder.string()), nullptr)
         << "a folder is no picture";
+    // Only the data folder is read.
+    const std::filesystem::path outside = game_.dataFolder() / "outside.png";
+    WriteFile(outside, PngBytes(3, 3, 0x102030ff));
+    EXPECT_EQ(DownloadImagesController::GetSpriteFromPath(outside.string()), nullptr);
+    EXPECT_EQ(DownloadImagesController::GetSpriteFromPath((folder / ".." / ".." / "outside.png").string()),
+              nullptr);
 }
 
 TEST_F(PictureDownloadTest, TheShownPictureFollowsTheState) {

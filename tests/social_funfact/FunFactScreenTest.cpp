@@ -5,17 +5,16 @@
 #include <sstream>
 #include <string>
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/Theme.h"
 #include "platform/store/Store.h"
 #include "questions/QuestionModel.h"
 #include "questions/QuestionsController.h"
 #include "quiz/UserInputBlockerController.h"
+#include "scenes/Theme.h"
 #include "shell/DialogsController.h"
 #include "social/CertificateScreenController.h"
 #include "social/FunFactCardForScreenshot.h"
@@ -23,11 +22,11 @@
 #include "social/FunFactScreenController.h"
 #include "social/FunFactSubtitleWraperController.h"
 #include "social/TakeFunFactScreenShot.h"
+#include "support/FailingDataFiles.h"
 #include "support/PlayedGame.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 namespace {
-
-using engine::Theme;
 
 constexpr const char* withImage = "Overlays/FunFact/from_question_with_image";
 constexpr const char* noImage = "Overlays/FunFact/from_question_no_image";
@@ -120,7 +119,9 @@ TEST_P(FunFactAfter, ShowsTheOutcomesTitleOnItsBandAndTheSubtitle) {
     ASSERT_FALSE(answer.empty());
     EXPECT_EQ(Subtitle().BravoCorrectAnswerLabel->text,
               correct ? "Bravo, that is the right answer!" : answer);
-    if (!correct) EXPECT_EQ(Subtitle().correctAnswerLabel->text, "The correct answer is:");
+    if (!correct) {
+        EXPECT_EQ(Subtitle().correctAnswerLabel->text, "The correct answer is:");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +157,7 @@ TEST_F(FunFact, AnUnansweredQuestionLeavesTitleAndBandAsTheyWere) {
     EXPECT_EQ(Shown().TitleBackground->color, Theme::correct);
 }
 
-TEST_F(FunFact, APictureMissingFromTheDeviceLeavesTheOneShownBefore) {
+TEST_F(FunFact, APictureMissingFromTheDeviceLeavesAnEmptyFrameNotTheOneShownBefore) {
     FinishSkipped();
     Show();
     const engine::PictureHandle before = Shown().questionImage->picture;
@@ -165,7 +166,7 @@ TEST_F(FunFact, APictureMissingFromTheDeviceLeavesTheOneShownBefore) {
     // Marked as downloaded, but the cache holds no file for it.
     QuestionsController::currentQuestion->Question_ImageState(QuestionImageState::QuestionImageDownloaded);
     Show();
-    EXPECT_EQ(Shown().questionImage->picture, before);
+    EXPECT_EQ(Shown().questionImage->picture, nullptr);
 }
 
 TEST_F(FunFact, APictureQuestionUsesTheLargePictureLayoutAndOthersTheSmallOne) {
@@ -216,7 +217,9 @@ TEST_P(FunFactReview, IsAskedForOnlyAtTheTenthAnsweredQuestion) {
     Show();
     const auto calls = played.host.CallsTo("AskUserForReview");
     ASSERT_EQ(calls.size(), GetParam().asked ? 1u : 0u);
-    if (GetParam().asked) EXPECT_EQ(calls[0].args, (engine::HostArgs{std::string("arg")}));
+    if (GetParam().asked) {
+        EXPECT_EQ(calls[0].args, (engine::HostArgs{std::string("arg")}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AnsweredCounts, FunFactReview,
@@ -341,6 +344,22 @@ TEST_F(FunFact, ShareWritesTheCardAsAPngAndHandsItToTheShareSheet) {
     EXPECT_FALSE(TakeFunFactScreenShot::takeFunFactScreenShot->object().activeSelf());
     EXPECT_TRUE(played.game.Shown(withImage)) << "sharing does not leave the screen";
     EXPECT_FALSE(Switcher());
+}
+
+TEST_F(FunFact, APictureThatCouldNotBeWrittenIsNotHandedToTheShareSheet) {
+    ASSERT_TRUE(
+        played.game.engine().dataFiles().WriteAtomically("funFact_temp_image.png", "an older picture"));
+    FailingDataFiles& files = FailingDataFiles::InstallIn(played.game.engine());
+    files.failWrites.insert("funFact_temp_image.png");
+    FinishCorrectly();
+    Show();
+    played.host.ClearCalls();
+    played.game.Click(path(withImage, "ShareBtn"));
+
+    EXPECT_EQ(files.failedWrites, 1);
+    EXPECT_TRUE(played.host.CallsTo("ShareFunFactScreen").empty()) << "the host was handed an older picture";
+    EXPECT_FALSE(TakeFunFactScreenShot::takeFunFactScreenShot->object().activeSelf());
+    EXPECT_TRUE(played.game.Shown(withImage));
 }
 
 TEST_F(FunFact, TheSharedPictureShowsTheCardsColours) {

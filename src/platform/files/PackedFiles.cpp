@@ -18,9 +18,11 @@ std::string Clean(std::string_view path) {
 
 PackedFiles::PackedFiles(const std::string& folderOrArchive) : root_(folderOrArchive) {
     if (mounts++ == 0 && !PHYSFS_isInit() && !PHYSFS_init(nullptr))
-        throw std::runtime_error(std::string("packed files: ") + PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+        throw std::runtime_error(std::string("packed files: ") +
+                                 PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
     if (!PHYSFS_mount(root_.c_str(), nullptr, 0))
-        spdlog::error("packed files: cannot mount {}: {}", root_, PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+        spdlog::error("packed files: cannot mount {}: {}", root_,
+                      PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
 }
 
 PackedFiles::~PackedFiles() {

@@ -48,7 +48,9 @@ AudioService& AudioService::Current() {
     return *current_;
 }
 
-void AudioService::ClipFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void AudioService::ClipFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 std::unique_ptr<AudioSource> AudioService::CreateSource(const std::string& clipPath,
                                                         const AudioSourceSettings& settings) {

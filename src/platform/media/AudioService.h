@@ -29,7 +29,8 @@ public:
 
     // A source for the packed clip at `clipPath` (WAV or OGG). A missing or unreadable clip is
     // logged; its source then plays nothing.
-    std::unique_ptr<AudioSource> CreateSource(const std::string& clipPath, const AudioSourceSettings& settings);
+    std::unique_ptr<AudioSource> CreateSource(const std::string& clipPath,
+                                              const AudioSourceSettings& settings);
 
     // 0 to 1 over every source; 0 silences without stopping anything.
     void SetMasterVolume(float volume);

@@ -11,7 +11,11 @@ namespace engine {
 
 AudioSource::AudioSource(AudioService& service, std::string clipPath, Mix_Chunk* clip, int channel,
                          AudioSourceSettings settings)
-    : service_(&service), clipPath_(std::move(clipPath)), clip_(clip), channel_(channel), settings_(settings) {
+    : service_(&service),
+      clipPath_(std::move(clipPath)),
+      clip_(clip),
+      channel_(channel),
+      settings_(settings) {
     settings_.volume = std::clamp(settings_.volume, 0.0f, 1.0f);
     ApplyVolume();
 }
@@ -55,7 +59,8 @@ float AudioSource::audibleVolume() const {
 
 void AudioSource::ApplyVolume() const {
     if (service_ && service_->deviceOpen())
-        Mix_Volume(channel_, static_cast<int>(std::lround(settings_.volume * service_->masterVolume() * MIX_MAX_VOLUME)));
+        Mix_Volume(channel_, static_cast<int>(
+                                 std::lround(settings_.volume * service_->masterVolume() * MIX_MAX_VOLUME)));
 }
 
 }  // namespace engine

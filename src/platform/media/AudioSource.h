@@ -18,7 +18,8 @@ struct AudioSourceSettings {
 // Made by AudioService::CreateSource.
 class AudioSource {
 public:
-    AudioSource(AudioService& service, std::string clipPath, Mix_Chunk* clip, int channel, AudioSourceSettings settings);
+    AudioSource(AudioService& service, std::string clipPath, Mix_Chunk* clip, int channel,
+                AudioSourceSettings settings);
     ~AudioSource();
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
@@ -45,7 +46,7 @@ private:
 
     AudioService* service_;  // cleared when the service goes first
     std::string clipPath_;
-    Mix_Chunk* clip_;        // owned by the service; none when the clip could not be loaded
+    Mix_Chunk* clip_;  // owned by the service; none when the clip could not be loaded
     int channel_;
     AudioSourceSettings settings_;
     bool playing_ = false;

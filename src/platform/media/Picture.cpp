@@ -18,11 +18,114 @@ bool LooksLikeJpegOrPng(std::string_view bytes) {
     return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xff &&
            static_cast<unsigned char>(bytes[1]) == 0xd8 && static_cast<unsigned char>(bytes[2]) == 0xff;
 }
+uint32_t BigEndian(std::string_view bytes, size_t at, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// PNG: the signature, IHDR first with the size, then chunks (length, type, data, CRC) up to IEND.
+std::optional<Picture::Header> ReadPngHeader(std::string_view bytes) {
+    constexpr size_t ihdrEnd = 8 + 8 + 13 + 4;
+    if (bytes.size() < ihdrEnd || bytes.substr(12, 4) != "IHDR" || BigEndian(bytes, 8, 4) != 13)
+        return std::nullopt;
+    Picture::Header header;
+    const uint32_t width = BigEndian(bytes, 16, 4);
+    const uint32_t height = BigEndian(bytes, 20, 4);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+    header.width = static_cast<int>(width);
+    header.height = static_cast<int>(height);
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const size_t length = BigEndian(bytes, at, 4);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - 12) break;
+        if (type == "IEND") {
+            header.whole = true;
+            break;
+        }
+        at += 12 + length;
+    }
+    return header;
+}
+
+bool IsStartOfFrame(unsigned char marker) {
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+// JPEG: marker segments after SOI; the size in the first start-of-frame segment; entropy-coded
+// data after each start of scan, up to the next marker; whole when EOI is reached.
+std::optional<Picture::Header> ReadJpegHeader(std::string_view bytes) {
+    std::optional<Picture::Header> header;
+    size_t at = 2;
+    const auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    while (at + 1 < bytes.size()) {
+        if (byte(at) != 0xff) break;  // a marker was expected
+        const unsigned char marker = byte(at + 1);
+        if (marker == 0xff) {  // fill byte
+            ++at;
+            continue;
+        }
+        at += 2;
+        if (marker == 0xd9) {
+            if (header) header->whole = true;
+            break;
+        }
+        if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) continue;  // no length
+        if (at + 2 > bytes.size()) break;
+        const size_t length = BigEndian(bytes, at, 2);
+        if (length < 2) break;
+        if (IsStartOfFrame(marker) && !header) {
+            if (length < 7 || at + 7 > bytes.size()) break;
+            const int height = static_cast<int>(BigEndian(bytes, at + 3, 2));
+            const int width = static_cast<int>(BigEndian(bytes, at + 5, 2));
+            if (width == 0 || height == 0) return std::nullopt;
+            header = Picture::Header{width, height, false};
+        }
+        if (length > bytes.size() - at) break;  // cut off
+        at += length;
+        if (marker != 0xda) continue;
+        // Entropy-coded data: FF 00 is a data byte and FF D0..D7 a restart; any other FF starts a marker.
+        while (at + 1 < bytes.size() &&
+               !(byte(at) == 0xff && byte(at + 1) != 0 && !(byte(at + 1) >= 0xd0 && byte(at + 1) <= 0xd7)))
+            ++at;
+    }
+    return header;
+}
+
 }  // namespace
 
-std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_view context) {
-    if (!LooksLikeJpegOrPng(bytes)) {
+std::optional<Picture::Header> Picture::ReadHeader(std::string_view bytes) {
+    if (!LooksLikeJpegOrPng(bytes)) return std::nullopt;
+    return static_cast<unsigned char>(bytes[0]) == 0x89 ? ReadPngHeader(bytes) : ReadJpegHeader(bytes);
+}
+
+bool Picture::Acceptable(std::string_view bytes, std::string_view context) {
+    const std::optional<Header> header = ReadHeader(bytes);
+    if (!header) {
         spdlog::warn("{}: not a JPEG or PNG picture", context);
+        return false;
+    }
+    if (header->width > maxSide || header->height > maxSide) {
+        spdlog::warn("{}: a picture of {}x{}, larger than {} a side", context, header->width, header->height,
+                     maxSide);
+        return false;
+    }
+    if (!header->whole) {
+        spdlog::warn("{}: the picture is cut off", context);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_view context) {
+    const std::optional<Header> header = ReadHeader(bytes);
+    if (!header) {
+        spdlog::warn("{}: not a JPEG or PNG picture", context);
+        return nullptr;
+    }
+    if (header->width > maxSide || header->height > maxSide) {
+        spdlog::warn("{}: a picture of {}x{} is not decoded, larger than {} a side", context, header->width,
+                     header->height, maxSide);
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -62,14 +165,61 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, uint32_t rgba) {
     return picture;
 }
 
-bool Picture::SavePng(const std::string& path, Channels channels) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (surface && channels == Channels::Rgb) {
+namespace {
+
+// A surface over the picture's pixels, or a converted copy of them with three channels.
+SDL_Surface* SurfaceOf(const Picture& picture, Picture::Channels channels) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (surface && channels == Picture::Channels::Rgb) {
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
         SDL_FreeSurface(surface);
         surface = rgb;
     }
+    return surface;
+}
+
+// A stream that appends what is written to a string.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? size : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+std::optional<std::string> Picture::EncodePng(Channels channels) const {
+    SDL_Surface* surface = SurfaceOf(*this, channels);
+    std::string bytes;
+    SDL_RWops* rw = surface ? StringWriter(bytes) : nullptr;
+    const bool ok = rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
+    if (!ok) spdlog::error("cannot make a PNG picture: {}", surface ? IMG_GetError() : SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+bool Picture::SavePng(const std::string& path, Channels channels) const {
+    SDL_Surface* surface = SurfaceOf(*this, channels);
     if (!surface) {
         spdlog::error("cannot save {}: {}", path, SDL_GetError());
         return false;

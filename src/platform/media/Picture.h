@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,24 @@ struct Picture {
     std::vector<uint8_t> rgba;
     uint64_t version = 0;
 
-    // Decodes JPEG or PNG bytes; nullptr when they are neither (logged with `context`).
+    // Longest side of a picture the game decodes: a larger one would cost more memory and time
+    // than any screen can show.
+    static constexpr int maxSide = 4096;
+
+    // What the header of JPEG or PNG bytes says, read without decoding a pixel.
+    struct Header {
+        int width = 0;
+        int height = 0;
+        bool whole = false;  // every block is there, up to the end marker
+    };
+    // Nothing when the bytes are no JPEG or PNG or the header is cut off before the size.
+    static std::optional<Header> ReadHeader(std::string_view bytes);
+    // Whether the bytes are a whole JPEG or PNG with no side above maxSide; checked from the
+    // header and the block structure, without decoding (logged with `context` when not).
+    static bool Acceptable(std::string_view bytes, std::string_view context);
+
+    // Decodes JPEG or PNG bytes; nullptr when they are neither or a side is above maxSide, which
+    // is read from the header first (logged with `context`).
     static std::shared_ptr<Picture> Decode(std::string_view bytes, std::string_view context);
     // A picture of one colour, for placeholders and tests.
     static std::shared_ptr<Picture> Solid(int width, int height, uint32_t rgba);
@@ -23,6 +41,8 @@ struct Picture {
     // false on failure (logged).
     enum class Channels { Rgba, Rgb };
     bool SavePng(const std::string& path, Channels channels = Channels::Rgba) const;
+    // The picture as the bytes of a PNG file; nothing on failure (logged).
+    std::optional<std::string> EncodePng(Channels channels = Channels::Rgba) const;
 };
 
 using PictureHandle = std::shared_ptr<Picture>;

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/files/DataFiles.h"
 #include "platform/files/PackedFiles.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ PictureHandle PictureLoader::Load(const PackedFiles& files, std::string_view pat
         return nullptr;
     }
     return Picture::Decode(*bytes, path);
+}
+
+PictureHandle PictureLoader::Load(const DataFiles& files, std::string_view path, size_t maxBytes) {
+    auto bytes = files.ReadAll(path, maxBytes);
+    return bytes ? Picture::Decode(*bytes, path) : nullptr;
 }
 
 }  // namespace engine

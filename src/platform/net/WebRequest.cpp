@@ -11,7 +11,8 @@ WebRequest::Awaiter::~Awaiter() {
     if (request_) request_->Abort();
 }
 
-WebRequest::WebRequest(std::string url, WebRequestOptions options) : url_(std::move(url)), options_(options) {}
+WebRequest::WebRequest(std::string url, WebRequestOptions options)
+    : url_(std::move(url)), options_(options) {}
 
 void WebRequest::Abort() {
     if (done_) return;

@@ -17,8 +17,13 @@ class WebRequests;
 
 // Limits of one request.
 struct WebRequestOptions {
-    double timeoutSeconds = 0;   // the whole request, on the wall clock; 0: no limit
-    size_t maxBytes = 1u << 20;  // a longer body ends the request as a network error
+    double timeoutSeconds = 0;         // the whole request, on the wall clock; 0: no limit
+    size_t maxBytes = 1u << 20;        // a longer body ends the request as a network error
+    double connectTimeoutSeconds = 0;  // until the connection stands; 0: libcurl's own limit
+    // Slower than lowSpeedBytesPerSecond for lowSpeedSeconds (whole seconds) ends the request,
+    // a host that never answers included; 0: no limit.
+    long lowSpeedBytesPerSecond = 0;
+    long lowSpeedSeconds = 0;
 };
 
 // One GET in flight or ended, shared by the service and whoever waits for it.

@@ -97,7 +97,15 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "TriviaTrail/1");
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->options_.maxBytes));
     if (request->options_.timeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request->options_.timeoutSeconds * 1000));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(request->options_.timeoutSeconds * 1000));
+    if (request->options_.connectTimeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(request->options_.connectTimeoutSeconds * 1000));
+    if (request->options_.lowSpeedBytesPerSecond > 0 && request->options_.lowSpeedSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request->options_.lowSpeedBytesPerSecond);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, request->options_.lowSpeedSeconds);
+    }
 
     request->easy_ = easy;
     request->service_ = this;

@@ -31,7 +31,8 @@ public:
     std::shared_ptr<WebRequest> Get(const std::string& url, WebRequestOptions options = {});
     // Starts a GET; `done` is called exactly once, on the main thread in a later frame,
     // unless the service is destroyed first.
-    void Get(const std::string& url, std::function<void(const WebResponse&)> done, WebRequestOptions options = {});
+    void Get(const std::string& url, std::function<void(const WebResponse&)> done,
+             WebRequestOptions options = {});
 
     // Requests still in flight.
     size_t inFlight() const { return active_.size(); }

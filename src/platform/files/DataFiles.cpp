@@ -1,0 +1,162 @@
+#include "platform/files/DataFiles.h"
+
+#include <fcntl.h>
+#include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes all of `bytes` to an open file and flushes it to the disk.
+bool WriteAndSync(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Flushes a folder's entries, so that a rename into it survives a power cut.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+DataFiles::DataFiles(fs::path root) : root_(fs::absolute(std::move(root)).lexically_normal()) {}
+
+std::optional<fs::path> DataFiles::Resolve(std::string_view path) const {
+    const fs::path given(path);
+    const fs::path full = (given.is_absolute() ? given : root_ / given).lexically_normal();
+    const fs::path inside = full.lexically_relative(root_);
+    if (path.empty() || inside.empty() || *inside.begin() == "..") {
+        spdlog::error("data files: {} is not inside {}", path, root_.string());
+        return std::nullopt;
+    }
+    return full;
+}
+
+std::string DataFiles::FullPath(std::string_view path) const {
+    const auto full = Resolve(path);
+    return full ? full->string() : std::string();
+}
+
+std::optional<std::string> DataFiles::ReadAll(std::string_view path, size_t maxBytes) const {
+    const auto full = Resolve(path);
+    if (!full) return std::nullopt;
+    const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            spdlog::warn("data files: cannot open {}: {}", full->string(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        spdlog::warn("data files: {} is not a file", full->string());
+    } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        spdlog::warn("data files: {} has {} bytes, more than {}", full->string(), info.st_size, maxBytes);
+    } else {
+        // Read to the end, in case the file changed since fstat, but never past the limit.
+        std::string read;
+        read.reserve(static_cast<size_t>(info.st_size));
+        char chunk[64 * 1024];
+        ssize_t got = 0;
+        while (read.size() <= maxBytes && (got = ::read(fd, chunk, sizeof chunk)) != 0) {
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) break;
+            read.append(chunk, static_cast<size_t>(got));
+        }
+        if (got < 0)
+            spdlog::warn("data files: cannot read {}: {}", full->string(), std::strerror(errno));
+        else if (read.size() > maxBytes)
+            spdlog::warn("data files: {} grew past {} bytes", full->string(), maxBytes);
+        else
+            bytes = std::move(read);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool DataFiles::WriteAtomically(std::string_view path, std::string_view bytes) {
+    const auto full = Resolve(path);
+    if (!full) return false;
+    fs::path partial = *full;
+    partial += partialEnding;
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        spdlog::error("data files: cannot write {}: {}", partial.string(), std::strerror(errno));
+        return false;
+    }
+    const bool written = WriteAndSync(fd, bytes);
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        spdlog::error("data files: cannot write {}: {}", partial.string(), std::strerror(writeError));
+        ::unlink(partial.c_str());
+        return false;
+    }
+    if (::rename(partial.c_str(), full->c_str()) != 0) {
+        spdlog::error("data files: cannot move {} into place: {}", full->string(), std::strerror(errno));
+        ::unlink(partial.c_str());
+        return false;
+    }
+    SyncFolder(full->parent_path());
+    return true;
+}
+
+bool DataFiles::Exists(std::string_view path) const {
+    const auto full = Resolve(path);
+    std::error_code error;
+    return full && fs::is_regular_file(*full, error);
+}
+
+bool DataFiles::Remove(std::string_view path) {
+    const auto full = Resolve(path);
+    if (!full) return false;
+    std::error_code error;
+    fs::remove(*full, error);
+    if (error) spdlog::warn("data files: cannot remove {}: {}", full->string(), error.message());
+    return !error;
+}
+
+bool DataFiles::MakeFolder(std::string_view path) {
+    const auto full = Resolve(path);
+    if (!full) return false;
+    std::error_code error;
+    fs::create_directories(*full, error);
+    if (error) {
+        spdlog::error("data files: cannot make the folder {}: {}", full->string(), error.message());
+        return false;
+    }
+    return fs::is_directory(*full, error);
+}
+
+std::vector<std::string> DataFiles::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    const auto full = Resolve(folder);
+    if (!full) return names;
+    std::error_code error;
+    for (fs::directory_iterator it(*full, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/files/DataFiles.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class DataFilesTest : public testing::Test {
+protected:
+    fs::path root() const { return folder_.path() / "data"; }
+    TempFolder folder_;
+    engine::DataFiles files_{(fs::create_directories(folder_.path() / "data"), folder_.path() / "data")};
+};
+
+TEST_F(DataFilesTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    ASSERT_TRUE(files_.MakeFolder("pictures"));
+    const std::string bytes("first\0with a nul", 16);
+    ASSERT_TRUE(files_.WriteAtomically("pictures/a.png", bytes));
+    EXPECT_EQ(files_.ReadAll("pictures/a.png", 1000), bytes);
+    EXPECT_EQ(files_.ReadAll((root() / "pictures/a.png").string(), 1000), bytes) << "an absolute path inside";
+    ASSERT_TRUE(files_.WriteAtomically("pictures/a.png", "second"));
+    EXPECT_EQ(Read(root() / "pictures/a.png"), "second");
+    EXPECT_TRUE(files_.WriteAtomically("pictures/empty", ""));
+    EXPECT_EQ(files_.ReadAll("pictures/empty", 0), "");
+    EXPECT_EQ(files_.List("pictures"), (std::vector<std::string>{"a.png", "empty"}));
+}
+
+TEST_F(DataFilesTest, AFailedWriteKeepsTheOldFile) {
+    ASSERT_TRUE(files_.WriteAtomically("kept", "old"));
+    // A folder in the way of the rename, and a folder that is not there.
+    ASSERT_TRUE(files_.MakeFolder("taken/inner"));
+    EXPECT_FALSE(files_.WriteAtomically("taken", "new"));
+    EXPECT_TRUE(fs::is_directory(root() / "taken/inner"));
+    EXPECT_FALSE(files_.WriteAtomically("no/such/folder/file", "new"));
+    EXPECT_EQ(Read(root() / "kept"), "old");
+    EXPECT_EQ(files_.List("."), std::vector<std::string>{"kept"}) << "no temporary file left";
+}
+
+TEST_F(DataFilesTest, AReadGivesNothingForAMissingAFolderOrAFileAboveTheLimit) {
+    ASSERT_TRUE(files_.WriteAtomically("ten", "0123456789"));
+    EXPECT_EQ(files_.ReadAll("ten", 10), "0123456789") << "exactly at the limit";
+    EXPECT_EQ(files_.ReadAll("ten", 9), std::nullopt);
+    EXPECT_EQ(files_.ReadAll("missing", 100), std::nullopt);
+    ASSERT_TRUE(files_.MakeFolder("folder"));
+    EXPECT_EQ(files_.ReadAll("folder", 100), std::nullopt);
+    EXPECT_FALSE(files_.Exists("folder"));
+    EXPECT_TRUE(files_.Exists("ten"));
+    EXPECT_TRUE(files_.Remove("ten"));
+    EXPECT_FALSE(files_.Exists("ten"));
+    EXPECT_TRUE(files_.Remove("ten")) << "already gone";
+    EXPECT_EQ(files_.List("no-such-folder"), std::vector<std::string>{});
+}
+
+TEST_F(DataFilesTest, NoPathLeadsOutOfTheFolder) {
+    std::ofstream(folder_.path() / "outside") << "outside";
+    for (const std::string& path :
+         std::vector<std::string>{"../outside", "a/../../outside", (folder_.path() / "outside").string(),
+                                  "/etc/passwd", root().string() + "/../outside"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(files_.ReadAll(path, 100), std::nullopt);
+        EXPECT_FALSE(files_.Exists(path));
+        EXPECT_FALSE(files_.WriteAtomically(path, "written"));
+        EXPECT_FALSE(files_.Remove(path));
+        EXPECT_EQ(files_.FullPath(path), "");
+    }
+    EXPECT_FALSE(files_.MakeFolder("../made"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "made"));
+    EXPECT_EQ(Read(folder_.path() / "outside"), "outside");
+    EXPECT_EQ(files_.FullPath("a/./b/../c.png"), (root() / "a/c.png").string());
+}
+
+}  // namespace

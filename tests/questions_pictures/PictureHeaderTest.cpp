@@ -1,0 +1,126 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PictureDownloadFixture.h"
+#include "platform/media/Picture.h"
+
+namespace pictures {
+namespace {
+
+using engine::Picture;
+
+// A JPEG made by SDL_image's own encoder.
+std::string EncodedJpeg(int width, int height) {
+    TempFolder folder;
+    const auto picture = Picture::Solid(width, height, 0x4080c0ff);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->rgba.data(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ABGR8888);
+    const std::string path = (folder.path() / "p.jpg").string();
+    EXPECT_EQ(IMG_SaveJPG(surface, path.c_str(), 80), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ReadFile(path);
+}
+
+// The shipped JPEG with the size of its frame header changed.
+std::string JpegDeclaringWidth(int width) {
+    std::string bytes = JpegBytes();
+    for (size_t at = 2; at + 9 < bytes.size();) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        const size_t length =
+            static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]);
+        if (marker == 0xc0 || marker == 0xc2) {
+            PutBigEndian(bytes, at + 7, static_cast<uint32_t>(width), 2);
+            return bytes;
+        }
+        at += 2 + length;
+    }
+    ADD_FAILURE() << "the shipped JPEG has no frame header";
+    return bytes;
+}
+
+std::string Half(std::string bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+struct HeaderCase {
+    const char* name;
+    std::string bytes;
+    std::optional<Picture::Header> header;  // nothing: no JPEG or PNG header
+    bool acceptable;
+};
+
+TEST(PictureHeader, TheSizeAndWholenessAreReadWithoutDecoding) {
+    const auto shipped = Picture::Decode(JpegBytes(), "shipped");
+    ASSERT_NE(shipped, nullptr);
+    const std::vector<HeaderCase> cases = {
+        {"png", PngBytes(7, 3, 0x102030ff), Picture::Header{7, 3, true}, true},
+        {"shipped jpeg", JpegBytes(), Picture::Header{shipped->width, shipped->height, true}, true},
+        {"encoded jpeg", EncodedJpeg(40, 30), Picture::Header{40, 30, true}, true},
+        {"png at the limit", PngBytes(Picture::maxSide, 1, 0x102030ff),
+         Picture::Header{Picture::maxSide, 1, true}, true},
+        {"png wider than the limit", PngBytes(Picture::maxSide + 1, 1, 0x102030ff),
+         Picture::Header{Picture::maxSide + 1, 1, true}, false},
+        {"png taller than the limit", PngBytes(1, Picture::maxSide + 1, 0x102030ff),
+         Picture::Header{1, Picture::maxSide + 1, true}, false},
+        {"png declaring 20000 x 20000", PngDeclaring(20000, 20000), Picture::Header{20000, 20000, true},
+         false},
+        {"jpeg declaring 20000 wide", JpegDeclaringWidth(20000),
+         Picture::Header{20000, shipped->height, true}, false},
+        {"png cut in half", Half(PngBytes(64, 64, 0x102030ff)), Picture::Header{64, 64, false}, false},
+        {"jpeg cut in half", Half(EncodedJpeg(64, 64)), Picture::Header{64, 64, false}, false},
+        {"png header only", PngBytes(4, 4, 0x102030ff).substr(0, 16), std::nullopt, false},
+        {"png declaring no width", PngDeclaring(0, 5), std::nullopt, false},
+        {"text", "not a picture", std::nullopt, false},
+        {"empty", "", std::nullopt, false},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto header = Picture::ReadHeader(c.bytes);
+        ASSERT_EQ(header.has_value(), c.header.has_value());
+        if (header) {
+            EXPECT_EQ(header->width, c.header->width);
+            EXPECT_EQ(header->height, c.header->height);
+            EXPECT_EQ(header->whole, c.header->whole);
+        }
+        EXPECT_EQ(Picture::Acceptable(c.bytes, c.name), c.acceptable);
+    }
+}
+
+TEST(PictureHeader, APictureAboveTheLimitIsNeverDecoded) {
+    // Decoded whole, the first would take 1.6 GB of pixels.
+    for (const std::string& bytes :
+         {PngDeclaring(20000, 20000), PngBytes(Picture::maxSide + 1, 2, 0x102030ff),
+          JpegDeclaringWidth(20000)})
+        EXPECT_EQ(Picture::Decode(bytes, "hostile"), nullptr);
+    const auto atTheLimit = Picture::Decode(PngBytes(Picture::maxSide, 2, 0x102030ff), "at the limit");
+    ASSERT_NE(atTheLimit, nullptr);
+    EXPECT_EQ(atTheLimit->width, Picture::maxSide);
+}
+
+TEST(PictureHeader, EncodedPngBytesDecodeToTheSamePixels) {
+    auto picture = Picture::Solid(5, 3, 0x11223344);
+    picture->rgba[0] = 0xee;
+    for (const auto channels : {Picture::Channels::Rgba, Picture::Channels::Rgb}) {
+        const auto bytes = picture->EncodePng(channels);
+        ASSERT_TRUE(bytes);
+        ASSERT_GT(bytes->size(), 26u);
+        EXPECT_EQ((*bytes)[25], channels == Picture::Channels::Rgb ? 2 : 6) << "the header's colour type";
+        const auto decoded = Picture::Decode(*bytes, "encoded");
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(decoded->width, 5);
+        EXPECT_EQ(decoded->height, 3);
+        EXPECT_EQ(decoded->rgba[0], 0xee);
+        EXPECT_EQ(decoded->rgba[4], 0x11);
+        EXPECT_EQ(decoded->rgba[7], channels == Picture::Channels::Rgb ? 0xff : 0x44);
+    }
+}
+
+}  // namespace
+}  // namespace pictures
