@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/files/PackedFiles.h"
 
 namespace {
 std::optional<ContentAddresses> current;
+const bool resetRegistered = engine::ProcessState::AddReset([] { current.reset(); });
 
 std::string TextMember(simdjson::dom::object object, const char* name) {
     std::string_view value;

@@ -2,10 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/engine/ProcessState.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "platform/files/PackedFiles.h"
@@ -112,7 +112,8 @@ void XmlParserController::ChangeLanguage() {
         if (auto* label = LanguageBtn->Find("button_name_label");
             label && label->GetComponent<engine::Text>())
             // The renderer does no shaping of its own: an Arabic name is shaped like every Arabic text.
-            label->GetComponent<engine::Text>()->text = Language::SELECTED_LANGUAGE() == "ARABIC" ? FixArabic(name) : name;
+            label->GetComponent<engine::Text>()->text =
+                Language::SELECTED_LANGUAGE() == "ARABIC" ? FixArabic(name) : name;
         else
             spdlog::warn("{}: no text \"button_name_label\"", LanguageBtn->Path());
         if (flag) {

@@ -32,7 +32,8 @@ public:
 
     // The root node of the selected language's document, loaded on first need.
     static pugi::xml_node XmlHolder();
-    // Interface text number indexInXml; the empty text (logged) when the document has no such child.
+    // Interface text number indexInXml (one of the InterfaceText names); the empty text (logged) when
+    // the document has no such child.
     static std::string ReturnLocalizedText(int indexInXml, bool arabicFixAllowed);
     static std::string FixArabic(const std::string& textForFixingWithArabicFix);
     // Drops the loaded document so that the next request loads the then selected language.

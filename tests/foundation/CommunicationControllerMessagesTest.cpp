@@ -22,13 +22,6 @@ using C = CommunicationController;
 class MessagesTest : public ::testing::Test {
 protected:
     MessagesTest() {
-        C::isFristentryInapp = true;
-        C::fakeFlashHidden = false;
-        C::AppleSystemRate = false;
-        C::BonusLivesSetup = C::A_B_TEST_SETUP_BONUS_LIVES::UNDEFINED;
-        C::breakNumber = 0;
-        C::links = {};
-        ShellLinks::links = {};
         Wire();
         game.engine().scenes().SetBuildScene(0, "StartScene", [](engine::SceneObject& root) {
             auto& bridge = root.AddChild("Bridge");
@@ -86,7 +79,8 @@ protected:
         l.shareOnTwitterFinished = note("ShareOnTwitterFinished");
         l.shareDefaultFinished = note("ShareDefaultFinished");
         ShellLinks::links.activateDialog = [this](DialogMode mode) {
-            effects.push_back(mode == DialogMode::RateDialog ? "ActivateDialog RateDialog" : "ActivateDialog other");
+            effects.push_back(mode == DialogMode::RateDialog ? "ActivateDialog RateDialog"
+                                                             : "ActivateDialog other");
         };
         l.grantChurnGift = note("GrantChurnGift");
         l.isSoundEnabled = [] { return true; };
@@ -102,7 +96,8 @@ protected:
     }
     std::vector<std::string> FlurryEvents() const {
         std::vector<std::string> events;
-        for (const auto& call : host.CallsTo("LogEventUsingFlurry")) events.push_back(std::get<std::string>(call.args[0]));
+        for (const auto& call : host.CallsTo("LogEventUsingFlurry"))
+            events.push_back(std::get<std::string>(call.args[0]));
         return events;
     }
     engine::Store& store() { return game.engine().store(); }
@@ -123,7 +118,9 @@ struct MessageCase {
 
 TEST_F(MessagesTest, EveryMessageReachesItsHandler) {
     const std::vector<MessageCase> cases = {
-        {"SetInitalLanguage", "FRENCH", {"SetInitialLanguage FRENCH", "XmlParserController on", "ActivateScene MainScene"}},
+        {"SetInitalLanguage",
+         "FRENCH",
+         {"SetInitialLanguage FRENCH", "XmlParserController on", "ActivateScene MainScene"}},
         {"SetInitialNumOfLives", "15", {"initialNumberOfLives 15"}},
         {"SetInitialNumOfLives", "abc", {"initialNumberOfLives 0"}},
         {"SetInitialNumOfLives", " -3 ", {"initialNumberOfLives -3"}},
@@ -200,8 +197,8 @@ TEST_F(MessagesTest, ABadBreakNumberKeepsThePreviousOne) {
 TEST_F(MessagesTest, TheTwoLanguageModelReplacesTheHostsLanguage) {
     twoLanguageModel = true;
     Deliver("SetInitalLanguage", "ENGLISH");
-    EXPECT_EQ(effects,
-              (std::vector<std::string>{"SetInitialLanguage POLISH", "XmlParserController on", "ActivateScene MainScene"}));
+    EXPECT_EQ(effects, (std::vector<std::string>{"SetInitialLanguage POLISH", "XmlParserController on",
+                                                 "ActivateScene MainScene"}));
 }
 
 TEST_F(MessagesTest, RateWithAppleSystemStaysSet) {

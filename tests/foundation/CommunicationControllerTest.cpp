@@ -1,5 +1,5 @@
-#include "foundation/ShellLinks.h"
 #include "foundation/CommunicationController.h"
+#include "foundation/ShellLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,6 @@ using K = PlayerPrefsKeys;
 class BridgeTest : public ::testing::Test {
 protected:
     explicit BridgeTest(GameHarness::Options options = {}) : game(options) {
-        C::isFristentryInapp = true;
-        C::fakeFlashHidden = false;
-        C::NarrowPhone = false;
-        C::gameIsPaused = false;
-        C::AppleSystemRate = false;
-        C::BonusLivesSetup = C::A_B_TEST_SETUP_BONUS_LIVES::UNDEFINED;
-        C::breakNumber = 0;
-        C::links = {};
         auto& scenes = game.engine().scenes();
         scenes.SetBuildScene(0, "StartScene", [](engine::SceneObject& root) {
             auto& bridge = root.AddChild("Bridge");
@@ -82,14 +74,26 @@ std::vector<OperationCase> Operations() {
         {"GoToWifiSettings", [](C& c) { c.GoToWifiSettings(); }, "GoToWifiSettings", {}},
         {"ToastMessage", [](C& c) { c.ToastMessage("offline"); }, "ToastMessage", {std::string("offline")}},
         {"RateApp", [](C& c) { c.RateApp(); }, "RateApp", {}},
-        {"AskUserForReview", [](C& c) { c.AskUserForReview("arg"); }, "AskUserForReview", {std::string("arg")}},
-        {"ShareDiploma", [](C& c) { c.ShareDiploma("/d/diploma.png", "com.whatsapp"); }, "ShareDiploma",
+        {"AskUserForReview",
+         [](C& c) { c.AskUserForReview("arg"); },
+         "AskUserForReview",
+         {std::string("arg")}},
+        {"ShareDiploma",
+         [](C& c) { c.ShareDiploma("/d/diploma.png", "com.whatsapp"); },
+         "ShareDiploma",
          {std::string("/d/diploma.png"), std::string("com.whatsapp"), share}},
-        {"SaveDiploma", [](C& c) { c.SaveDiploma("/d/diploma.png"); }, "SaveDiploma", {std::string("/d/diploma.png")}},
-        {"ShareFunFactScreen", [](C& c) { c.ShareFunFactScreen("/d/fact.png", ""); }, "ShareFunFactScreen",
+        {"SaveDiploma",
+         [](C& c) { c.SaveDiploma("/d/diploma.png"); },
+         "SaveDiploma",
+         {std::string("/d/diploma.png")}},
+        {"ShareFunFactScreen",
+         [](C& c) { c.ShareFunFactScreen("/d/fact.png", ""); },
+         "ShareFunFactScreen",
          {std::string("/d/fact.png"), e, share}},
-        {"ShareImageForAskFriend", [](C& c) { c.ShareImageForAskFriend("/d/ask.png", "org.telegram.messenger"); },
-         "ShareImageForAskFriend", {std::string("/d/ask.png"), std::string("org.telegram.messenger"), share}},
+        {"ShareImageForAskFriend",
+         [](C& c) { c.ShareImageForAskFriend("/d/ask.png", "org.telegram.messenger"); },
+         "ShareImageForAskFriend",
+         {std::string("/d/ask.png"), std::string("org.telegram.messenger"), share}},
         {"ShareOnFacebook", [](C& c) { c.ShareOnFacebook(); }, "ShareOnFacebook", {share}},
         {"ShareOnTwitter", [](C& c) { c.ShareOnTwitter(); }, "ShareOnTwitter", {share}},
         {"ShareOnInstagram", [](C& c) { c.ShareOnInstagram(); }, "ShareOnInstagram", {share}},
@@ -104,30 +108,54 @@ std::vector<OperationCase> Operations() {
         {"FollowOnLine", [](C& c) { c.FollowOnLine(); }, "CallFollowLine", {e}},
         {"FollowOnInstagram", [](C& c) { c.FollowOnInstagram(); }, "CallFollowInstagram", {e}},
         {"FollowOnTelegram", [](C& c) { c.FollowOnTelegram(); }, "CallFollowTelegram", {e}},
-        {"SqueduleNotif", [](C& c) { c.SqueduleNotif(1003, "Come back!", 86400); }, "SqueduleNotif",
+        {"SqueduleNotif",
+         [](C& c) { c.SqueduleNotif(1003, "Come back!", 86400); },
+         "SqueduleNotif",
          {int32_t{1003}, std::string("Come back!"), int32_t{86400}}},
         {"UnSqueduleNotif", [](C& c) { c.UnSqueduleNotif(1003); }, "UnSqueduleNotif", {int32_t{1003}}},
-        {"LogEventUsingFlurry", [](C& c) { c.LogEventUsingFlurry("f_event"); }, "LogEventUsingFlurry",
+        {"LogEventUsingFlurry",
+         [](C& c) { c.LogEventUsingFlurry("f_event"); },
+         "LogEventUsingFlurry",
          {std::string("f_event")}},
-        {"LogEventUsingFirebase", [](C& c) { c.LogEventUsingFirebase("fb_event"); }, "LogEventUsingFirebase",
+        {"LogEventUsingFirebase",
+         [](C& c) { c.LogEventUsingFirebase("fb_event"); },
+         "LogEventUsingFirebase",
          {std::string("fb_event")}},
-        {"LogEventToFirebaseWithParam", [](C& c) { c.LogEventToFirebaseWithParam("25"); },
-         "LogEventToFirebaseWithParam", {std::string("25")}},
-        {"LogEventUsingFirebaseForTest", [](C& c) { c.LogEventUsingFirebaseForTest(12); },
-         "LogEventForFirebaseRVTest", {int32_t{12}}},
-        {"ShowInterstitial", [](C& c) { c.ShowInterstitial("entry_continue"); }, "ShowInterstitial",
+        {"LogEventToFirebaseWithParam",
+         [](C& c) { c.LogEventToFirebaseWithParam("25"); },
+         "LogEventToFirebaseWithParam",
+         {std::string("25")}},
+        {"LogEventUsingFirebaseForTest",
+         [](C& c) { c.LogEventUsingFirebaseForTest(12); },
+         "LogEventForFirebaseRVTest",
+         {int32_t{12}}},
+        {"ShowInterstitial",
+         [](C& c) { c.ShowInterstitial("entry_continue"); },
+         "ShowInterstitial",
          {std::string("entry_continue")}},
-        {"PlayVideoAds", [](C& c) { c.PlayVideoAds("hint_video"); }, "PlayVideoAds", {std::string("hint_video")}},
+        {"PlayVideoAds",
+         [](C& c) { c.PlayVideoAds("hint_video"); },
+         "PlayVideoAds",
+         {std::string("hint_video")}},
         {"CheckVideoAds", [](C& c) { c.CheckVideoAds(); }, "CheckVideoAds", {}},
         {"SetNativeAdLoaded", [](C& c) { c.SetNativeAdLoaded(true); }, "NativeFullScreenLoaded", {true}},
-        {"NativeInterstitialAdClosed", [](C& c) { c.NativeInterstitialAdClosed("arg"); }, "NativeInterstitialClosed",
+        {"NativeInterstitialAdClosed",
+         [](C& c) { c.NativeInterstitialAdClosed("arg"); },
+         "NativeInterstitialClosed",
          {}},
-        {"NativeInterstitialClicked", [](C& c) { c.NativeInterstitialClicked(); }, "NativeInterstitialClicked", {}},
+        {"NativeInterstitialClicked",
+         [](C& c) { c.NativeInterstitialClicked(); },
+         "NativeInterstitialClicked",
+         {}},
         {"FacebookNativeClicked", [](C& c) { c.FacebookNativeClicked(); }, "FacebookNativeClicked", {}},
         {"ActivateNativeAdMob", [](C& c) { c.ActivateNativeAdMob(false); }, "ActivateNativeAdMob", {false}},
-        {"ActivateNativeAdMobExpress", [](C& c) { c.ActivateNativeAdMobExpress(true); }, "ActivateNativeAdMobExpress",
+        {"ActivateNativeAdMobExpress",
+         [](C& c) { c.ActivateNativeAdMobExpress(true); },
+         "ActivateNativeAdMobExpress",
          {true}},
-        {"SendAdRevenueFromFront", [](C& c) { c.SendAdRevenueFromFront(int64_t{5'000'000'000}); }, "AddRevenueFromAds",
+        {"SendAdRevenueFromFront",
+         [](C& c) { c.SendAdRevenueFromFront(int64_t{5'000'000'000}); },
+         "AddRevenueFromAds",
          {int64_t{5'000'000'000}}},
     };
 }
@@ -293,7 +321,8 @@ TEST_F(BridgeTest, AFailedStopFakeFlashIsTriedAgainAtTheNextMainScene) {
 class NarrowPhoneTest : public BridgeTest, public ::testing::WithParamInterface<std::tuple<int, int, bool>> {
 protected:
     NarrowPhoneTest()
-        : BridgeTest(GameHarness::Options{.screenWidth = std::get<0>(GetParam()), .screenHeight = std::get<1>(GetParam())}) {}
+        : BridgeTest(GameHarness::Options{.screenWidth = std::get<0>(GetParam()),
+                                          .screenHeight = std::get<1>(GetParam())}) {}
 };
 
 TEST_P(NarrowPhoneTest, NarrowWhenMoreThanTwiceAsHighAsWide) {
@@ -376,7 +405,9 @@ TEST_F(PauseTest, AnErrorWhileDeliveringIsCaughtThere) {
     BuildScreens();
     text->fail = true;
     EXPECT_NO_THROW(bridge.BroadcastPauseStatus());
-    ShellLinks::links.questionScreensTree = []() -> engine::SceneObject* { throw std::runtime_error("no screens yet"); };
+    ShellLinks::links.questionScreensTree = []() -> engine::SceneObject* {
+        throw std::runtime_error("no screens yet");
+    };
     EXPECT_NO_THROW(bridge.BroadcastPauseStatus());
 }
 

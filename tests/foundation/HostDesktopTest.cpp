@@ -34,7 +34,8 @@ protected:
     DesktopHost& Open(std::string language = {}) {
         host.reset();
         host = std::make_unique<DesktopHost>(
-            game.engine(), DesktopHost::Options{.language = std::move(language), .picturesFolder = pictures(), .seed = 7});
+            game.engine(),
+            DesktopHost::Options{.language = std::move(language), .picturesFolder = pictures(), .seed = 7});
         return *host;
     }
     std::vector<std::pair<std::string, std::string>> Messages() {
@@ -69,13 +70,13 @@ TEST_F(DesktopHostTest, FrontHasStartedIsAnsweredWithTheRemoteValuesThenTheLangu
                       "timeBetweenAdsAfterBreakQuestion": 30, "questionNumberForShowingAdAfterBreakQuestion": 2})");
     Open().Call("FrontHasStarted", {});
     EXPECT_EQ(Messages(), (MessageList{{"SetInitialNumOfLives", "3"},
-                                    {"SetInitialNumOfHints", "-2"},
-                                    {"SetBreakQuestionNumber", "40"},
-                                    {"SetTimeBetweenAds", "120"},
-                                    {"SetQuestionNumberForShowingAd", "5"},
-                                    {"SetTimeBetweenAdsAfterBreakQuestion", "30"},
-                                    {"SetQuestionNumberForShowingAdAfterBreakQuestion", "2"},
-                                    {"SetInitalLanguage", "FRENCH"}}));
+                                       {"SetInitialNumOfHints", "-2"},
+                                       {"SetBreakQuestionNumber", "40"},
+                                       {"SetTimeBetweenAds", "120"},
+                                       {"SetQuestionNumberForShowingAd", "5"},
+                                       {"SetTimeBetweenAdsAfterBreakQuestion", "30"},
+                                       {"SetQuestionNumberForShowingAdAfterBreakQuestion", "2"},
+                                       {"SetInitalLanguage", "FRENCH"}}));
 }
 
 TEST_F(DesktopHostTest, TheStartLanguageComesFromTheOptionTheSettingsOrTheSystem) {
@@ -83,8 +84,8 @@ TEST_F(DesktopHostTest, TheStartLanguageComesFromTheOptionTheSettingsOrTheSystem
         std::string option, setting, system, answer;
     };
     const std::vector<Case> cases = {
-        {"", "", "Russian", "RUSSIAN"},         {"", "", "Unknown", "ENGLISH"},
-        {"", "TURKISH", "Russian", "TURKISH"},  {"japanese", "TURKISH", "Russian", "JAPANESE"},
+        {"", "", "Russian", "RUSSIAN"},        {"", "", "Unknown", "ENGLISH"},
+        {"", "TURKISH", "Russian", "TURKISH"}, {"japanese", "TURKISH", "Russian", "JAPANESE"},
         {"Klingon", "", "Russian", "ENGLISH"},
     };
     for (const auto& c : cases) {
@@ -115,7 +116,8 @@ TEST_F(DesktopHostTest, AnUnknownMethodOrSignatureFailsAndIsLogged) {
     EXPECT_THROW(host->Call("NoSuchMethod", {}), engine::HostCallError);
     EXPECT_THROW(host->Call("SoundEnabled", {}), engine::HostCallError) << "needs one empty text";
     EXPECT_THROW(host->Call("MoreApps", {std::string()}), engine::HostCallError) << "takes no argument";
-    EXPECT_THROW(host->Call("AddRevenueFromAds", {int32_t{5}}), engine::HostCallError) << "needs a 64-bit integer";
+    EXPECT_THROW(host->Call("AddRevenueFromAds", {int32_t{5}}), engine::HostCallError)
+        << "needs a 64-bit integer";
     EXPECT_NO_THROW(host->Call("AddRevenueFromAds", {int64_t{5}}));
     EXPECT_EQ(host->adRevenue(), 5);
 
@@ -185,7 +187,8 @@ TEST_F(DesktopHostTest, AnalyticsEventsAreWrittenWithTheirChannel) {
     auto lines = Lines(data() / DesktopHost::analyticsFile);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find(R"("channel": "flurry", "name": "video_shop_clicked")"), std::string::npos);
-    EXPECT_NE(lines[1].find(R"("channel": "firebase", "name": "ftu1_step_3_interstitial_imp")"), std::string::npos);
+    EXPECT_NE(lines[1].find(R"("channel": "firebase", "name": "ftu1_step_3_interstitial_imp")"),
+              std::string::npos);
     EXPECT_NE(lines[2].find(R"("param": "25")"), std::string::npos);
     EXPECT_NE(lines[3].find(R"("param": "12")"), std::string::npos);
     EXPECT_NE(lines[0].find(R"("time": ")"), std::string::npos);
@@ -198,19 +201,25 @@ TEST_F(DesktopHostTest, EveryCallAndMessageGoesToTheHostLog) {
     host->Call("CallGoogleInvite", {std::string()});
     auto log = Lines(data() / DesktopHost::logFile);
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_NE(log[0].find(R"("direction": "call", "name": "CheckIfAppIsInstaled", "arguments": ["com.whatsapp"], "result": true)"),
-              std::string::npos)
+    EXPECT_NE(
+        log[0].find(
+            R"("direction": "call", "name": "CheckIfAppIsInstaled", "arguments": ["com.whatsapp"], "result": true)"),
+        std::string::npos)
         << log[0];
     EXPECT_NE(log[1].find(R"(["No \"internet\"\n"])"), std::string::npos) << log[1];
-    EXPECT_NE(log[2].find(R"("direction": "message", "name": "FriendOnGoogleInvited")"), std::string::npos) << log[2];
-    EXPECT_NE(log[3].find(R"("direction": "call", "name": "CallGoogleInvite", "arguments": [""])"), std::string::npos);
+    EXPECT_NE(log[2].find(R"("direction": "message", "name": "FriendOnGoogleInvited")"), std::string::npos)
+        << log[2];
+    EXPECT_NE(log[3].find(R"("direction": "call", "name": "CallGoogleInvite", "arguments": [""])"),
+              std::string::npos);
 }
 
 TEST_F(DesktopHostTest, InstalledAppsComeFromTheSettings) {
     WriteSettings(R"({"installedApps": ["com.viber.voip"]})");
     Open();
-    EXPECT_EQ(host->Call("CheckIfAppIsInstaled", {std::string("com.viber.voip")}), std::optional<HostValue>(true));
-    EXPECT_EQ(host->Call("CheckIfAppIsInstaled", {std::string("com.whatsapp")}), std::optional<HostValue>(false));
+    EXPECT_EQ(host->Call("CheckIfAppIsInstaled", {std::string("com.viber.voip")}),
+              std::optional<HostValue>(true));
+    EXPECT_EQ(host->Call("CheckIfAppIsInstaled", {std::string("com.whatsapp")}),
+              std::optional<HostValue>(false));
 }
 
 TEST_F(DesktopHostTest, DueNotificationsAreShownAtTheNextStart) {
@@ -252,7 +261,8 @@ TEST_F(DesktopHostTest, SharesAndSavesCopyThePictureIntoThePicturesFolder) {
     }
     EXPECT_FALSE(host->notices().empty());
 
-    host->Call("ShareFunFactScreen", {(data() / "missing.png").string(), std::string(), std::string("Look!")});
+    host->Call("ShareFunFactScreen",
+               {(data() / "missing.png").string(), std::string(), std::string("Look!")});
     EXPECT_EQ(host->notices().back().text, "The picture could not be saved");
 }
 
@@ -289,8 +299,8 @@ TEST_F(DesktopHostTest, ShopSharesReportTheirEnd) {
     host->Call("ShareOnInstagram", {std::string("t")});
     host->Call("DefaultShare", {std::string("t")});
     EXPECT_EQ(Messages(), (MessageList{{"ShopFacebookOfferFinished", ""},
-                                    {"ShopTwitterOfferFinished", ""},
-                                    {"ShopDeafultOfferFinished", ""}}));
+                                       {"ShopTwitterOfferFinished", ""},
+                                       {"ShopDeafultOfferFinished", ""}}));
 }
 
 }  // namespace

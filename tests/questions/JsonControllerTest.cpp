@@ -33,7 +33,8 @@ TEST_F(QuestionFileCopies, FirstUseSeedsTheCacheFromThePackedCopy) {
     struct {
         const char* language;
         const char* packedAs;
-    } cases[] = {{"FRENCH", "FRENCH"}, {"ENGLISH", "ENGLISH"}, {"TURKISH", "ENGLISH"}, {"KLINGON", "ENGLISH"}};
+    } cases[] = {
+        {"FRENCH", "FRENCH"}, {"ENGLISH", "ENGLISH"}, {"TURKISH", "ENGLISH"}, {"KLINGON", "ENGLISH"}};
     for (const auto& c : cases) {
         const std::string text = JsonController::GetJsonFromMemory(c.language);
         EXPECT_EQ(text, Packed(c.packedAs)) << c.language;

@@ -27,8 +27,6 @@ class QuestionBank : public ::testing::Test {
 protected:
     GameHarness game{GameHarness::Options{.packedRoot = TT_TEST_FIXTURES "/questions/packed"}};
 
-    void SetUp() override { Language::ForgetSelectedLanguage(); }
-
     engine::Store& store() { return game.engine().store(); }
     // Caches a question file for the selected language (English) and parses it.
     void Parse(const std::string& json) {
@@ -44,9 +42,11 @@ protected:
 TEST_F(QuestionBank, BuildsEveryCategoryAndTheScheduleAsWritten) {
     Parse(ReadFile(TT_TEST_FIXTURES "/questions/four_kinds.json"));
 
-    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 6) << "the schedule's length, undefined and repeated entries too";
+    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 6)
+        << "the schedule's length, undefined and repeated entries too";
     EXPECT_EQ(QuestionsController::questionSchedule.at(4), "withoutPicture_JSON_ID_404");
-    EXPECT_EQ(QuestionsController::questionsDictionary.size(), 5u) << "questions off the schedule are parsed too";
+    EXPECT_EQ(QuestionsController::questionsDictionary.size(), 5u)
+        << "questions off the schedule are parsed too";
     EXPECT_FALSE(QuestionsController::initalParsingOfQuestions);
     EXPECT_EQ(store().DirtyCount(), 0u) << "the parse ends with a save";
 
@@ -68,7 +68,8 @@ TEST_F(QuestionBank, BuildsEveryCategoryAndTheScheduleAsWritten) {
         EXPECT_FALSE(item->question->QuestionSeen()) << kind.id;
     }
 
-    const auto& image = static_cast<const QuestionMultipleChoiseImageModel&>(*Item("guessThePicture_JSON_ID_1")->question);
+    const auto& image =
+        static_cast<const QuestionMultipleChoiseImageModel&>(*Item("guessThePicture_JSON_ID_1")->question);
     ASSERT_EQ(image.answers.size(), 4u);
     EXPECT_EQ(image.answers[1].answerText, "Japan");
     EXPECT_TRUE(image.answers[1].answerCorrectness);
@@ -76,7 +77,8 @@ TEST_F(QuestionBank, BuildsEveryCategoryAndTheScheduleAsWritten) {
     EXPECT_EQ(image.question_ImageUrl, "http://127.0.0.1:8765/pictures/s512/guessThePicture_JSON_ID_1.jpg");
     EXPECT_EQ(image.Question_ImageState(), QuestionImageState::QuestionImageInResources);
 
-    const auto& text = static_cast<const QuestionMultipleChoiseTextModel&>(*Item("withoutPicture_JSON_ID_1")->question);
+    const auto& text =
+        static_cast<const QuestionMultipleChoiseTextModel&>(*Item("withoutPicture_JSON_ID_1")->question);
     ASSERT_EQ(text.answers.size(), 3u);
     EXPECT_TRUE(text.answers[1].answerCorrectness);
     EXPECT_FALSE(text.answers[2].answerCorrectness);
@@ -89,6 +91,8 @@ TEST_F(QuestionBank, ParsingAgainKeepsOutcomesAndPicturesAndResetsSeenAndTime) {
     const std::string file = ReadFile(TT_TEST_FIXTURES "/questions/four_kinds.json");
     Parse(file);
     QuestionModel& typed = *Item("QA_JSON_ID_1")->question;
+    const std::string textInTheFile = typed.question_Text;
+    typed.question_Text = "changed in memory only";
     typed.Question_State(QuestionState::QuestionSkiped);
     typed.QuestionSeen(true);
     typed.RemainingQuestionTime(1200);
@@ -96,12 +100,13 @@ TEST_F(QuestionBank, ParsingAgainKeepsOutcomesAndPicturesAndResetsSeenAndTime) {
 
     Parse(file);
     const QuestionModel& again = *Item("QA_JSON_ID_1")->question;
-    EXPECT_NE(&again, &typed) << "a parse replaces every object";
+    EXPECT_EQ(again.question_Text, textInTheFile) << "a parse builds every question anew from the file";
     EXPECT_EQ(again.Question_State(), QuestionState::QuestionSkiped);
     EXPECT_FALSE(again.QuestionSeen());
     EXPECT_EQ(again.RemainingQuestionTime(), 45000);
     EXPECT_EQ(again.Question_Version(), 1);
-    EXPECT_EQ(Item("trueFalse_JSON_ID_1")->question->Question_ImageState(), QuestionImageState::QuestionImageDownloaded);
+    EXPECT_EQ(Item("trueFalse_JSON_ID_1")->question->Question_ImageState(),
+              QuestionImageState::QuestionImageDownloaded);
     EXPECT_EQ(store().DirtyCount(), 0u);
 }
 
@@ -118,8 +123,9 @@ TEST_F(QuestionBank, OddShapesReadWithDefaultsAndRejectNothing) {
         << "a repeated key keeps its last question";
     ASSERT_NE(Item("QA_JSON_ID_b"), nullptr) << "a question that is no object is read with defaults";
     EXPECT_EQ(Item("QA_JSON_ID_b")->question->question_Text, "");
-    EXPECT_TRUE(static_cast<const QuestionMultipleChoiseTextModel&>(*Item("withoutPicture_JSON_ID_1")->question)
-                    .answers.empty());
+    EXPECT_TRUE(
+        static_cast<const QuestionMultipleChoiseTextModel&>(*Item("withoutPicture_JSON_ID_1")->question)
+            .answers.empty());
     EXPECT_EQ(QuestionsController::questionsDictionary.size(), 3u);
 }
 
@@ -158,15 +164,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableFile,
 
 TEST_F(QuestionBank, HugeTextsAreReadWhole) {
     const std::string huge(8 << 20, 'x');
-    Parse(R"({"schedule": ["QA_JSON_ID_1"], "QA_JSON": {"1": {"question": ")" + huge + R"(", "answers": [")" + huge +
-          R"("]}}})");
+    Parse(R"({"schedule": ["QA_JSON_ID_1"], "QA_JSON": {"1": {"question": ")" + huge + R"(", "answers": [")" +
+          huge + R"("]}}})");
     ASSERT_NE(Item("QA_JSON_ID_1"), nullptr);
     EXPECT_EQ(Item("QA_JSON_ID_1")->question->question_Text.size(), huge.size());
 }
 
 TEST(ShippedQuestionFile, DefinesEveryScheduledQuestion) {
     GameHarness shipped;  // the repository's packed files
-    Language::ForgetSelectedLanguage();
     QuestionsController::ParseAllQuestionsFromJson();
     ASSERT_GT(QuestionsController::TotalNumOfQuestions, 0);
     for (const std::string& id : QuestionsController::questionSchedule)

@@ -120,7 +120,8 @@ TEST_P(PictureState, SettlesFromPackedPictureAndVersion) {
     if (c.storedState) store().SetInt(id + "_questionImageState", static_cast<int32_t>(*c.storedState));
 
     QuestionMultipleChoiseImageModel model;
-    model.SetQuestionData(c.key, Json(c.fileVersion ? std::string("{\"verzija_slike\": ") + c.fileVersion + "}" : "{}"));
+    model.SetQuestionData(
+        c.key, Json(c.fileVersion ? std::string("{\"verzija_slike\": ") + c.fileVersion + "}" : "{}"));
     EXPECT_EQ(model.Question_ImageState(), c.expectedState);
     EXPECT_EQ(model.Question_Version(), c.expectedVersion);
     EXPECT_TRUE(store().HasKey(id + "_questionVersion")) << "the file's version is always stored";
@@ -133,13 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"PackedSameVersion", "1", {}, {}, "1", QuestionImageInResources, 1},
         PictureCase{"NotPackedSameVersion", "2", {}, {}, "1", QuestionImageNotDownloaded, 1},
         PictureCase{"PackedNewerVersionFetchesAnyway", "1", {}, {}, "2", QuestionImageNotDownloaded, 2},
-        PictureCase{"NewerPictureDownloadedStays", "1", 2, QuestionImageDownloaded, "2", QuestionImageDownloaded, 2},
-        PictureCase{"NewerPicturePendingStays", "1", 2, QuestionImageNotDownloaded, "2", QuestionImageNotDownloaded, 2},
-        PictureCase{"DownloadedNotPackedStays", "2", 1, QuestionImageDownloaded, "1", QuestionImageDownloaded, 1},
+        PictureCase{"NewerPictureDownloadedStays", "1", 2, QuestionImageDownloaded, "2",
+                    QuestionImageDownloaded, 2},
+        PictureCase{"NewerPicturePendingStays", "1", 2, QuestionImageNotDownloaded, "2",
+                    QuestionImageNotDownloaded, 2},
+        PictureCase{"DownloadedNotPackedStays", "2", 1, QuestionImageDownloaded, "1", QuestionImageDownloaded,
+                    1},
         PictureCase{"MissingVersionStoresZero", "2", {}, {}, nullptr, QuestionImageNotDownloaded, 0},
-        PictureCase{"FromZeroToOneFetchesAgain", "2", 0, QuestionImageDownloaded, "1", QuestionImageNotDownloaded, 1},
+        PictureCase{"FromZeroToOneFetchesAgain", "2", 0, QuestionImageDownloaded, "1",
+                    QuestionImageNotDownloaded, 1},
         PictureCase{"QuotedVersion", "2", 1, QuestionImageDownloaded, "\"3\"", QuestionImageNotDownloaded, 3},
-        PictureCase{"OlderFileVersionKeepsState", "2", 4, QuestionImageDownloaded, "2", QuestionImageDownloaded, 2}),
+        PictureCase{"OlderFileVersionKeepsState", "2", 4, QuestionImageDownloaded, "2",
+                    QuestionImageDownloaded, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestionModelTest, NewerVersionOverAPackedPictureIsKeptUntilDownloadedThenStays) {
@@ -150,7 +156,8 @@ TEST_F(QuestionModelTest, NewerVersionOverAPackedPictureIsKeptUntilDownloadedThe
     };
     EXPECT_EQ(read(), QuestionImageNotDownloaded);
     EXPECT_EQ(read(), QuestionImageNotDownloaded) << "a pending download is not forgotten at the next parse";
-    store().SetInt("guessThePicture_JSON_ID_1_questionImageState", static_cast<int32_t>(QuestionImageDownloaded));
+    store().SetInt("guessThePicture_JSON_ID_1_questionImageState",
+                   static_cast<int32_t>(QuestionImageDownloaded));
     EXPECT_EQ(read(), QuestionImageDownloaded);
 }
 

@@ -32,33 +32,24 @@ TEST_P(ValueReading, ReadsTextIntegerAndTruthValueLeniently) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, ValueReading,
-    ::testing::Values(ValueCase{nullptr, "", 0, false},            // missing
-                      ValueCase{"\"\"", "", 0, false},             // empty text
-                      ValueCase{"\"12\"", "12", 12, true},         // quoted decimal
-                      ValueCase{"\"-7\"", "-7", -7, true},
-                      ValueCase{"\"+7\"", "+7", 7, true},
-                      ValueCase{"\"+-7\"", "+-7", 0, true},
-                      ValueCase{"\"1.5\"", "1.5", 0, true},        // fractional text
-                      ValueCase{"\" 3\"", " 3", 0, true},          // not only digits
-                      ValueCase{"\"12abc\"", "12abc", 0, true},
-                      ValueCase{"\"2147483647\"", "2147483647", INT_MAX, true},
-                      ValueCase{"\"-2147483648\"", "-2147483648", INT_MIN, true},
-                      ValueCase{"\"2147483648\"", "2147483648", 0, true},  // beyond 32 bits
-                      ValueCase{"42", "42", 42, true},
-                      ValueCase{"0", "0", 0, true},                // non-empty text counts as true
-                      ValueCase{"-3", "-3", -3, true},
-                      ValueCase{"3000000000", "3000000000", 0, true},
-                      ValueCase{"18446744073709551615", "18446744073709551615", 0, true},
-                      ValueCase{"1.5", "1.5", 0, true},
-                      ValueCase{"true", "true", 0, true},
-                      ValueCase{"false", "false", 0, false},
-                      ValueCase{"\"TRUE\"", "TRUE", 0, true},
-                      ValueCase{"\"False\"", "False", 0, false},
-                      ValueCase{"\"yes\"", "yes", 0, true},
-                      ValueCase{"null", "", 0, false},
-                      ValueCase{"{\"a\": 1}", "", 0, false},
-                      ValueCase{"[1]", "", 0, false},
-                      ValueCase{"1, \"v\": \"last\"", "last", 0, true}));  // a repeated name keeps the last
+    ::testing::Values(
+        ValueCase{nullptr, "", 0, false},     // missing
+        ValueCase{"\"\"", "", 0, false},      // empty text
+        ValueCase{"\"12\"", "12", 12, true},  // quoted decimal
+        ValueCase{"\"-7\"", "-7", -7, true}, ValueCase{"\"+7\"", "+7", 7, true},
+        ValueCase{"\"+-7\"", "+-7", 0, true}, ValueCase{"\"1.5\"", "1.5", 0, true},  // fractional text
+        ValueCase{"\" 3\"", " 3", 0, true},                                          // not only digits
+        ValueCase{"\"12abc\"", "12abc", 0, true}, ValueCase{"\"2147483647\"", "2147483647", INT_MAX, true},
+        ValueCase{"\"-2147483648\"", "-2147483648", INT_MIN, true},
+        ValueCase{"\"2147483648\"", "2147483648", 0, true},             // beyond 32 bits
+        ValueCase{"42", "42", 42, true}, ValueCase{"0", "0", 0, true},  // non-empty text counts as true
+        ValueCase{"-3", "-3", -3, true}, ValueCase{"3000000000", "3000000000", 0, true},
+        ValueCase{"18446744073709551615", "18446744073709551615", 0, true}, ValueCase{"1.5", "1.5", 0, true},
+        ValueCase{"true", "true", 0, true}, ValueCase{"false", "false", 0, false},
+        ValueCase{"\"TRUE\"", "TRUE", 0, true}, ValueCase{"\"False\"", "False", 0, false},
+        ValueCase{"\"yes\"", "yes", 0, true}, ValueCase{"null", "", 0, false},
+        ValueCase{"{\"a\": 1}", "", 0, false}, ValueCase{"[1]", "", 0, false},
+        ValueCase{"1, \"v\": \"last\"", "last", 0, true}));  // a repeated name keeps the last
 
 TEST(ValueReading, MembersOfANonObjectAreMissing) {
     simdjson::dom::parser parser;
@@ -74,7 +65,9 @@ protected:
     simdjson::dom::parser parser;
 
     simdjson::dom::element Question(const std::string& answers) {
-        return parser.parse(std::string("{\"question\": \"q\"") + (answers.empty() ? "" : ", \"answers\": " + answers) + "}")
+        return parser
+            .parse(std::string("{\"question\": \"q\"") +
+                   (answers.empty() ? "" : ", \"answers\": " + answers) + "}")
             .value();
     }
 };
@@ -85,8 +78,8 @@ TEST_F(KindAnswers, MultipleChoiceKeepsFileOrderAndReadsCorrectnessAsATruthValue
         {"answer": "c", "correct": 0}, {"answer": "d", "correct": "false"}, {"answer": "e"},
         {"correct": true}, {"answer": "g", "correct": "FALSE"}, "not an object"])"));
     ASSERT_EQ(model.answers.size(), 8u);
-    const std::pair<std::string, bool> expected[] = {{"a", true}, {"b", true}, {"c", true}, {"d", false},
-                                                     {"e", false}, {"", true}, {"g", false}, {"", false}};
+    const std::pair<std::string, bool> expected[] = {{"a", true},  {"b", true}, {"c", true},  {"d", false},
+                                                     {"e", false}, {"", true},  {"g", false}, {"", false}};
     for (size_t i = 0; i < model.answers.size(); ++i) {
         EXPECT_EQ(model.answers[i].answerText, expected[i].first) << i;
         EXPECT_EQ(model.answers[i].answerCorrectness, expected[i].second) << i;
@@ -102,12 +95,17 @@ TEST_F(KindAnswers, MultipleChoiceWithoutAnswersHasNone) {
 }
 
 TEST_F(KindAnswers, TrueFalseIsTrueOnlyForTheLowerCaseWord) {
-    const std::pair<std::string, bool> cases[] = {
-        {R"([{"answer": "true"}])", true},   {R"([{"answer": true}])", true},
-        {R"([{"answer": "True"}])", false},  {R"([{"answer": "TRUE"}])", false},
-        {R"([{"answer": "false"}])", false}, {R"([{"answer": "yes"}])", false},
-        {R"([{"answer": "false"}, {"answer": "true"}])", false},
-        {R"([{}])", false}, {"[]", false}, {"", false}, {R"(["true"])", false}};
+    const std::pair<std::string, bool> cases[] = {{R"([{"answer": "true"}])", true},
+                                                  {R"([{"answer": true}])", true},
+                                                  {R"([{"answer": "True"}])", false},
+                                                  {R"([{"answer": "TRUE"}])", false},
+                                                  {R"([{"answer": "false"}])", false},
+                                                  {R"([{"answer": "yes"}])", false},
+                                                  {R"([{"answer": "false"}, {"answer": "true"}])", false},
+                                                  {R"([{}])", false},
+                                                  {"[]", false},
+                                                  {"", false},
+                                                  {R"(["true"])", false}};
     for (const auto& [answers, expected] : cases) {
         QuestionTrueFalseModel model;
         model.SetQuestionData("1", Question(answers));

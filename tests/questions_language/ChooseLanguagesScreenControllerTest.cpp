@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellLinks.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"

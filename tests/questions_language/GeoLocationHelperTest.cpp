@@ -102,11 +102,13 @@ TEST_F(CountryDetection, TheAnswerDecidesWhatIsStored) {
     const std::vector<Case> cases{
         {"a country code", Answered(200, R"({"countryCode":"KR"})"), "KR"},
         {"any text is kept as it is", Answered(200, R"({"countryCode":"ru"})"), "ru"},
-        {"no countryCode", Answered(200, R"({"status":"fail","message":"private range"})"), ""},
-        {"countryCode that is no text", Answered(200, R"({"countryCode":7})"), ""},
-        {"not JSON", Answered(200, "<html>busy</html>"), ""},
-        {"an empty answer", Answered(200, ""), ""},
-        {"a JSON array", Answered(200, R"([{"countryCode":"RU"}])"), ""},
+        // Answers that tell no country, as a captive Wi-Fi page does, count as no answer.
+        {"no countryCode", Answered(200, R"({"status":"fail","message":"private range"})"), std::nullopt},
+        {"an empty countryCode", Answered(200, R"({"countryCode":""})"), std::nullopt},
+        {"countryCode that is no text", Answered(200, R"({"countryCode":7})"), std::nullopt},
+        {"not JSON", Answered(200, "<html>busy</html>"), std::nullopt},
+        {"an empty answer", Answered(200, ""), std::nullopt},
+        {"a JSON array", Answered(200, R"([{"countryCode":"RU"}])"), std::nullopt},
         {"a network error", Failed("connection refused"), std::nullopt},
         {"an HTTP error", Answered(503, R"({"countryCode":"RU"})"), std::nullopt},
     };
@@ -119,24 +121,17 @@ TEST_F(CountryDetection, TheAnswerDecidesWhatIsStored) {
     }
 }
 
-TEST_F(CountryDetection, AnAnswerWithoutACodeEndsDetectionForGood) {
+TEST_F(CountryDetection, AnAnswerWithoutACodeLeavesTheNextStartToTryAgain) {
+    const engine::WebResponse answers[] = {Failed("timed out"), Answered(200, "<html>Sign in</html>"),
+                                           Answered(200, "{}")};
+    for (const auto& answer : answers) {
+        Start();
+        service.Answer(answer);
+        game.Frame();
+        EXPECT_EQ(StoredCode(), std::nullopt) << answer.body;
+    }
     Start();
-    service.Answer(Answered(200, "{}"));
-    game.Frame();
-    EXPECT_EQ(StoredCode(), "");
-
-    Start();
-    EXPECT_EQ(service.urls.size(), 1u) << "a stored code, even an empty one, means no new request";
-}
-
-TEST_F(CountryDetection, ANetworkErrorLeavesTheNextStartToTryAgain) {
-    Start();
-    service.Answer(Failed("timed out"));
-    game.Frame();
-    EXPECT_EQ(StoredCode(), std::nullopt);
-
-    Start();
-    EXPECT_EQ(service.urls.size(), 2u);
+    EXPECT_EQ(service.urls.size(), 4u) << "every start asked again";
 }
 
 TEST_F(CountryDetection, AStoredCodeIsNeverRefreshed) {

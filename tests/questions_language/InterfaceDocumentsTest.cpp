@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/InterfaceText.h"
 #include "platform/files/PackedFiles.h"
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
@@ -13,22 +14,18 @@
 
 namespace {
 
-// The interface texts the game asks for by number.
-const std::vector<int> kUsedIndices{0,   1,   3,   5,   6,   7,   8,   9,   10,  11,  12,  13, 14,
-                                    15,  16,  17,  18,  27,  44,  77,  78,  82,  94,  96,  99, 100,
-                                    102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 115, 119};
 constexpr int kTextCount = 120;
 
 // The placeholders each text must carry; every other text carries none.
 const std::map<int, std::vector<std::string>> kPlaceholders{
-    {17, {"{{LEFT_QUESTIONS_NUM}}"}},
-    {18, {"{{OPENED_QUESTIONS_NUM}}", "{{TOATAL_QUESTIONS_NUM}}"}},
-    {27, {"{{QUESTION_CREDITS_NUM}}"}},
-    {44, {"{{APP_NAME}}"}},
-    {77, {"{{QUESTION_ANSWER}}"}},
-    {78, {"{{APP_NAME}}"}},
-    {82, {"{{APP_NAME}}"}},
-    {108, {"{{q_number}}", "{{r_number}}"}},
+    {InterfaceText::QuestionsLeftToDiploma, {"{{LEFT_QUESTIONS_NUM}}"}},
+    {InterfaceText::QuestionNumber, {"{{OPENED_QUESTIONS_NUM}}", "{{TOATAL_QUESTIONS_NUM}}"}},
+    {InterfaceText::CreditsQuestionNumber, {"{{QUESTION_CREDITS_NUM}}"}},
+    {InterfaceText::DiplomaAppName, {"{{APP_NAME}}"}},
+    {InterfaceText::AnswerTeaser, {"{{QUESTION_ANSWER}}"}},
+    {InterfaceText::RateText, {"{{APP_NAME}}"}},
+    {InterfaceText::RateButton, {"{{APP_NAME}}"}},
+    {InterfaceText::MilestoneTitle, {"{{q_number}}", "{{r_number}}"}},
 };
 
 // The script every text of a language is written in, where it is not Latin.
@@ -90,7 +87,6 @@ TEST_F(InterfaceDocuments, EveryLanguageShipsADocumentWithEveryTextInPlace) {
         }
         EXPECT_EQ(children, kTextCount);
 
-        for (int index : kUsedIndices) EXPECT_FALSE(texts[index].empty()) << "text " << index;
         for (int i = 0; i < kTextCount; ++i) {
             SCOPED_TRACE("text " + std::to_string(i));
             EXPECT_FALSE(texts[i].empty());
@@ -103,6 +99,20 @@ TEST_F(InterfaceDocuments, EveryLanguageShipsADocumentWithEveryTextInPlace) {
             EXPECT_EQ(Count(texts[i], "{{"), placeholders.size()) << texts[i];
             EXPECT_EQ(Count(texts[i], "}}"), placeholders.size()) << texts[i];
         }
+    }
+}
+
+TEST_F(InterfaceDocuments, EveryNamedTextIsInEveryDocument) {
+    std::set<int> numbers;
+    for (int index : InterfaceText::All)
+        EXPECT_TRUE(numbers.insert(index).second) << "two names for text " << index;
+    for (auto name : languagesEnumNames) {
+        const std::string language(name);
+        SCOPED_TRACE(language);
+        Language::StoreSelectedLanguage(language);
+        XmlParserController::InvalidateXmlNode();
+        for (int index : InterfaceText::All)
+            EXPECT_FALSE(XmlParserController::ReturnLocalizedText(index, false).empty()) << "text " << index;
     }
 }
 
@@ -142,9 +152,9 @@ TEST_F(InterfaceDocuments, TheQuizNameFillsTheDiplomaLineInEveryLanguage) {
         const std::string language(name);
         SCOPED_TRACE(language);
         const auto texts = TextsOf(language);
-        const std::string line = Language::AppNameReplacer(texts[44]);
+        const std::string line = Language::AppNameReplacer(texts[InterfaceText::DiplomaAppName]);
         if (language == "ARABIC") continue;  // shaped; its letters change
-        EXPECT_NE(line.find(texts[0]), std::string::npos) << line;
+        EXPECT_NE(line.find(texts[InterfaceText::QuizName]), std::string::npos) << line;
         EXPECT_EQ(line.find("{{"), std::string::npos) << line;
     }
 }

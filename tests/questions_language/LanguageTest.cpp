@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellLinks.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/ShellLinks.h"
 #include "platform/store/Store.h"
 #include "questions/ArabicFixer.h"
 #include "questions/Language.h"
+#include "questions/QuestionsController.h"
 #include "questions/languagesEnum.h"
 #include "questions_language/LanguageTestSupport.h"
-#include "questions/QuestionsController.h"
 
 namespace {
 
@@ -218,12 +218,6 @@ protected:
         WritePacked(packed.path(), "Localization/Interface/ENGLISH.xml", "<t><s>Trail</s></t>");
         WritePacked(packed.path(), "Localization/Interface/ARABIC.xml", "<t><s>درب</s></t>");
     }
-    ~LanguageReplacers() override {
-        QuestionsController::TotalNumOfQuestions = savedTotal;
-        QuestionsController::TotalNumOfLeftQuestions = savedLeft;
-    }
-    const int32_t savedTotal = QuestionsController::TotalNumOfQuestions;
-    const int32_t savedLeft = QuestionsController::TotalNumOfLeftQuestions;
     TempFolder packed;
     GameHarness game{GameHarness::Options{.packedRoot = packed.path().string()}};
 };

@@ -6,26 +6,22 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/ShellLinks.h"
 #include "foundation/DeveloperMode.h"
+#include "foundation/ShellLinks.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/render/Utf8.h"
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
 #include "support/GameHarness.h"
 
-// The selected language and the loaded interface texts are process-wide; every test starts and
-// ends without them, with no links and developer mode off.
+// The selected language, the loaded interface texts, the links and developer mode are
+// process-wide; every test starts and ends with all the game's process-wide state reset.
 class LanguageStateTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
 
-    static void Reset() {
-        Language::ForgetSelectedLanguage();
-        XmlParserController::InvalidateXmlNode();
-        ShellLinks::links = {};
-        DeveloperMode::enabled = false;
-    }
+    static void Reset() { engine::ProcessState::ResetAll(); }
 };
 
 // A UTF-8 text as code points, and back.

@@ -2,22 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) {
+    // A process may run several games one after another: each starts from a fresh state.
+    engine::ProcessState::ResetAll();
     auto device = std::make_unique<TestDevice>();
     device_ = device.get();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.dataFolder = options.dataFolder.empty()
-                                                                                      ? folder_.path() / "data"
-                                                                                      : options.dataFolder,
-                                                                    .packedRoot = options.packedRoot,
-                                                                    .device = std::move(device),
-                                                                    .randomSeed = options.randomSeed,
-                                                                    .screenWidth = options.screenWidth,
-                                                                    .screenHeight = options.screenHeight});
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{
+        .dataFolder = options.dataFolder.empty() ? folder_.path() / "data" : options.dataFolder,
+        .packedRoot = options.packedRoot,
+        .device = std::move(device),
+        .randomSeed = options.randomSeed,
+        .screenWidth = options.screenWidth,
+        .screenHeight = options.screenHeight});
 }
 
 GameHarness::~GameHarness() = default;

@@ -21,7 +21,7 @@ public:
         int screenWidth = 1080;
         int screenHeight = 1920;
         std::string packedRoot = TT_ASSETS_DIR;
-        std::filesystem::path dataFolder;  // empty: a fresh one
+        std::filesystem::path dataFolder{};  // empty: a fresh one
     };
 
     GameHarness();

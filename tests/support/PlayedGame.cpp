@@ -12,7 +12,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/media/AudioService.h"
 #include "platform/net/WebRequests.h"
-#include "questions/Language.h"
 #include "scenes/GameAssembly.h"
 #include "shell/LoaderController.h"
 #include "shell/MainMenueScreenController.h"
@@ -29,45 +28,49 @@ std::unique_ptr<engine::AudioService> SilentAudio() {
 PlayedGame::PlayedGame(Options options) : audio_(SilentAudio()), game(options.harness) {
     web_ = std::make_unique<engine::WebRequests>(game.engine());
 
-    // A process may run several games one after another: start each from a fresh state.
-    LoaderController::FirstEntryInMainScene = true;
-    LoaderController::appEntry = true;
-    Language::ForgetSelectedLanguage();
     auto& addresses = ContentAddresses::Current();
     for (auto& [language, address] : addresses.questionFiles)
         address = server.Url("/Json_files/" + language + "_questions.json");
     addresses.geolocation = server.Url("/geo");
 
     host.Answer("WasChartBoostActive", false);
-    host.OnCall("FrontHasStarted", [language = options.hostLanguage](ScriptedHost& h, const engine::HostArgs&) {
-        h.Send("SetInitalLanguage", language);
-        return std::optional<engine::HostValue>{};
-    });
+    host.OnCall("FrontHasStarted",
+                [language = options.hostLanguage](ScriptedHost& h, const engine::HostArgs&) {
+                    h.Send("SetInitalLanguage", language);
+                    return std::optional<engine::HostValue>{};
+                });
 }
 
 PlayedGame::~PlayedGame() = default;
 
-void PlayedGame::Start() { AssembleGame(game.engine()); }
+void PlayedGame::Start() {
+    AssembleGame(game.engine());
+}
 
 bool PlayedGame::RunUntil(const std::function<bool()>& done, double seconds) {
     for (double waited = 0; waited < seconds; waited += GameHarness::frameSeconds) {
         if (done()) return true;
         // While a request is on the wire the game's clock keeps to the wall clock, so that the
         // loopback server answers within the game's time limits as a real one would.
-        if (web_->inFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(GameHarness::frameSeconds));
+        if (web_->inFlight() > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(GameHarness::frameSeconds));
         game.Frame();
     }
     return done();
 }
 
-bool PlayedGame::LoadingScreenShown() const { return LoaderController::LoadingScreenShown(); }
+bool PlayedGame::LoadingScreenShown() const {
+    return LoaderController::LoadingScreenShown();
+}
 
 bool PlayedGame::ContinueShown() const {
     auto* loader = LoaderController::loaderController;
     return loader && loader->continueBtn && loader->continueBtn->object().activeInHierarchy();
 }
 
-void PlayedGame::PressContinue() { game.Click("Loader/ContinueBtn"); }
+void PlayedGame::PressContinue() {
+    game.Click("Loader/ContinueBtn");
+}
 
 void PlayedGame::ReachMainMenu() {
     ASSERT_TRUE(RunUntil([this] { return ContinueShown(); })) << "the continue button never showed";

@@ -20,7 +20,7 @@ class PlayedGame {
 public:
     struct Options {
         std::string hostLanguage = "ENGLISH";
-        GameHarness::Options harness;
+        GameHarness::Options harness{};
     };
 
     PlayedGame();

@@ -13,8 +13,11 @@ QuestionModel& AddToBank(std::unique_ptr<QuestionModel> question, QuestionType t
     const std::string id = added.question_ID;
     QuestionsController::questionsDictionary[id] = DictinaryQuestionItem{std::move(question), type};
     QuestionsController::questionSchedule.push_back(id);
-    QuestionsController::TotalNumOfQuestions = static_cast<int32_t>(QuestionsController::questionSchedule.size());
+    QuestionsController::TotalNumOfQuestions =
+        static_cast<int32_t>(QuestionsController::questionSchedule.size());
     return added;
 }
 
-void ResetQuizState() { engine::ProcessState::ResetAll(); }
+void ResetQuizState() {
+    engine::ProcessState::ResetAll();
+}
