@@ -8,17 +8,17 @@
 #include <stdexcept>
 
 #include "app/AutoPlayer.h"
+#include "app/DesktopHost.h"
 #include "app/HostOverlays.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
-#include "app/DesktopHost.h"
 #include "platform/media/AudioService.h"
 #include "platform/net/WebRequests.h"
-#include "platform/store/Store.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/store/Store.h"
 #include "scenes/GameAssembly.h"
 #include "shell/LoaderController.h"
 #include "shell/MainMenueScreenController.h"
@@ -27,7 +27,9 @@ namespace {
 
 std::atomic<bool> interrupted{false};
 
-void OnSignal(int) { interrupted = true; }
+void OnSignal(int) {
+    interrupted = true;
+}
 
 constexpr double frameSeconds = 1.0 / 60;
 
@@ -60,15 +62,15 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                                                                     .screenWidth = options_.screenWidth,
                                                                     .screenHeight = options_.screenHeight});
     web_ = std::make_unique<engine::WebRequests>(*engine_);
-    host_ = std::make_unique<engine::DesktopHost>(*engine_, engine::DesktopHost::Options{.language = options_.language,
-                                                                                        .seed = options_.seed});
+    host_ = std::make_unique<engine::DesktopHost>(
+        *engine_, engine::DesktopHost::Options{.language = options_.language, .seed = options_.seed});
     if (options_.headless) {
         renderer_ = engine::Renderer::Offscreen(options_.screenWidth, options_.screenHeight);
     } else {
         int width = 0, height = 0;
         FitToDisplay(options_.screenWidth, options_.screenHeight, width, height);
-        window_ = SDL_CreateWindow("Trivia Trail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE);
+        window_ = SDL_CreateWindow("Trivia Trail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_RESIZABLE);
         if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
         renderer_ = engine::Renderer::ForWindow(window_);
     }
@@ -79,6 +81,8 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
 }
 
 DesktopGame::~DesktopGame() {
+    // The game's objects leave first, while the host they tell about it is still there.
+    engine_->DestroyAllObjects();
     engine_->store().Save();
     renderer_.reset();
     host_.reset();
@@ -107,7 +111,8 @@ void DesktopGame::PumpEvents() {
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK)
                     input.Push({engine::InputEventType::PointerMove,
-                                renderer_->PixelToCanvas({float(event.motion.x), float(event.motion.y)}), {}});
+                                renderer_->PixelToCanvas({float(event.motion.x), float(event.motion.y)}),
+                                {}});
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
@@ -128,10 +133,11 @@ void DesktopGame::PumpEvents() {
                         renderer_->Invalidate();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        engine_->SendApplicationPause(true);
+                        SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        engine_->SendApplicationPause(false);
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        SetPaused(false);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         engine_->SendApplicationFocus(false);
@@ -184,6 +190,7 @@ int DesktopGame::TakeScreenshot() {
 int DesktopGame::AutoPlay() {
     AutoPlayer player(*engine_, {.questions = *options_.autoplay,
                                  .correctRate = options_.correctRate,
+                                 .streakVideoRate = options_.streakVideoRate,
                                  .screenshotDir = options_.screenshotDir});
     // A question takes well under a minute of game time; more means the game is stuck.
     const double limit = 60.0 * (*options_.autoplay + 1);
@@ -195,13 +202,30 @@ int DesktopGame::AutoPlay() {
         }
         Frame();
     }
-    spdlog::error("the game did not move on: {} of {} questions played", player.questionsPlayed(), *options_.autoplay);
+    spdlog::error("the game did not move on: {} of {} questions played", player.questionsPlayed(),
+                  *options_.autoplay);
     return 1;
 }
 
+void DesktopGame::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine_->SendApplicationPause(paused);
+}
+
 int DesktopGame::Run() {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    interrupted = false;
+    const auto previousInterrupt = std::signal(SIGINT, OnSignal);
+    const auto previousTerminate = std::signal(SIGTERM, OnSignal);
+    SetPaused(false);
+    const int status = Play();
+    SetPaused(true);
+    std::signal(SIGINT, previousInterrupt);
+    std::signal(SIGTERM, previousTerminate);
+    return status;
+}
+
+int DesktopGame::Play() {
     if (!options_.screenshot.empty()) return TakeScreenshot();
     if (options_.autoplay) return AutoPlay();
     if (!options_.headless) SDL_StartTextInput();

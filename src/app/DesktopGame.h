@@ -23,9 +23,13 @@ public:
     DesktopGame& operator=(const DesktopGame&) = delete;
 
     // Plays until the game quits, the window closes or the process is interrupted; the exit status.
+    // The game hears the start as a return to the front and the end as a pause, as on a phone.
     int Run();
 
 private:
+    int Play();
+    // Tells the game it goes to the back or comes to the front, once for each change.
+    void SetPaused(bool paused);
     void PumpEvents();
     void Frame();
     // Plays frames until the main menu shows behind the loading screen's continue, pressing it
@@ -43,4 +47,5 @@ private:
     std::unique_ptr<engine::DesktopHost> host_;
     std::unique_ptr<engine::Renderer> renderer_;
     bool closed_ = false;
+    bool paused_ = true;  // until the game runs
 };

@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <exception>
@@ -18,20 +18,28 @@ int main(int argc, char** argv) {
     app.add_flag("--dev", options.developerMode, "developer mode: language test keys and the jump button");
     app.add_flag("--headless", options.headless, "run offscreen, without a window");
     app.add_option("--screen", screen, "the screen's pixel size, WIDTHxHEIGHT")
-        ->check(CLI::Validator([](std::string& s) {
-            int w = 0, h = 0;
-            char x = 0;
-            std::istringstream in(s);
-            return (in >> w >> x >> h) && x == 'x' && w >= 200 && h >= 200 && in.eof() ? std::string{}
-                                                                                      : "expected WIDTHxHEIGHT, e.g. 1080x2340";
-        }, "WIDTHxHEIGHT"));
-    app.add_option("--screenshot", options.screenshot, "reach the main menu, write a PNG of the screen there, and quit");
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                int w = 0, h = 0;
+                char x = 0;
+                std::istringstream in(s);
+                return (in >> w >> x >> h) && x == 'x' && w >= 200 && h >= 200 && in.eof()
+                           ? std::string{}
+                           : "expected WIDTHxHEIGHT, e.g. 1080x2340";
+            },
+            "WIDTHxHEIGHT"));
+    app.add_option("--screenshot", options.screenshot,
+                   "reach the main menu, write a PNG of the screen there, and quit");
     app.add_option("--seed", options.seed, "seed of the random numbers (0: from the clock)");
     app.add_option("--autoplay", options.autoplay, "play this many questions through the screens, then quit")
         ->check(CLI::Range(0, 100000));
     app.add_option("--correct-rate", options.correctRate, "share of the autoplayer's answers that are right")
         ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--screenshot-dir", options.screenshotDir, "keep a screenshot of every screen met, in this folder");
+    app.add_option("--streak-video-rate", options.streakVideoRate,
+                   "share of in-a-row dialogs whose video offer the autoplayer takes")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--screenshot-dir", options.screenshotDir,
+                   "keep a screenshot of every screen met, in this folder");
     CLI11_PARSE(app, argc, argv);
 
     std::sscanf(screen.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);

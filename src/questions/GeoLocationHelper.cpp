@@ -15,18 +15,19 @@
 
 namespace {
 
-// The "countryCode" member of an answer; empty when the answer is no JSON object or has no such text.
-std::string CountryCodeOf(const std::string& body) {
+// The "countryCode" member of an answer; none when the answer is no JSON object with such a
+// text, as a captive Wi-Fi page or an empty answer is.
+std::optional<std::string> CountryCodeOf(const std::string& body) {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
     if (auto error = parser.parse(body).get(root)) {
         spdlog::warn("Geolocation answer is not JSON: {}", simdjson::error_message(error));
-        return {};
+        return std::nullopt;
     }
     std::string_view code;
-    if (root[GeoLocationHelper::TAG_COUNTRY_CODE].get_string().get(code)) {
+    if (root[GeoLocationHelper::TAG_COUNTRY_CODE].get_string().get(code) || code.empty()) {
         spdlog::warn("Geolocation answer has no text \"{}\"", GeoLocationHelper::TAG_COUNTRY_CODE);
-        return {};
+        return std::nullopt;
     }
     return std::string(code);
 }
@@ -60,12 +61,17 @@ void GeoLocationHelper::StoreCountryCode(const engine::WebResponse& response) {
         spdlog::info("Geolocation request failed; trying again at the next start");
         return;
     }
-    if (response.status >= 400) {
+    if (response.status < 200 || response.status >= 300) {
         spdlog::info("Geolocation service answered {}; trying again at the next start", response.status);
         return;
     }
+    const std::optional<std::string> code = CountryCodeOf(response.body);
+    if (!code) {
+        spdlog::info("Geolocation answer tells no country; trying again at the next start");
+        return;
+    }
     auto& store = engine::Engine::Get().store();
-    store.SetString(PlayerPrefsKeys::CURRENTLY_DETECTED_COUNTRY_CODE, CountryCodeOf(response.body));
+    store.SetString(PlayerPrefsKeys::CURRENTLY_DETECTED_COUNTRY_CODE, *code);
     store.Save();
 }
 

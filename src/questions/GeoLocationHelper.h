@@ -27,7 +27,8 @@ public:
 
     // The system language decides first, then the stored country code.
     static DetectedCountry ReturnCountryForShare();
-    // Stores the country code of a geolocation answer; a network failure stores nothing.
+    // Stores the country code of a geolocation answer; a network failure, or an answer that is
+    // no JSON object with a country code, stores nothing.
     static void StoreCountryCode(const engine::WebResponse& response);
 
     void Awake() override { geoLocationHelper = this; }

@@ -3,10 +3,14 @@
 #include <simdjson.h>
 #include <spdlog/spdlog.h>
 
+#include <optional>
+#include <unordered_set>
+
 #include "foundation/ContentAddresses.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/store/Store.h"
+#include "questions/JsonValueReader.h"
 #include "questions/Language.h"
 
 const std::string JsonController::QuestionSchedule_TAG = "schedule";
@@ -33,7 +37,9 @@ const std::string kPackedEnding = "_questions";
 const std::string kEnglish = "ENGLISH";
 }  // namespace
 
-std::string JsonController::returnKeyForJson(const std::string& language) { return language + "_JSON"; }
+std::string JsonController::returnKeyForJson(const std::string& language) {
+    return language + "_JSON";
+}
 
 void JsonController::StoreJsonInMemory(const std::string& language, const std::string& jsonString) {
     engine::Store& store = engine::Engine::Get().store();
@@ -53,9 +59,11 @@ std::string JsonController::GetJsonFromMemory(const std::string& language) {
 
 std::string JsonController::GetJsonFromResources(const std::string& language) {
     const engine::PackedFiles& packedFiles = engine::Engine::Get().packedFiles();
-    if (auto text = packedFiles.LoadTextResource(kPackedFolder + language + kPackedEnding)) return std::move(*text);
+    if (auto text = packedFiles.LoadTextResource(kPackedFolder + language + kPackedEnding))
+        return std::move(*text);
     spdlog::info("no packed question file for {}: using the English one", language);
-    if (auto text = packedFiles.LoadTextResource(kPackedFolder + kEnglish + kPackedEnding)) return std::move(*text);
+    if (auto text = packedFiles.LoadTextResource(kPackedFolder + kEnglish + kPackedEnding))
+        return std::move(*text);
     spdlog::error("no packed English question file");
     return {};
 }
@@ -63,7 +71,8 @@ std::string JsonController::GetJsonFromResources(const std::string& language) {
 std::string JsonController::ReturnLinkForJson() {
     const auto& addresses = ContentAddresses::Current().questionFiles;
     auto found = addresses.find(Language::SELECTED_LANGUAGE());
-    if (found == addresses.end() || Language::SELECTED_LANGUAGE() == "TURKISH") found = addresses.find(kEnglish);
+    if (found == addresses.end() || Language::SELECTED_LANGUAGE() == "TURKISH")
+        found = addresses.find(kEnglish);
     if (found == addresses.end()) {
         spdlog::error("no download address for the English question file");
         return {};
@@ -73,8 +82,45 @@ std::string JsonController::ReturnLinkForJson() {
 
 bool JsonController::IsQuestionFile(const std::string& text) {
     simdjson::dom::parser parser;
-    simdjson::dom::object root;
-    if (parser.parse(text).get_object().get(root) != simdjson::SUCCESS) return false;
-    simdjson::dom::array schedule;
-    return root[QuestionSchedule_TAG].get_array().get(schedule) == simdjson::SUCCESS;
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS || !root.is_object()) {
+        spdlog::warn("question file is no JSON object");
+        return false;
+    }
+    // Identities as the parser makes them: the category's name, "_ID_" and the question's key.
+    std::unordered_set<std::string> defined;
+    for (const std::string* tag : {&MultipleChoiseImageCategory_TAG, &MultipleChoiseTextCategory_TAG,
+                                   &TypeTextCategory_TAG, &TrueFalseCategory_TAG}) {
+        simdjson::dom::object questions;
+        const JsonValueReader::Value category = JsonValueReader::Member(root, *tag);
+        if (!category || category->get_object().get(questions) != simdjson::SUCCESS) continue;
+        for (const auto [key, value] : questions) defined.insert(*tag + "_ID_" + std::string(key));
+    }
+    size_t scheduled = 0;
+    std::optional<std::string> undefined;
+    JsonValueReader::ForEach(JsonValueReader::Member(root, QuestionSchedule_TAG),
+                             [&](const simdjson::dom::element& entry) {
+                                 ++scheduled;
+                                 std::string identity = JsonValueReader::Text(entry);
+                                 if (!undefined && !defined.contains(identity))
+                                     undefined = std::move(identity);
+                             });
+    if (scheduled == 0) {
+        spdlog::warn("question file schedules no question");
+        return false;
+    }
+    if (undefined) {
+        spdlog::warn("question file schedules \"{}\", which it does not define", *undefined);
+        return false;
+    }
+    return true;
+}
+
+void JsonController::ReplaceUnplayableCache(const std::string& language) {
+    const engine::Store& store = engine::Engine::Get().store();
+    const std::string key = returnKeyForJson(language);
+    if (!store.HasKey(key) || IsQuestionFile(store.GetString(key))) return;
+    spdlog::warn("the cached question file of {} cannot be played: the packed one replaces it", language);
+    std::string packed = GetJsonFromResources(language);
+    if (!packed.empty()) StoreJsonInMemory(language, packed);
 }

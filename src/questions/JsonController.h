@@ -37,8 +37,12 @@ public:
     // The download address of the selected language's question file, a setting per language
     // (config/addresses.json); TURKISH and names that are no language get the English address.
     static std::string ReturnLinkForJson();
-    // Whether a downloaded text may replace the cached file: a JSON object whose schedule is an array.
+    // Whether a text may stand as a language's cached file: a JSON object whose schedule names at
+    // least one question and only questions the file defines. Tells why not in the log.
     static bool IsQuestionFile(const std::string& text);
+    // A cached file that is no question file (stored by an older game, or damaged) gives way to
+    // the packed one, which is cached instead.
+    static void ReplaceUnplayableCache(const std::string& language);
     // A longer answer is not taken as a question file.
     static constexpr size_t maxQuestionFileBytes = size_t{64} << 20;
 };

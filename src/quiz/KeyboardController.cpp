@@ -8,14 +8,17 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Utf8.h"
 #include "questions/Language.h"
-#include "quiz/KeyboardInputElementController.h"
 #include "questions/LanguageUpperCase.h"
+#include "quiz/KeyboardInputElementController.h"
+#include "quiz/UserInputController.h"
+#include "quiz/UserInputItemController.h"
 
 KeyboardController* KeyboardController::keyboardController = nullptr;
 
 namespace {
 
 constexpr int kKeysPerRow = 10;
+const std::string kBackspace = "Backspace";
 
 bool IsOneCharacter(const std::string& text) {
     if (text.empty()) return false;
@@ -41,8 +44,9 @@ void KeyboardController::Awake() {
 }
 
 void KeyboardController::OnEnable() {
-    keyListener_ = engine::Engine::Get().input().AddKeyListener(
-        [this](const std::string& key) { return PressKeyOfTypedLetter(key); });
+    keyListener_ = engine::Engine::Get().input().AddKeyListener([this](const std::string& key) {
+        return key == kBackspace ? PressSlotOfLastTypedLetter() : PressKeyOfTypedLetter(key);
+    });
 }
 
 void KeyboardController::OnDisable() {
@@ -92,4 +96,12 @@ bool KeyboardController::PressKeyOfTypedLetter(const std::string& typed) {
         return true;
     }
     return false;
+}
+
+bool KeyboardController::PressSlotOfLastTypedLetter() {
+    const UserInputController* grid = UserInputController::userInputController;
+    UserInputItemController* slot = grid ? grid->getLastTypedInput() : nullptr;
+    if (!slot || !slot->slotButton || !TouchReaches(slot->slotButton->object())) return false;
+    slot->slotButton->Click();
+    return true;
 }

@@ -12,7 +12,8 @@ class SceneObject;
 }
 
 // The letter keyboard of the type-the-answer screen: rows of ten keys. A hardware key presses
-// the on-screen key of its letter while the keyboard shows.
+// the on-screen key of its letter while the keyboard shows; Backspace presses the slot of the
+// last letter typed, which gives it back.
 class KeyboardController : public engine::Component {
 public:
     static KeyboardController* keyboardController;
@@ -35,6 +36,9 @@ public:
     // Clicks the first clickable key of a typed letter, as a touch on it would; false when
     // no key takes it or something covers the key.
     bool PressKeyOfTypedLetter(const std::string& typed);
+    // Clicks the grid's slot of the last letter typed, as a touch on it would; false when no
+    // letter is typed or something covers its slot.
+    bool PressSlotOfLastTypedLetter();
 
 private:
     int keyListener_ = 0;

@@ -2,16 +2,17 @@
 
 #include <spdlog/spdlog.h>
 
+#include "foundation/OtherUtils.h"
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
-#include "ui/Hint_Life_Skip_Controller.h"
-#include "foundation/OtherUtils.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionScreens.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
 
 namespace {
@@ -31,6 +32,10 @@ void ShowOverlay(const MultipleChoiseQuestionBtn& slot, bool show) {
 }
 
 }  // namespace
+
+size_t QuestionMultipleChoiseController::RandomSlot() {
+    return static_cast<size_t>(engine::Engine::Get().random().Range(0, static_cast<int>(answerSlots)));
+}
 
 std::array<MultipleChoiseQuestionBtn*, 4> QuestionMultipleChoiseController::Slots() {
     return {&answer_1_BtnMultipleChoise, &answer_2_BtnMultipleChoise, &answer_3_BtnMultipleChoise,
@@ -117,7 +122,8 @@ void QuestionMultipleChoiseController::CheckIfUserCanContinueWithQuestion() {
         QuestionAnswerdIncorrectly();
     } else if (Hint_Life_Skip_Controller::ReturnNumberOfLives() <= 0) {
         startTimer(false);
-        Reach("out-of-lives dialog", ShellLinks::links.activateDialog, DialogMode::AndroidHintTestNotEnoughLives);
+        Reach("out-of-lives dialog", ShellLinks::links.activateDialog,
+              DialogMode::AndroidHintTestNotEnoughLives);
     }
 }
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "questions/QuestionsController.h"
 #include "quiz/MultipleChoiseQuestionBtn.h"
 #include "quiz/QuestionScreenController.h"
-#include "questions/QuestionsController.h"
 
 // What the picture and the text multiple-choice screens share: four answer buttons, a life for
 // each wrong pick, and hints that remove wrong answers.
@@ -45,6 +45,7 @@ protected:
         auto* model = dynamic_cast<Model*>(question);
         if (!model) return {};
         QuestionsController::randomizeList(model->answers);
+        KeepCorrectAnswerInSlots(model->answers);
         std::vector<ShownAnswer> shown;
         for (const auto& answer : model->answers)
             shown.push_back({answer.answerText, answer.answerCorrectness});
@@ -52,6 +53,23 @@ protected:
     }
 
 private:
+    static constexpr size_t answerSlots = 4;
+
+    // Only the first answers fit the slots: a right answer shuffled past them swaps places with
+    // one in a random slot.
+    template <class Answer>
+    static void KeepCorrectAnswerInSlots(std::vector<Answer>& answers) {
+        if (answers.size() <= answerSlots) return;
+        for (size_t i = 0; i < answerSlots; ++i)
+            if (answers[i].answerCorrectness) return;
+        for (size_t i = answerSlots; i < answers.size(); ++i)
+            if (answers[i].answerCorrectness) {
+                std::swap(answers[i], answers[RandomSlot()]);
+                return;
+            }
+    }
+    static size_t RandomSlot();
+
     std::array<MultipleChoiseQuestionBtn*, 4> Slots();
     std::array<const MultipleChoiseQuestionBtn*, 4> Slots() const;
     void InitializeComponents();

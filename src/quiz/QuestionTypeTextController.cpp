@@ -2,17 +2,24 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "questions/Language.h"
 #include "questions/QuestionTypeTextModel.h"
+#include "questions/QuestionsController.h"
 #include "quiz/KeyboardController.h"
 #include "quiz/KeyboardInputElementController.h"
-#include "questions/QuestionsController.h"
 #include "quiz/UserInputController.h"
 #include "quiz/UserInputItemController.h"
 
 QuestionTypeTextController* QuestionTypeTextController::questionTypeTextController = nullptr;
+bool QuestionTypeTextController::showCorrectCharTest = false;
+
+namespace {
+const bool resetRegistered =
+    engine::ProcessState::AddReset([] { QuestionTypeTextController::showCorrectCharTest = false; });
+}  // namespace
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "quiz/QuestionScreenController.h"
 #include "questions/TypeTextGridLayout.h"
+#include "quiz/QuestionScreenController.h"
 
 class KeyboardController;
 class UserInputController;
@@ -14,7 +14,7 @@ class QuestionTypeTextController : public QuestionScreenController {
 public:
     static QuestionTypeTextController* questionTypeTextController;
     // A testing switch: every letter's right character shows from the start.
-    static inline bool showCorrectCharTest = false;
+    static bool showCorrectCharTest;
 
     static constexpr int maxNumberOfCharsInKeyboard = TypeTextGridLayout::maxNumberOfCharsInKeyboard;
 

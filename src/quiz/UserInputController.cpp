@@ -4,9 +4,9 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/SceneObject.h"
+#include "questions/QuestionsController.h"
 #include "quiz/KeyboardController.h"
 #include "quiz/QuestionTypeTextController.h"
-#include "questions/QuestionsController.h"
 #include "quiz/UserInputItemController.h"
 
 UserInputController* UserInputController::userInputController = nullptr;
@@ -30,6 +30,16 @@ UserInputItemController* UserInputController::getNextAvailableInput() const {
         for (UserInputItemController* slot : row)
             if (slot->shown() && slot->availableForInput()) return slot;
     return nullptr;
+}
+
+UserInputItemController* UserInputController::getLastTypedInput() const {
+    UserInputItemController* last = nullptr;
+    for (const auto& row : rows_)
+        for (UserInputItemController* slot : row)
+            if (slot->shown() && slot->inputControllerType == InputControllerType::InputCharacter &&
+                !slot->revealed() && !slot->typedCharacter().empty())
+                last = slot;
+    return last;
 }
 
 bool UserInputController::AnswerTypedCorrectly() const {

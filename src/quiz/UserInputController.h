@@ -32,6 +32,8 @@ public:
 
     // The first shown slot free for typing, in reading order; nullptr when none is.
     UserInputItemController* getNextAvailableInput() const;
+    // The last shown slot, in reading order, holding a typed letter; nullptr when none does.
+    UserInputItemController* getLastTypedInput() const;
     bool AnswerTypedCorrectly() const;
     // Reveals a letter: the first unsolved one for the first hint, a random one after that.
     void SetCharacterForHint(bool firstHint);

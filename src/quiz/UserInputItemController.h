@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "quiz/PositionFromKeyBoard.h"
 #include "questions/TypeTextGridLayout.h"
+#include "quiz/PositionFromKeyBoard.h"
 
 namespace engine {
 class Button;

@@ -6,31 +6,46 @@
 
 #include "ads/InterstitialController.h"
 #include "foundation/CommunicationController.h"
+#include "foundation/InterfaceText.h"
 #include "foundation/OtherUtils.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/SceneNames.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "platform/store/Store.h"
 #include "questions/DownloadImagesController.h"
+#include "questions/QuestionsController.h"
 #include "questions/XmlParserController.h"
 #include "quiz/MilestoneTable.h"
-#include "questions/QuestionsController.h"
-#include "foundation/SceneNames.h"
 #include "shell/MainMenueEntryAnimController.h"
 #include "shell/RateDialog.h"
-#include "ui/SoundsController.h"
 #include "shell/UserPermissions.h"
+#include "ui/SoundsController.h"
 
 LoaderController* LoaderController::loaderController = nullptr;
+bool LoaderController::FirstEntryInMainScene = true;
+bool LoaderController::appEntry = true;
+int LoaderController::numOfEntries = 0;
+
+namespace {
+const bool resetRegistered = engine::ProcessState::AddReset([] {
+    LoaderController::FirstEntryInMainScene = true;
+    LoaderController::appEntry = true;
+    LoaderController::numOfEntries = 0;
+});
+}  // namespace
 
 namespace Wait = engine::Wait;
 
-void LoaderController::Awake() { loaderController = this; }
+void LoaderController::Awake() {
+    loaderController = this;
+}
 
 void LoaderController::OnDestroy() {
     if (loaderController == this) loaderController = nullptr;
@@ -48,8 +63,12 @@ void LoaderController::OnEnable() {
     if (bacgrounLowerForClick) bacgrounLowerForClick->object().SetActive(false);
     if (continueBtn) continueBtn->SetInteractable(true);
 
-    if (QuizNameTextForLocalization) QuizNameTextForLocalization->text = XmlParserController::ReturnLocalizedText(0, true);
-    if (ContinueTextForLocalization) ContinueTextForLocalization->text = XmlParserController::ReturnLocalizedText(1, true);
+    if (QuizNameTextForLocalization)
+        QuizNameTextForLocalization->text =
+            XmlParserController::ReturnLocalizedText(InterfaceText::QuizName, true);
+    if (ContinueTextForLocalization)
+        ContinueTextForLocalization->text =
+            XmlParserController::ReturnLocalizedText(InterfaceText::Continue, true);
 
     speedForSimulatingProgress = engine::Engine::Get().random().Range(0.5f, 0.75f);
     SetFill(0);
@@ -64,7 +83,8 @@ void LoaderController::Update() {
     if (!totalLoadingProgress) return;
     float& fill = totalLoadingProgress->fillAmount;
     if (requestInProgress) {
-        float step = std::min(1.f, static_cast<float>(engine::Engine::Get().time().deltaTime()) * speedForSimulatingProgress);
+        float step = std::min(
+            1.f, static_cast<float>(engine::Engine::Get().time().deltaTime()) * speedForSimulatingProgress);
         fill += (FillAmountForSimulatingProgressOfRequest - fill) * step;
     } else if (sceneLoading_) {
         fill = FillAmountForSimulatingProgressOfRequest +
@@ -100,7 +120,9 @@ void LoaderController::ContinueToMainScene() {
     StartRoutine(LoadMainScene());
 }
 
-void LoaderController::FormSpecificQuestionsBonusArrayList() { MilestoneTable::FormSpecificQuestionsBonusArrayList(); }
+void LoaderController::FormSpecificQuestionsBonusArrayList() {
+    MilestoneTable::FormSpecificQuestionsBonusArrayList();
+}
 
 engine::Routine LoaderController::LoadMainScene() {
     auto& scenes = engine::Engine::Get().scenes();
@@ -123,7 +145,8 @@ engine::Routine LoaderController::LoadMainScene() {
 }
 
 bool LoaderController::CheckIfThisEntryShouldStartRate(int entryNum) {
-    return std::find(std::begin(RateDialog::entriesForCallingRateDialog), std::end(RateDialog::entriesForCallingRateDialog),
+    return std::find(std::begin(RateDialog::entriesForCallingRateDialog),
+                     std::end(RateDialog::entriesForCallingRateDialog),
                      entryNum) != std::end(RateDialog::entriesForCallingRateDialog);
 }
 
@@ -150,7 +173,8 @@ void LoaderController::ContinueBtnClicked(bool isBacgroundClicked) {
             CommunicationController::communicationController->OpenAppleSystemRateDialog();
         return;
     }
-    InterstitialController::ShowInterstitial(InterstitialController::InterstitialLocationType::ENTRY_CONTINUE);
+    InterstitialController::ShowInterstitial(
+        InterstitialController::InterstitialLocationType::ENTRY_CONTINUE);
 }
 
 void LoaderController::DaectivateLoaderScreen() {

@@ -22,9 +22,9 @@ class LoaderController : public engine::Component {
 public:
     static LoaderController* loaderController;
 
-    static inline bool FirstEntryInMainScene = true;
-    static inline bool appEntry = true;
-    static inline int numOfEntries = 0;
+    static bool FirstEntryInMainScene;
+    static bool appEntry;
+    static int numOfEntries;
 
     float FillAmountForSimulatingProgressOfRequest = 0.3f;
     float speedForSimulatingProgress = 1;

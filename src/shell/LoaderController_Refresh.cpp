@@ -2,7 +2,7 @@
 // and whichever ends first goes on to the main scene.
 #include <spdlog/spdlog.h>
 
-#include <optional>
+#include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/net/WebRequests.h"
@@ -12,6 +12,15 @@
 
 namespace Wait = engine::Wait;
 
+namespace {
+
+// The cached file the parse will read is one that can be played.
+void KeepPlayableCache() {
+    JsonController::ReplaceUnplayableCache(Language::SELECTED_LANGUAGE());
+}
+
+}  // namespace
+
 void LoaderController::LoadAppropriateLevel() {
     SetFill(0);
     requestInProgress = true;
@@ -20,28 +29,27 @@ void LoaderController::LoadAppropriateLevel() {
 }
 
 engine::Routine LoaderController::jsonRefresher() {
-    // Shared with the request, which may answer after this routine was stopped.
-    auto answer = std::make_shared<std::optional<engine::WebResponse>>();
-    engine::WebRequests::Current().Get(JsonController::ReturnLinkForJson(),
-                                       [answer](const engine::WebResponse& response) { *answer = response; },
-                                       {.maxBytes = JsonController::maxQuestionFileBytes});
-    // The wait sees the answer through a plain pointer: this frame keeps it alive.
-    const std::optional<engine::WebResponse>* received = answer.get();
-    co_await Wait::Until([received] { return received->has_value(); });
+    // Stopping this routine while it waits aborts the download, so a late answer is never used.
+    const std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Current().Get(
+        JsonController::ReturnLinkForJson(), {.maxBytes = JsonController::maxQuestionFileBytes});
+    co_await request->Done();
 
     StopRoutine(timeChecker_);
     requestInProgress = false;
     SetFill(FillAmountForSimulatingProgressOfRequest);
     co_await Wait::Seconds(0.2);
 
-    const engine::WebResponse& response = **answer;
-    if (!response.networkError && response.status >= 200 && response.status < 300) {
-        if (JsonController::IsQuestionFile(response.body))
-            JsonController::StoreJsonInMemory(Language::SELECTED_LANGUAGE(), response.body);
-        else
-            spdlog::warn("the downloaded question file is not one; the cached copy stays");
+    const engine::WebResponse& response = request->response();
+    const bool answered = !response.networkError && response.status >= 200 && response.status < 300;
+    if (answered && JsonController::IsQuestionFile(response.body)) {
+        JsonController::StoreJsonInMemory(Language::SELECTED_LANGUAGE(), response.body);
     } else {
-        spdlog::info("question file not refreshed (status {}, network error {})", response.status, response.networkError);
+        if (answered)
+            spdlog::warn("the downloaded question file cannot be played; the cached copy stays");
+        else
+            spdlog::info("question file not refreshed (status {}, network error {})", response.status,
+                         response.networkError);
+        KeepPlayableCache();
     }
     ContinueToMainScene();
 }
@@ -52,5 +60,6 @@ engine::Routine LoaderController::CallToJsonrequestTimeChecker() {
     requestInProgress = false;
     SetFill(FillAmountForSimulatingProgressOfRequest);
     co_await Wait::Seconds(0.2);
+    KeepPlayableCache();
     ContinueToMainScene();
 }

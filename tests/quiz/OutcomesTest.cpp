@@ -42,15 +42,17 @@ TEST_P(Outcome, AddsToItsCounterAndMovesThePosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Four, Outcome,
-    ::testing::Values(
-        OutcomeCase{"Correct", &QuestionsController::QuestionAnswerdCorrectly, "NUM_OF_CORRECTLY_ANSWERED_QUESTIONS",
-                    &QuestionsController::TotalNumOfAnsweredQuestions},
-        OutcomeCase{"Incorrect", &QuestionsController::QuestionAnswerdIncorrectly,
-                    "NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS", &QuestionsController::TotalNumOfIncorectAnswerdQuestions},
-        OutcomeCase{"Skipped", &QuestionsController::QuestionSkiped, "NUM_OF_SKIPED_QUESTIONS",
-                    &QuestionsController::TotalNumOfSkipedQuestions},
-        OutcomeCase{"TimedOut", &QuestionsController::QuestionTimedOut, "NUM_OF_TIMED_OUT_QUESTIONS",
-                    &QuestionsController::TotalNumOfTimedOutQuestions}),
+    ::testing::Values(OutcomeCase{"Correct", &QuestionsController::QuestionAnswerdCorrectly,
+                                  "NUM_OF_CORRECTLY_ANSWERED_QUESTIONS",
+                                  &QuestionsController::TotalNumOfAnsweredQuestions},
+                      OutcomeCase{"Incorrect", &QuestionsController::QuestionAnswerdIncorrectly,
+                                  "NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS",
+                                  &QuestionsController::TotalNumOfIncorectAnswerdQuestions},
+                      OutcomeCase{"Skipped", &QuestionsController::QuestionSkiped, "NUM_OF_SKIPED_QUESTIONS",
+                                  &QuestionsController::TotalNumOfSkipedQuestions},
+                      OutcomeCase{"TimedOut", &QuestionsController::QuestionTimedOut,
+                                  "NUM_OF_TIMED_OUT_QUESTIONS",
+                                  &QuestionsController::TotalNumOfTimedOutQuestions}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OutcomeOfTheLastQuestion, FinishesTheQuiz) {
@@ -107,8 +109,9 @@ TEST(Streak, BringsLivesAtThreeAndHintsAtEveryFifth) {
     std::vector<Step> steps;
     for (int32_t n = 1; n <= 20; ++n)
         steps.push_back({QuestionAnswerd, n,
-                         n == 3 ? Bonus::AnswersInRowOneBonusLife
-                                : n % 5 == 0 ? Bonus::AnswersInRowTwoBonusLives : Bonus::None});
+                         n == 3       ? Bonus::AnswersInRowOneBonusLife
+                         : n % 5 == 0 ? Bonus::AnswersInRowTwoBonusLives
+                                      : Bonus::None});
     steps.push_back({QuestionAnswerdIncorectly, 0, Bonus::None});
     steps.push_back({QuestionAnswerd, 1, Bonus::None});
     steps.push_back({QuestionAnswerd, 2, Bonus::None});
@@ -116,11 +119,14 @@ TEST(Streak, BringsLivesAtThreeAndHintsAtEveryFifth) {
     steps.push_back({QuestionAnswerd, 1, Bonus::None});
     steps.push_back({QuestionTimedOut, 0, Bonus::None});
     steps.push_back({QuestionUnanswered, 0, Bonus::None});
-    for (int i = 0; i < 3; ++i) steps.push_back({QuestionAnswerd, i + 1, i == 2 ? Bonus::AnswersInRowOneBonusLife : Bonus::None});
+    for (int i = 0; i < 3; ++i)
+        steps.push_back({QuestionAnswerd, i + 1, i == 2 ? Bonus::AnswersInRowOneBonusLife : Bonus::None});
 
     for (size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(QuestionsController::DecideBonusOnFinishedQuestion(steps[i].state), steps[i].bonus) << "step " << i;
-        EXPECT_EQ(QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow, steps[i].streak) << "step " << i;
+        EXPECT_EQ(QuestionsController::DecideBonusOnFinishedQuestion(steps[i].state), steps[i].bonus)
+            << "step " << i;
+        EXPECT_EQ(QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow, steps[i].streak)
+            << "step " << i;
     }
 }
 
@@ -139,14 +145,12 @@ TEST_P(Milestones, AreAFifthAndThreeFifthsOfTheSeries) {
               (std::vector<SpecificQuestionIndexBonusClass>{c.first, c.second}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, Milestones,
-                         ::testing::Values(MilestoneCase{1000, {200, 5}, {600, 10}},
-                                           MilestoneCase{999, {199, 5}, {597, 10}},
-                                           MilestoneCase{309, {61, 5}, {183, 10}},
-                                           MilestoneCase{5, {1, 5}, {3, 10}},
-                                           MilestoneCase{4, {0, 5}, {0, 10}},
-                                           MilestoneCase{1, {0, 5}, {0, 10}},
-                                           MilestoneCase{0, {0, 5}, {0, 10}}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, Milestones,
+    ::testing::Values(MilestoneCase{1000, {200, 5}, {600, 10}}, MilestoneCase{999, {199, 5}, {597, 10}},
+                      MilestoneCase{309, {61, 5}, {183, 10}}, MilestoneCase{5, {1, 5}, {3, 10}},
+                      MilestoneCase{4, {0, 5}, {0, 10}}, MilestoneCase{1, {0, 5}, {0, 10}},
+                      MilestoneCase{0, {0, 5}, {0, 10}}));
 
 TEST(Milestone, ReachedByTheFinishedCountWhateverTheOutcomeAndWinsOverAStreak) {
     QuizTestGame quiz;
@@ -161,20 +165,24 @@ TEST(Milestone, ReachedByTheFinishedCountWhateverTheOutcomeAndWinsOverAStreak) {
     }
     QuestionsController::QuestionAnswerdCorrectly();
     EXPECT_EQ(QuestionsController::currentQuestionIndex, 200);
-    EXPECT_EQ(QuestionsController::DecideBonusOnFinishedQuestion(QuestionState::QuestionAnswerd), Bonus::SpecificQuestionBonus)
+    EXPECT_EQ(QuestionsController::DecideBonusOnFinishedQuestion(QuestionState::QuestionAnswerd),
+              Bonus::SpecificQuestionBonus)
         << "streak 5 and the first milestone: only the milestone";
-    EXPECT_EQ(QuestionsController::lastAchievedSpecificQuestionIndexBonus, (SpecificQuestionIndexBonusClass{200, 5}));
+    EXPECT_EQ(QuestionsController::lastAchievedSpecificQuestionIndexBonus,
+              (SpecificQuestionIndexBonusClass{200, 5}));
 
     quiz.SetFinished(599, 0, 0, 0);
     QuestionsController::refreshStatisticsValues();
     QuestionsController::QuestionAnswerdIncorrectly();
     EXPECT_EQ(QuestionsController::DecideBonusOnFinishedQuestion(QuestionState::QuestionAnswerdIncorectly),
               Bonus::SpecificQuestionBonus);
-    EXPECT_EQ(QuestionsController::lastAchievedSpecificQuestionIndexBonus, (SpecificQuestionIndexBonusClass{600, 10}));
+    EXPECT_EQ(QuestionsController::lastAchievedSpecificQuestionIndexBonus,
+              (SpecificQuestionIndexBonusClass{600, 10}));
 
     QuestionsController::QuestionAnswerdIncorrectly();
     EXPECT_FALSE(QuestionsController::SpecificQuestionNumBonusLivesAchieved());
-    EXPECT_EQ(QuestionsController::lastAchievedSpecificQuestionIndexBonus, (SpecificQuestionIndexBonusClass{600, 10}));
+    EXPECT_EQ(QuestionsController::lastAchievedSpecificQuestionIndexBonus,
+              (SpecificQuestionIndexBonusClass{600, 10}));
 }
 
 TEST(Milestone, ShortSeriesNeverReachesOne) {

@@ -6,13 +6,13 @@
 
 #include "foundation/CommunicationController.h"
 #include "foundation/EventLogger.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/Store.h"
 #include "questions/JsonController.h"
 #include "questions/Language.h"
-#include "questions/XmlParserController.h"
 #include "questions/QuestionsController.h"
-#include "foundation/ShellLinks.h"
+#include "questions/XmlParserController.h"
 #include "support/GameHarness.h"
 #include "support/ScriptedHost.h"
 
@@ -21,15 +21,6 @@
 class QuizTestGame {
 public:
     QuizTestGame() {
-        Language::ForgetSelectedLanguage();
-        XmlParserController::InvalidateXmlNode();
-        ShellLinks::links = {};
-        QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow = 0;
-        QuestionsController::SpecificQuestionNumbersForBonusArray.clear();
-        QuestionsController::lastAchievedSpecificQuestionIndexBonus.reset();
-        QuestionsController::numOfAnsweredQuestion = 0;
-        CommunicationController::breakNumber = 0;
-
         auto& links = ShellLinks::links;
         links.activateMainScreen = [this] { shown.push_back("MainScreen"); };
         links.activateCertificateScreen = [this] { shown.push_back("CertificateScreen"); };
@@ -38,7 +29,8 @@ public:
                             (withCardAnimation ? " animated" : ""));
         };
         links.activateDialog = [this](DialogMode dialog) {
-            shown.push_back(dialog == DialogMode::NoInternetConnection ? "NoInternetConnection" : "Permission3G");
+            shown.push_back(dialog == DialogMode::NoInternetConnection ? "NoInternetConnection"
+                                                                       : "Permission3G");
         };
     }
     ~QuizTestGame() { ShellLinks::links = {}; }
@@ -66,8 +58,8 @@ public:
         for (int i = 0; i < count; ++i) {
             const std::string key = std::to_string(i);
             schedule += (i ? ", \"" : "\"") + std::string("trueFalse_JSON_ID_") + key + "\"";
-            questions += (i ? ", \"" : "\"") + key + "\": {\"answers\": [{\"answer\": \"" + (i % 2 ? "false" : "true") +
-                         "\"}], \"verzija_slike\": 1}";
+            questions += (i ? ", \"" : "\"") + key + "\": {\"answers\": [{\"answer\": \"" +
+                         (i % 2 ? "false" : "true") + "\"}], \"verzija_slike\": 1}";
             if (!picturesMissing) store().SetInt("trueFalse_JSON_ID_" + key + "_questionImageState", 0);
         }
         Parse("{\"schedule\": [" + schedule + "], \"trueFalse_JSON\": {" + questions + "}}");
@@ -85,7 +77,8 @@ public:
     // The texts of the analytics events sent through the host's Firebase channel.
     std::vector<std::string> FirebaseEvents() const {
         std::vector<std::string> events;
-        for (const auto& call : host.CallsTo("LogEventUsingFirebase")) events.push_back(std::get<std::string>(call.args.at(0)));
+        for (const auto& call : host.CallsTo("LogEventUsingFirebase"))
+            events.push_back(std::get<std::string>(call.args.at(0)));
         return events;
     }
 

@@ -97,23 +97,41 @@ TEST_P(StartNewQuestion, StopsOrShowsTheQuestion) {
     QuestionsController::StartNewQuestion(true);
     EXPECT_EQ(quiz.shown, c.expected);
     ASSERT_NE(QuestionsController::currentQuestion, nullptr);
-    EXPECT_EQ(QuestionsController::currentQuestion->question_ID, "trueFalse_JSON_ID_" + std::to_string(c.finished));
+    EXPECT_EQ(QuestionsController::currentQuestion->question_ID,
+              "trueFalse_JSON_ID_" + std::to_string(c.finished));
 }
 
 using enum engine::NetworkReachability;
 INSTANTIATE_TEST_SUITE_P(
     Stops, StartNewQuestion,
-    ::testing::Values(StartCase{"Wifi", ReachableViaLocalAreaNetwork, false, 15, false, {"QuestionScreen 2 animated"}},
-                      StartCase{"PictureMissing", ReachableViaLocalAreaNetwork, false, 3, true, {"NoInternetConnection"}},
-                      StartCase{"MobileDataAt15AsksPermission", ReachableViaCarrierDataNetwork, false, 15, false,
-                                {"Permission3G"}},
-                      StartCase{"MobileDataAt14Plays", ReachableViaCarrierDataNetwork, false, 14, false,
-                                {"QuestionScreen 2 animated"}},
-                      StartCase{"MobileDataAt16Plays", ReachableViaCarrierDataNetwork, false, 16, false,
-                                {"QuestionScreen 2 animated"}},
-                      StartCase{"MobileDataWithPermission", ReachableViaCarrierDataNetwork, true, 15, false,
-                                {"QuestionScreen 2 animated"}},
-                      StartCase{"Offline", NotReachable, false, 15, false, {"QuestionScreen 2 animated"}}),
+    ::testing::Values(
+        StartCase{"Wifi", ReachableViaLocalAreaNetwork, false, 15, false, {"QuestionScreen 2 animated"}},
+        StartCase{"PictureMissing", ReachableViaLocalAreaNetwork, false, 3, true, {"NoInternetConnection"}},
+        StartCase{"MobileDataAt15AsksPermission",
+                  ReachableViaCarrierDataNetwork,
+                  false,
+                  15,
+                  false,
+                  {"Permission3G"}},
+        StartCase{"MobileDataAt14Plays",
+                  ReachableViaCarrierDataNetwork,
+                  false,
+                  14,
+                  false,
+                  {"QuestionScreen 2 animated"}},
+        StartCase{"MobileDataAt16Plays",
+                  ReachableViaCarrierDataNetwork,
+                  false,
+                  16,
+                  false,
+                  {"QuestionScreen 2 animated"}},
+        StartCase{"MobileDataWithPermission",
+                  ReachableViaCarrierDataNetwork,
+                  true,
+                  15,
+                  false,
+                  {"QuestionScreen 2 animated"}},
+        StartCase{"Offline", NotReachable, false, 15, false, {"QuestionScreen 2 animated"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartNewQuestionStops, AllPicturesPresentNeverAsksForMobileData) {
@@ -140,26 +158,31 @@ TEST(StartNewQuestionStops, EntryMissingFromTheBankGoesBackToTheMainMenu) {
 
 TEST(StartNewQuestionStops, SetsTheCurrentAndNextQuestionAndShowsTheKindsScreen) {
     QuizTestGame quiz;
-    for (const char* id : {"guessThePicture_JSON_ID_1", "withoutPicture_JSON_ID_1", "QA_JSON_ID_1", "trueFalse_JSON_ID_1"})
+    for (const char* id :
+         {"guessThePicture_JSON_ID_1", "withoutPicture_JSON_ID_1", "QA_JSON_ID_1", "trueFalse_JSON_ID_1"})
         quiz.store().SetInt(std::string(id) + "_questionImageState", 0);
-    quiz.Parse(R"({"schedule": ["guessThePicture_JSON_ID_1", "withoutPicture_JSON_ID_1", "QA_JSON_ID_1", "trueFalse_JSON_ID_1"],
+    quiz.Parse(
+        R"({"schedule": ["guessThePicture_JSON_ID_1", "withoutPicture_JSON_ID_1", "QA_JSON_ID_1", "trueFalse_JSON_ID_1"],
         "guessThePicture_JSON": {"1": {}}, "withoutPicture_JSON": {"1": {}}, "QA_JSON": {"1": {}}, "trueFalse_JSON": {"1": {}}})");
-    const std::vector<std::pair<int32_t, QuestionType>> expected = {
-        {0, QuestionType::guessThePicture_JSON}, {1, QuestionType::withoutPicture_JSON},
-        {3, QuestionType::QA_JSON}, {2, QuestionType::trueFalse_JSON}};
+    const std::vector<std::pair<int32_t, QuestionType>> expected = {{0, QuestionType::guessThePicture_JSON},
+                                                                    {1, QuestionType::withoutPicture_JSON},
+                                                                    {3, QuestionType::QA_JSON},
+                                                                    {2, QuestionType::trueFalse_JSON}};
     for (int32_t finished = 0; finished < 4; ++finished) {
         quiz.shown.clear();
         quiz.SetFinished(finished);
         QuestionsController::questionsDictionary.at(QuestionsController::questionSchedule[finished])
             .question->Question_State(QuestionState::QuestionSkiped);
         QuestionsController::StartNewQuestion(false);
-        EXPECT_EQ(quiz.shown, (std::vector<std::string>{"QuestionScreen " + std::to_string(expected[finished].first)}));
+        EXPECT_EQ(quiz.shown,
+                  (std::vector<std::string>{"QuestionScreen " + std::to_string(expected[finished].first)}));
         EXPECT_EQ(QuestionsController::currentQuestionType, expected[finished].second);
         EXPECT_EQ(QuestionsController::currentQuestion->Question_State(), QuestionState::QuestionUnanswered)
             << "the current question starts unanswered";
         if (finished < 3) {
             ASSERT_NE(QuestionsController::nextQuestion, nullptr);
-            EXPECT_EQ(QuestionsController::nextQuestion->question_ID, QuestionsController::questionSchedule[finished + 1]);
+            EXPECT_EQ(QuestionsController::nextQuestion->question_ID,
+                      QuestionsController::questionSchedule[finished + 1]);
             EXPECT_EQ(QuestionsController::nextQuestionType, expected[finished + 1].second);
         } else {
             EXPECT_EQ(QuestionsController::nextQuestion, nullptr);
@@ -181,13 +204,14 @@ TEST(UnrepairableQuestion, CountsAsAnsweredAndPlayMovesOnWithoutStartingItAgain)
     std::vector<std::string> started{QuestionsController::currentQuestion->question_ID};
     for (int i = 0; i < 3; ++i) {
         QuestionsController::QuestionUnreaperableError();
-        if (QuestionsController::currentQuestion) started.push_back(QuestionsController::currentQuestion->question_ID);
+        if (QuestionsController::currentQuestion)
+            started.push_back(QuestionsController::currentQuestion->question_ID);
     }
-    EXPECT_EQ(started, (std::vector<std::string>{"trueFalse_JSON_ID_0", "trueFalse_JSON_ID_1", "trueFalse_JSON_ID_2",
-                                                 "trueFalse_JSON_ID_2"}))
+    EXPECT_EQ(started, (std::vector<std::string>{"trueFalse_JSON_ID_0", "trueFalse_JSON_ID_1",
+                                                 "trueFalse_JSON_ID_2", "trueFalse_JSON_ID_2"}))
         << "after the last one the diploma shows and the current question stays";
-    EXPECT_EQ(quiz.shown, (std::vector<std::string>{"QuestionScreen 2 animated", "QuestionScreen 2", "QuestionScreen 2",
-                                                    "CertificateScreen"}));
+    EXPECT_EQ(quiz.shown, (std::vector<std::string>{"QuestionScreen 2 animated", "QuestionScreen 2",
+                                                    "QuestionScreen 2", "CertificateScreen"}));
     EXPECT_EQ(quiz.store().GetInt("NUM_OF_CORRECTLY_ANSWERED_QUESTIONS"), 3);
     for (const char* id : {"trueFalse_JSON_ID_0", "trueFalse_JSON_ID_1", "trueFalse_JSON_ID_2"})
         EXPECT_EQ(quiz.store().GetInt(std::string(id) + "_questionState"), 1) << id;
@@ -262,12 +286,15 @@ TEST_F(Answers, CorrectAnswerOfTheCurrentQuestionByKind) {
 TEST_F(Answers, NotificationTellsTheNextAnswerOnceTheCurrentOneIsPlayed) {
     QuestionsController::currentQuestionIndex = 0;
     EXPECT_EQ(QuestionsController::ReturnAnswerForNotif(), "B");
-    QuestionsController::questionsDictionary.at("guessThePicture_JSON_ID_1").question->Question_State(QuestionState::QuestionTimedOut);
+    QuestionsController::questionsDictionary.at("guessThePicture_JSON_ID_1")
+        .question->Question_State(QuestionState::QuestionTimedOut);
     EXPECT_EQ(QuestionsController::ReturnAnswerForNotif(), "") << "the next question has no correct answer";
     QuestionsController::currentQuestionIndex = 2;
     EXPECT_EQ(QuestionsController::ReturnAnswerForNotif(), "MONT BLANC");
-    QuestionsController::questionsDictionary.at("QA_JSON_ID_1").question->Question_State(QuestionState::QuestionAnswerd);
-    QuestionsController::questionsDictionary.at("trueFalse_JSON_ID_1").question->Question_State(QuestionState::QuestionAnswerd);
+    QuestionsController::questionsDictionary.at("QA_JSON_ID_1")
+        .question->Question_State(QuestionState::QuestionAnswerd);
+    QuestionsController::questionsDictionary.at("trueFalse_JSON_ID_1")
+        .question->Question_State(QuestionState::QuestionAnswerd);
     EXPECT_EQ(QuestionsController::ReturnAnswerForNotif(), XmlParserController::ReturnLocalizedText(14, true))
         << "only one step ahead, whatever the next question's state";
     EXPECT_EQ(QuestionsController::FindAnswerForNotif(6, true), "");
@@ -286,7 +313,8 @@ TEST_P(PlayerStatus, BandOfTheShareAnsweredCorrectly) {
     quiz.ParseSeries(20);
     quiz.SetFinished(c.correct, c.finished - c.correct);
     QuestionsController::refreshStatisticsValues();
-    EXPECT_EQ(QuestionsController::ReturnPlayerStatus(), XmlParserController::ReturnLocalizedText(c.text, true));
+    EXPECT_EQ(QuestionsController::ReturnPlayerStatus(),
+              XmlParserController::ReturnLocalizedText(c.text, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, PlayerStatus,
@@ -296,8 +324,10 @@ INSTANTIATE_TEST_SUITE_P(Bands, PlayerStatus,
 
 TEST(PlayerStatusTexts, TheThreeBandsDiffer) {
     QuizTestGame quiz;
-    EXPECT_NE(XmlParserController::ReturnLocalizedText(6, true), XmlParserController::ReturnLocalizedText(7, true));
-    EXPECT_NE(XmlParserController::ReturnLocalizedText(7, true), XmlParserController::ReturnLocalizedText(8, true));
+    EXPECT_NE(XmlParserController::ReturnLocalizedText(6, true),
+              XmlParserController::ReturnLocalizedText(7, true));
+    EXPECT_NE(XmlParserController::ReturnLocalizedText(7, true),
+              XmlParserController::ReturnLocalizedText(8, true));
 }
 
 TEST(RandomizeList, ShufflesInPlaceWithEveryOrderEquallyLikely) {

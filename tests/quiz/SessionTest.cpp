@@ -23,8 +23,8 @@ TEST_P(SessionRestart, KeepsOrReportsTheFinishedCount) {
     QuizTestGame quiz;
     quiz.StartBridge();
     if (c.secondsSinceResume)
-        DateTimeUtils::StoreDateTimeInPlayerPrefs("ONE_SESSION",
-                                                  DateTimeUtils::Now() - std::chrono::seconds(*c.secondsSinceResume));
+        DateTimeUtils::StoreDateTimeInPlayerPrefs(
+            "ONE_SESSION", DateTimeUtils::Now() - std::chrono::seconds(*c.secondsSinceResume));
     quiz.store().SetInt("NUM_OF_ANSWERED_QUESTIONS", 7);
     quiz.store().Save();
 
@@ -43,14 +43,12 @@ TEST_P(SessionRestart, KeepsOrReportsTheFinishedCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Restarts, SessionRestart,
-                         ::testing::Values(RestartCase{"NeverPaused", std::nullopt, true},
-                                           RestartCase{"After20s", 20, true},
-                                           RestartCase{"After28s", 28, true},
-                                           RestartCase{"After30s", 30, false},
-                                           RestartCase{"After40s", 40, false},
-                                           RestartCase{"ADayLater", 86400, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Restarts, SessionRestart,
+    ::testing::Values(RestartCase{"NeverPaused", std::nullopt, true}, RestartCase{"After20s", 20, true},
+                      RestartCase{"After28s", 28, true}, RestartCase{"After30s", 30, false},
+                      RestartCase{"After40s", 40, false}, RestartCase{"ADayLater", 86400, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Which finished questions send their event: q is the position of the question just finished.
 struct SamplingCase {
@@ -71,17 +69,20 @@ TEST_P(FinishedEvents, AreSampledEverFewerAlongTheSeries) {
     ASSERT_EQ(test.size(), 1u) << "the test channel hears every question";
     EXPECT_EQ(test[0].args, (engine::HostArgs{c.q + 1}));
     const auto events = quiz.FirebaseEvents();
-    if (c.sent) EXPECT_EQ(events, (std::vector<std::string>{"question_" + std::to_string(c.q + 1) + "_finished"}));
-    else EXPECT_TRUE(events.empty()) << events.front();
+    if (c.sent)
+        EXPECT_EQ(events, (std::vector<std::string>{"question_" + std::to_string(c.q + 1) + "_finished"}));
+    else
+        EXPECT_TRUE(events.empty()) << events.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, FinishedEvents,
-                         ::testing::Values(SamplingCase{0, true}, SamplingCase{1, true}, SamplingCase{19, true},
-                                           SamplingCase{20, true}, SamplingCase{21, false}, SamplingCase{22, true},
-                                           SamplingCase{39, false}, SamplingCase{40, false}, SamplingCase{41, false},
-                                           SamplingCase{42, true}, SamplingCase{69, true}, SamplingCase{70, true},
-                                           SamplingCase{71, false}, SamplingCase{72, false}, SamplingCase{75, true},
-                                           SamplingCase{1000, true}, SamplingCase{1001, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Positions, FinishedEvents,
+    ::testing::Values(SamplingCase{0, true}, SamplingCase{1, true}, SamplingCase{19, true},
+                      SamplingCase{20, true}, SamplingCase{21, false}, SamplingCase{22, true},
+                      SamplingCase{39, false}, SamplingCase{40, false}, SamplingCase{41, false},
+                      SamplingCase{42, true}, SamplingCase{69, true}, SamplingCase{70, true},
+                      SamplingCase{71, false}, SamplingCase{72, false}, SamplingCase{75, true},
+                      SamplingCase{1000, true}, SamplingCase{1001, false}));
 
 TEST(FinishedEventsOfAnOutcome, NameTheQuestionJustFinished) {
     QuizTestGame quiz;
@@ -89,10 +90,11 @@ TEST(FinishedEventsOfAnOutcome, NameTheQuestionJustFinished) {
     quiz.ParseSeries(30);
     quiz.SetFinished(20);
     QuestionsController::refreshStatisticsValues();
-    QuestionsController::QuestionAnswerdCorrectly();   // q = 20
-    QuestionsController::QuestionSkiped();             // q = 21
-    QuestionsController::QuestionTimedOut();           // q = 22
-    EXPECT_EQ(quiz.FirebaseEvents(), (std::vector<std::string>{"question_21_finished", "question_23_finished"}));
+    QuestionsController::QuestionAnswerdCorrectly();  // q = 20
+    QuestionsController::QuestionSkiped();            // q = 21
+    QuestionsController::QuestionTimedOut();          // q = 22
+    EXPECT_EQ(quiz.FirebaseEvents(),
+              (std::vector<std::string>{"question_21_finished", "question_23_finished"}));
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "questions/QuestionMultipleChoiseTextModel.h"
-#include "quiz/QuestionScreens.h"
 #include "questions/QuestionsController.h"
+#include "quiz/QuestionMultipleChoiseImageController.h"
+#include "quiz/QuestionMultipleChoiseTextController.h"
+#include "quiz/QuestionScreens.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "shell/DialogsController.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 namespace {
 
@@ -178,5 +182,56 @@ TEST_F(MultipleChoise, AQuestionWithFewerAnswersHidesTheEmptySlots) {
               QuestionState::QuestionAnswerdIncorectly)
         << "its only wrong answer picked";
 }
+
+// A question of six answers on either multiple-choice screen, shown again and again.
+class MultipleChoiseOfSix : public QuizScreensScene, public ::testing::WithParamInterface<std::string> {
+public:
+    const std::vector<std::pair<std::string, bool>> answers = {{"Mercury", false}, {"Venus", false},
+                                                               {"Earth", false},   {"Mars", false},
+                                                               {"Saturn", false},  {"Jupiter", true}};
+    QuestionScreenController& SetUpScreen() {
+        if (GetParam() == "QuestionMultipleChoiseText")
+            AddTextQuestion("1", answers);
+        else
+            AddImageQuestion("1", answers);
+        AddTrueFalseQuestion("2", true);
+        Build();
+        StartQuestion();
+        if (GetParam() == "QuestionMultipleChoiseText")
+            return *QuestionMultipleChoiseTextController::questionMultipleChoiseTextController;
+        return *QuestionMultipleChoiseImageController::questionMultipleChoiseImageController;
+    }
+    engine::Button& Slot(int slot) const {
+        return *game.Find(ScreenPath(GetParam(), "/Input/Answers/Answer" + std::to_string(slot)))
+                    ->GetComponent<engine::Button>();
+    }
+};
+
+TEST_P(MultipleChoiseOfSix, ShowsFourAnswersOneOfThemAlwaysTheRightOne) {
+    QuestionScreenController& screen = SetUpScreen();
+    std::map<std::string, int> rightAnswerInSlot;
+    std::set<std::string> wrongAnswersShown;
+    for (int showing = 0; showing < 200; ++showing) {
+        if (showing) screen.setUserInput();
+        const std::string right = AnswerSlotShowing(GetParam(), "Jupiter");
+        ASSERT_FALSE(right.empty()) << "showing " << showing << " left the right answer out";
+        ++rightAnswerInSlot[right];
+        std::set<std::string> shown;
+        for (int slot = 1; slot <= 4; ++slot) {
+            const std::string label =
+                TextOf(ScreenPath(GetParam(), "/Input/Answers/Answer" + std::to_string(slot) + "/Label"));
+            shown.insert(label);
+            EXPECT_EQ(Slot(slot).tag, label == "Jupiter" ? "True" : "False") << label;
+            if (label != "Jupiter") wrongAnswersShown.insert(label);
+        }
+        ASSERT_EQ(shown.size(), 4u) << "four different answers";
+    }
+    EXPECT_EQ(rightAnswerInSlot.size(), 4u) << "the right answer takes every slot in turn";
+    EXPECT_EQ(wrongAnswersShown.size(), 5u) << "every wrong answer gets its turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MultipleChoiseOfSix,
+                         ::testing::Values("QuestionMultipleChoiseText", "QuestionMultipleChoiseImage"),
+                         [](const auto& info) { return info.param.substr(std::string("Question").size()); });
 
 }  // namespace

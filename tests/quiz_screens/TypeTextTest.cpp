@@ -10,10 +10,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/SceneObject.h"
+#include "questions/QuestionsController.h"
 #include "quiz/KeyboardController.h"
 #include "quiz/KeyboardInputElementController.h"
 #include "quiz/QuestionTypeTextController.h"
-#include "questions/QuestionsController.h"
 #include "quiz/UserInputController.h"
 #include "quiz/UserInputItemController.h"
 #include "quiz_screens/QuizScreensScene.h"
@@ -239,13 +239,50 @@ TEST_F(TypeText, AHardwareKeyPressesTheOnScreenKeyOfItsLetter) {
     EXPECT_EQ(State(), QuestionState::QuestionAnswerd);
 }
 
+TEST_F(TypeText, BackspaceTakesBackTheLastLetterTypedAsAClickOnItsSlotDoes) {
+    SetUpAnswer("Oslo Fjord");
+    auto& input = game.engine().input();
+    const Rows keysBefore = KeyLetters();
+    input.Key("Backspace");
+    game.Frame();
+    EXPECT_EQ(GridAsSeen(), Rows{"____ _____"}) << "nothing typed, nothing taken back";
+
+    for (const char* letter : {"o", "s", "l", "o", "f"}) input.Key(letter);
+    game.Frame();
+    ASSERT_EQ(GridAsSeen(), Rows{"OSLO F____"});
+    input.Key("Backspace");
+    game.Frame();
+    EXPECT_EQ(GridAsSeen(), Rows{"OSLO _____"}) << "the space is passed over";
+    EXPECT_EQ(LastEffect(), "QA_CHAR_TYPE");
+    input.Key("Backspace");
+    input.Key("Backspace");
+    input.Key("Backspace");
+    game.Frame();
+    EXPECT_EQ(GridAsSeen(), Rows{"O___ _____"});
+    input.Key("Backspace");
+    game.Frame();
+    EXPECT_EQ(GridAsSeen(), Rows{"____ _____"});
+    EXPECT_EQ(KeyLetters(), keysBefore) << "every letter went back to its own key";
+
+    Hint();
+    input.Key("s");
+    game.Frame();
+    ASSERT_EQ(GridAsSeen(), Rows{"[O]S__ _____"});
+    input.Key("Backspace");
+    input.Key("Backspace");
+    game.Frame();
+    EXPECT_EQ(GridAsSeen(), Rows{"[O]___ _____"}) << "a revealed letter stays";
+
+    input.Key("s");
+    game.Frame();
+    DialogsController::dialogsController->ActivateDialog(DialogsController::DialogMode::WatchVideoAdDialog);
+    game.Frame();
+    input.Key("Backspace");
+    game.Frame();
+    EXPECT_EQ(GridAsSeen(), Rows{"[O]S__ _____"}) << "a dialog over the grid takes the key";
+}
+
 TEST_F(TypeText, CellsTakeTheWidthOfTheirKindNarrowerOnANarrowPhone) {
-    struct Restore {
-        ~Restore() {
-            CommunicationController::NarrowPhone = false;
-            QuestionTypeTextController::showCorrectCharTest = false;
-        }
-    } restore;
     CommunicationController::NarrowPhone = true;
     QuestionTypeTextController::showCorrectCharTest = true;
     SetUpAnswer("O'Neil");

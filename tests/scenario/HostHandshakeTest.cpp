@@ -5,8 +5,8 @@
 
 #include "foundation/CommunicationController.h"
 #include "foundation/EventLogger.h"
-#include "foundation/ShellLinks.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/store/Store.h"
 #include "support/GameHarness.h"
@@ -22,10 +22,6 @@ using K = PlayerPrefsKeys;
 class HostHandshakeTest : public ::testing::Test {
 protected:
     HostHandshakeTest() {
-        C::isFristentryInapp = true;
-        C::fakeFlashHidden = false;
-        C::breakNumber = 0;
-        C::links = {};
         auto& scenes = game.engine().scenes();
         scenes.SetBuildScene(0, "StartScene", [](engine::SceneObject& root) {
             auto& bridge = root.AddChild("CommunicationController");
@@ -93,8 +89,9 @@ TEST_F(HostHandshakeTest, TheFirstStartRunsFromFrontHasStartedToTheMainScene) {
     EXPECT_EQ(C::breakNumber, 25);
     EXPECT_TRUE(C::isFristentryInapp);
     EXPECT_EQ(store().GetInt(K::FIRST_ENTRY_IN_APP), 1);
-    EXPECT_EQ(host.MethodsCalled(), (std::vector<std::string>{"FrontHasStarted", "LogEventUsingFlurry", "StopFakeFlash",
-                                                              "CheckVideoAds", "SoundEnabled"}));
+    EXPECT_EQ(host.MethodsCalled(),
+              (std::vector<std::string>{"FrontHasStarted", "LogEventUsingFlurry", "StopFakeFlash",
+                                        "CheckVideoAds", "SoundEnabled"}));
     EXPECT_EQ(host.CallsTo("LogEventUsingFlurry")[0].args,
               engine::HostArgs{std::string("pocetni_balans_brojzivota_5")});
     EXPECT_EQ(host.CallsTo("SoundEnabled")[0].args, engine::HostArgs{std::string()});

@@ -20,8 +20,9 @@ TEST(PlaySession, ThirtyQuestionsWithEveryOutcome) {
     played.Start();
     played.ReachMainMenu();
 
-    AutoPlayer player(played.game.engine(),
-                      {.questions = 30, .correctRate = 0.6, .timeOutRate = 0.12, .skipRate = 0.12, .hintRate = 0.1});
+    AutoPlayer player(
+        played.game.engine(),
+        {.questions = 30, .correctRate = 0.6, .timeOutRate = 0.12, .skipRate = 0.12, .hintRate = 0.1});
     bool funFactSeen = false;
     const double limit = 60.0 * 31;
     for (double t = 0; t < limit && player.Act(); t += GameHarness::frameSeconds) {
@@ -29,16 +30,17 @@ TEST(PlaySession, ThirtyQuestionsWithEveryOutcome) {
         played.game.Frame();
     }
     ASSERT_EQ(player.questionsPlayed(), 30);
-    SCOPED_TRACE(::testing::Message() << "correct " << store.GetInt(K::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS) << ", wrong "
-                                      << store.GetInt(K::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS) << ", skipped "
-                                      << store.GetInt(K::NUM_OF_SKIPED_QUESTIONS) << ", timed out "
-                                      << store.GetInt(K::NUM_OF_TIMED_OUT_QUESTIONS));
+    SCOPED_TRACE(::testing::Message() << "correct " << store.GetInt(K::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS)
+                                      << ", wrong " << store.GetInt(K::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS)
+                                      << ", skipped " << store.GetInt(K::NUM_OF_SKIPED_QUESTIONS)
+                                      << ", timed out " << store.GetInt(K::NUM_OF_TIMED_OUT_QUESTIONS));
     EXPECT_TRUE(funFactSeen);
     EXPECT_GT(store.GetInt(K::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS), 0);
     EXPECT_GT(store.GetInt(K::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS), 0);
     EXPECT_GT(store.GetInt(K::NUM_OF_SKIPED_QUESTIONS), 0);
     EXPECT_GT(store.GetInt(K::NUM_OF_TIMED_OUT_QUESTIONS), 0);
-    EXPECT_EQ(QuestionsController::currentQuestionIndex, 30) << "the position is the number of finished questions";
+    EXPECT_EQ(QuestionsController::currentQuestionIndex, 30)
+        << "the position is the number of finished questions";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -42,22 +43,44 @@ TEST(StartUp, AFreshInstallOfflineReachesTheMainMenuWithTheFunnelInOrder) {
     played.ReachMainMenu();
 
     EXPECT_EQ(played.FirebaseEvents(),
-              (std::vector<std::string>{"ftu1_step1_loading_scr_imp", "ftu1_continue_btn_imp", "ftu1_step2_continue_btn_click",
-                                        "ftu1_continue_or_bg_click"}));
+              (std::vector<std::string>{"ftu1_step1_loading_scr_imp", "ftu1_continue_btn_imp",
+                                        "ftu1_step2_continue_btn_click", "ftu1_continue_or_bg_click"}));
     engine::Store& store = played.game.engine().store();
     EXPECT_EQ(store.GetInt(K::NUMBER_OF_ENTRIES_IN_APP), 1);
     EXPECT_EQ(store.GetString("ENGLISH_JSON"), ShippedEnglishFile()) << "the packed file seeds the cache";
     EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 309);
 }
 
-TEST(StartUp, OnlineTheDownloadedFileIsCachedAndPlayed) {
+// Downloads that replace the cached file: every scheduled question defined.
+struct GoodDownload {
+    const char* name;
+    const char* file;
+    int32_t questions;
+};
+
+void PrintTo(const GoodDownload& d, std::ostream* os) {
+    *os << d.name;
+}
+
+class StartUpWithAGoodDownload : public ::testing::TestWithParam<GoodDownload> {};
+
+TEST_P(StartUpWithAGoodDownload, CachesAndPlaysIt) {
     PlayedGame played;
-    played.server.Route("/Json_files/ENGLISH_questions.json", {.body = freshFile, .contentType = "application/json"});
+    played.server.Route("/Json_files/ENGLISH_questions.json",
+                        {.body = GetParam().file, .contentType = "application/json"});
     played.Start();
     played.ReachMainMenu();
-    EXPECT_EQ(played.game.engine().store().GetString("ENGLISH_JSON"), freshFile);
-    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 2);
+    EXPECT_EQ(played.game.engine().store().GetString("ENGLISH_JSON"), GetParam().file);
+    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, GetParam().questions);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, StartUpWithAGoodDownload,
+                         ::testing::Values(GoodDownload{"TwoQuestions", freshFile, 2},
+                                           GoodDownload{"QuestionsOffTheScheduleToo",
+                                                        R"({"schedule": ["QA_JSON_ID_7", "QA_JSON_ID_7"],
+  "QA_JSON": {"7": {"question": "Twice", "answers": ["Rome"]}, "8": {"question": "Never asked", "answers": ["Oslo"]}}})",
+                                                        2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Answers that must leave the cached file as it was.
 struct BadAnswer {
@@ -65,7 +88,9 @@ struct BadAnswer {
     Reply reply;
 };
 
-void PrintTo(const BadAnswer& a, std::ostream* os) { *os << a.name; }
+void PrintTo(const BadAnswer& a, std::ostream* os) {
+    *os << a.name;
+}
 
 class StartUpWithABadAnswer : public ::testing::TestWithParam<BadAnswer> {};
 
@@ -77,17 +102,49 @@ TEST_P(StartUpWithABadAnswer, KeepsTheCachedFile) {
     played.ReachMainMenu();
     EXPECT_EQ(played.game.engine().store().GetString("ENGLISH_JSON"), freshFile);
     EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 2);
+    EXPECT_EQ(QuestionsController::currentDiplomaState, QuestionsController::DiplomaState::NotAchieved);
+    const auto events = played.FirebaseEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "diploma_achieved"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, StartUpWithABadAnswer,
-    ::testing::Values(BadAnswer{"NotFound", {.status = 404, .body = freshFile}},
-                      BadAnswer{"ServerError", {.status = 500, .body = "{}"}},
-                      BadAnswer{"NotJson", {.body = "<html>maintenance</html>"}},
-                      BadAnswer{"JsonWithoutSchedule", {.body = R"({"trueFalse_JSON": {}})"}},
-                      BadAnswer{"TooSlow", {.body = "{\"schedule\": []}", .delaySeconds = 6}},
-                      BadAnswer{"CutShort", {.body = freshFile, .cutAfterBytes = 20}}),
+    ::testing::Values(
+        BadAnswer{"NotFound", {.status = 404, .body = freshFile}},
+        BadAnswer{"ServerError", {.status = 500, .body = "{}"}},
+        BadAnswer{"NotJson", {.body = "<html>maintenance</html>"}},
+        BadAnswer{"JsonWithoutSchedule", {.body = R"({"trueFalse_JSON": {}})"}},
+        BadAnswer{"EmptySchedule", {.body = R"({"schedule": [], "trueFalse_JSON": {"1": {}}})"}},
+        BadAnswer{"ScheduleOfAnUndefinedQuestion",
+                  {.body = R"({"schedule": ["trueFalse_JSON_ID_1", "trueFalse_JSON_ID_2"],
+                                             "trueFalse_JSON": {"1": {"answers": [{"answer": "true"}]}}})"}},
+        BadAnswer{"ScheduleOfNoTexts", {.body = R"({"schedule": [1], "trueFalse_JSON": {"1": {}}})"}},
+        // A good file that comes long after the loader has stopped waiting.
+        BadAnswer{"TooSlow",
+                  {.body = R"({"schedule": ["QA_JSON_ID_1"], "QA_JSON": {"1": {}}})", .delaySeconds = 600}},
+        BadAnswer{"CutShort", {.body = freshFile, .cutAfterBytes = 20}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Cached files that an older game may have stored, or a damaged store holds: the packed file is
+// played and cached instead.
+class StartUpWithABadCache : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StartUpWithABadCache, PlaysThePackedFile) {
+    PlayedGame played;
+    played.game.engine().store().SetString("ENGLISH_JSON", GetParam());
+    played.server.Stop();
+    played.Start();
+    played.ReachMainMenu();
+    EXPECT_EQ(played.game.engine().store().GetString("ENGLISH_JSON"), ShippedEnglishFile());
+    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 309);
+    EXPECT_EQ(QuestionsController::currentDiplomaState, QuestionsController::DiplomaState::NotAchieved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StartUpWithABadCache,
+    ::testing::Values(std::string(""), std::string(R"({"schedule": ["QA_JSON_ID_1"],)"),
+                      std::string(R"({"schedule": []})"),
+                      std::string(R"({"schedule": ["QA_JSON_ID_1"], "QA_JSON": {"2": {}}})")));
 
 TEST(StartUp, ARefusedConnectionFallsBackAtOnce) {
     PlayedGame played;
@@ -127,8 +184,9 @@ TEST(StartUp, TheBackgroundActsAsContinueAndEachClickKindIsLoggedOnce) {
     played.game.Click("Loader/BackgroundUpper");
     played.game.Click("Loader/BackgroundUpper");
     EXPECT_EQ(played.FirebaseEvents(),
-              (std::vector<std::string>{"ftu1_step1_loading_scr_imp", "ftu1_continue_btn_imp", "ftu1_step2_continue_btn_click",
-                                        "ftu1_continue_or_bg_click", "ftu1_step2_background_click"}));
+              (std::vector<std::string>{"ftu1_step1_loading_scr_imp", "ftu1_continue_btn_imp",
+                                        "ftu1_step2_continue_btn_click", "ftu1_continue_or_bg_click",
+                                        "ftu1_step2_background_click"}));
 }
 
 TEST(StartUp, TheSecondStartSendsNoFunnelEvents) {

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "foundation/PlayerPrefsKeys.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
+#include "platform/render/Screenshot.h"
+#include "platform/store/Store.h"
+#include "questions/QuestionModel.h"
+#include "questions/QuestionsController.h"
+#include "quiz/QuestionScreenController.h"
+#include "quiz/QuestionScreens.h"
+#include "social/FunFactScreenController.h"
+#include "support/PlayedGame.h"
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+bool Visible(const engine::Graphic& g) {
+    return g.enabled() && (g.color * g.tint).a > 0.01f;
+}
+
+// Every shown button and text of the tree, clipped by the masks above it, must lie on the screen.
+void ExpectOnScreen(engine::SceneObject& object, engine::Rect clip, const engine::Rect& screen,
+                    const std::string& where) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    engine::Rect r = object.WorldRect();
+    if (object.GetComponent<engine::RectMask>()) {
+        float x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
+        float x1 = std::min(clip.x + clip.width, r.x + r.width),
+              y1 = std::min(clip.y + clip.height, r.y + r.height);
+        clip = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    auto* button = object.GetComponent<engine::Button>();
+    auto* text = object.GetComponent<engine::Text>();
+    bool shown = (button && button->enabled()) || (text && Visible(*text) && !text->text.empty());
+    if (auto* graphic = object.GetComponent<engine::Graphic>(); button && graphic && !Visible(*graphic))
+        shown = false;
+    float x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
+    float x1 = std::min(clip.x + clip.width, r.x + r.width),
+          y1 = std::min(clip.y + clip.height, r.y + r.height);
+    if (shown && x1 > x0 && y1 > y0) {
+        constexpr float slack = 1;
+        EXPECT_TRUE(x0 >= screen.x - slack && y0 >= screen.y - slack &&
+                    x1 <= screen.x + screen.width + slack && y1 <= screen.y + screen.height + slack)
+            << where << ": " << object.name() << (text ? " \"" + text->text + "\"" : std::string()) << " at "
+            << x0 << "," << y0 << " to " << x1 << "," << y1 << " off a screen of " << screen.width << "x"
+            << screen.height;
+    }
+    for (const auto& child : object.children()) ExpectOnScreen(*child, clip, screen, where);
+}
+
+void CheckScreen(PlayedGame& played, const std::string& name, std::set<std::string>& seen) {
+    engine::Engine& engine = played.game.engine();
+    std::string where =
+        name + " at " + std::to_string(engine.screenWidth()) + "x" + std::to_string(engine.screenHeight());
+    SCOPED_TRACE(where);
+    seen.insert(name);
+    engine::Rect screen = engine.canvasRect();
+    engine::Rect everything{-1e6f, -1e6f, 2e6f, 2e6f};
+    for (engine::SceneObject* root : engine.scenes().Roots())
+        ExpectOnScreen(*root, everything, screen, where);
+    if (const char* folder = std::getenv("TT_SCREEN_FIT_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        engine::Screenshot::SaveScreen(
+            engine, std::string(folder) + "/" + std::to_string(engine.screenWidth()) + "x" +
+                        std::to_string(engine.screenHeight()) + "-" + name + ".png");
+    }
+}
+
+const char* KindName(QuestionType type) {
+    switch (type) {
+        case QuestionType::QA_JSON:
+            return "type-text";
+        case QuestionType::guessThePicture_JSON:
+            return "picture";
+        case QuestionType::withoutPicture_JSON:
+            return "text";
+        case QuestionType::trueFalse_JSON:
+            return "true-false";
+    }
+    return "?";
+}
+
+class ScreenFit : public ::testing::TestWithParam<Size> {};
+
+// The loading screen, the main menu, a question of each kind and the fun fact, on phones,
+// tablets and wide windows: nothing shown leaves the screen.
+TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
+    const Size size = GetParam();
+    engine::ProcessState::ResetAll();
+    PlayedGame played({.harness = {.screenWidth = size.width, .screenHeight = size.height}});
+    played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
+    played.Start();
+    std::set<std::string> seen;
+    ASSERT_TRUE(played.RunUntil([&] { return played.ContinueShown(); }));
+    played.game.Advance(1);
+    CheckScreen(played, "loading", seen);
+    played.ReachMainMenu();
+    played.game.Advance(1);
+    CheckScreen(played, "main-menu", seen);
+
+    AutoPlayer player(played.game.engine(),
+                      {.questions = 6, .correctRate = 1, .timeOutRate = 0, .skipRate = 0, .hintRate = 0});
+    const QuestionModel* checkedQuestion = nullptr;
+    bool funFactChecked = false;
+    double since = 0;
+    std::string last;
+    for (double t = 0; t < 60.0 * 7 && player.Act(); t += GameHarness::frameSeconds) {
+        played.game.Frame();
+        const QuestionModel* question = QuestionsController::currentQuestion;
+        auto* screens = QuestionScreens::questionScreens;
+        bool funFact = FunFactScreenController::funFactScreenController &&
+                       FunFactScreenController::funFactScreenController->shown();
+        std::string now = funFact ? "fun-fact"
+                          : screens && screens->ShownScreen() && question &&
+                                  question->Question_State() == QuestionState::QuestionUnanswered
+                              ? KindName(question->question_Type)
+                              : "";
+        if (now != last) since = t, last = now;
+        if (t - since < 0.45 || now.empty()) continue;  // settled, before the bot acts
+        if (funFact && !funFactChecked) {
+            CheckScreen(played, now, seen);
+            funFactChecked = true;
+        } else if (!funFact && question != checkedQuestion) {
+            CheckScreen(played, now, seen);
+            checkedQuestion = question;
+        }
+        if (!funFact) funFactChecked = false;
+    }
+    for (const char* name :
+         {"loading", "main-menu", "picture", "text", "true-false", "type-text", "fun-fact"})
+        EXPECT_TRUE(seen.count(name)) << name << " was not reached";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones_Tablets_Windows, ScreenFit,
+                         ::testing::Values(Size{720, 1280}, Size{1080, 2340}, Size{1440, 3200},
+                                           Size{1536, 2048}, Size{2048, 1536}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
