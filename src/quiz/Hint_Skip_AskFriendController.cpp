@@ -4,28 +4,28 @@
 
 #include <string>
 
-#include "platform/engine/ProcessState.h"
+#include "foundation/CommunicationController.h"
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
-#include "foundation/CommunicationController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionMultipleChoiseImageController.h"
 #include "quiz/QuestionMultipleChoiseTextController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionTrueFalseController.h"
 #include "quiz/QuestionTypeTextController.h"
-#include "questions/QuestionsController.h"
 #include "ui/SoundsController.h"
 
 Hint_Skip_AskFriendController* Hint_Skip_AskFriendController::hint_Skip_AskFrinedController = nullptr;
 std::function<void()> Hint_Skip_AskFriendController::generateAskFriendImageForShare;
 
 namespace {
-const bool resetRegistered =
-    engine::ProcessState::AddReset([] { Hint_Skip_AskFriendController::generateAskFriendImageForShare = nullptr; });
+const bool resetRegistered = engine::ProcessState::AddReset(
+    [] { Hint_Skip_AskFriendController::generateAskFriendImageForShare = nullptr; });
 }
 
 namespace {
@@ -67,6 +67,8 @@ void Hint_Skip_AskFriendController::Start() {
 
 void Hint_Skip_AskFriendController::OnEnable() {
     hint_Skip_AskFrinedController = this;
+    // Asking a friend needs a picture maker; without one the button is not offered.
+    if (askFriendBtn) askFriendBtn->object().SetActive(static_cast<bool>(generateAskFriendImageForShare));
     SetHintBtnState();
     InvokeRepeating(kHintStateRefresh, 1, 1, [this] { SetHintBtnState(); });
 }

@@ -6,16 +6,18 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionCard.h"
 #include "quiz/QuestionNoImageController.h"
 #include "quiz/QuestionWithImageController.h"
-#include "questions/QuestionsController.h"
 
 void QuestionInputDataCard::Update() {
     if (!qardInMovingProcess || !cardRectTransform) return;
-    const float t = std::min(1.f, speedForMovingScaleAnim * static_cast<float>(engine::Engine::Get().time().deltaTime()));
+    const float t =
+        std::min(1.f, speedForMovingScaleAnim * static_cast<float>(engine::Engine::Get().time().deltaTime()));
     engine::RectTransform& rect = *cardRectTransform;
-    rect.anchoredPosition = {0, rect.anchoredPosition.y + (yEndPositionForLerp - rect.anchoredPosition.y) * t};
+    rect.anchoredPosition = {0,
+                             rect.anchoredPosition.y + (yEndPositionForLerp - rect.anchoredPosition.y) * t};
     rect.scale = engine::Lerp(rect.scale, {scaleEndFactor, scaleEndFactor}, t);
     for (QuestionDataController* face : Faces())
         if (face && face->questionBackground)

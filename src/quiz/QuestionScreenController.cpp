@@ -4,21 +4,21 @@
 
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
-#include "quiz/QuestionInputDataController.h"
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SceneObject.h"
 #include "questions/QuestionModel.h"
+#include "questions/QuestionsController.h"
+#include "quiz/QuestionInputDataController.h"
 #include "quiz/QuestionMultipleChoiseImageController.h"
 #include "quiz/QuestionMultipleChoiseTextController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionTrueFalseController.h"
 #include "quiz/QuestionTypeTextController.h"
-#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "social/AskFriendPart.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 // What differs between the four ends of a question; the steps are the same.
 struct QuestionScreenController::Outcome {
@@ -120,8 +120,7 @@ void QuestionScreenController::GamePaused(bool gamePaused) {
         return;
     }
     if (!gamePaused || question->Question_State() != QuestionState::QuestionUnanswered) return;
-    const bool dialogShown =
-        Reach("dialogs shown", ShellLinks::links.dialogContainerShown);
+    const bool dialogShown = Reach("dialogs shown", ShellLinks::links.dialogContainerShown);
     if (Shows(UserInputBlockerController::userInputBlockerController) ||
         Shows(AskFriendPart::askFriendPart) || dialogShown)
         return;

@@ -77,16 +77,18 @@ void QuestionsHeaderController::HeaderHidden() {
 }
 
 void QuestionsHeaderController::SetInitialTimerValue() {
-    if (QuestionModel* question = QuestionsController::currentQuestion)
-        timerValue_ms = question->RemainingQuestionTime();
+    QuestionModel* question = QuestionsController::currentQuestion;
+    if (!question) return;
+    timerValue_ms = question->RemainingQuestionTime();
+    // The ring and the seconds show the chosen question at once, not the last one's end, while
+    // its card comes up.
+    if (const int32_t fullTime = FullTimeOf(QuestionsController::currentQuestionType); fullTime > 0)
+        maxTime = fullTime;
+    SetRemainigTime(maxTime, timerValue_ms);
 }
 
 void QuestionsHeaderController::StartQuestionTimer(QuestionsHeaderInterface* callback) {
     SetInitialTimerValue();
-    if (const int32_t fullTime = FullTimeOf(QuestionsController::currentQuestionType); fullTime > 0)
-        maxTime = fullTime;
-    if (QuestionModel* question = QuestionsController::currentQuestion)
-        SetRemainigTime(maxTime, question->RemainingQuestionTime());
     SetScaleSwitcher(1);
     questionsHeaderInterface = callback;
     timerPaused = false;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/AbstractHeaderController.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 class QuestionsHeaderInterface;
 namespace engine {
@@ -47,6 +47,7 @@ public:
     void HeaderShown() override {}
     void HeaderHidden() override;
 
+    // Takes the current question's remaining time and shows it against the question's full time.
     void SetInitialTimerValue();
     void StartQuestionTimer(QuestionsHeaderInterface* callback);
     void PauseQuestionTimer();

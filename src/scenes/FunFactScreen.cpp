@@ -8,9 +8,9 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/Theme.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 #include "social/FunFactCardForScreenshot.h"
 #include "social/FunFactScreenChildController.h"
 #include "social/FunFactScreenController.h"
@@ -19,7 +19,6 @@
 #include "social/TakeFunFactScreenShot.h"
 
 using engine::RectTransform;
-using engine::Theme;
 
 namespace {
 
@@ -98,8 +97,10 @@ FunFactScreenChildController& BuildChild(engine::SceneObject& screen, const char
     child.TitleBackground =
         &SceneKit::Panel(card.object(), "TitleBackground", FromTop(0, cardWidth, bandHeight), Theme::correct,
                          Theme::cornerCard);
+    // Centred and clear of the close cross (130 from the band's right edge) by a spacing on both
+    // sides; a long title shrinks to fit.
     RectTransform titleBox = RectTransform::Fill();
-    titleBox.sizeDelta = {-300, -20};
+    titleBox.sizeDelta = {-2 * (130 + Theme::spacing), -20};
     child.TitleText = &SceneKit::Label(child.TitleBackground->object(), "TitleText", titleBox, "",
                                        Theme::textHeading, Theme::textLight);
     child.TitleText->bold = true;
@@ -110,7 +111,7 @@ FunFactScreenChildController& BuildChild(engine::SceneObject& screen, const char
     auto& subtitle = subtitleObject.AddComponent<FunFactSubtitleWraperController>();
     subtitle.correctAnswerLabel = &SceneKit::Label(subtitleObject, "correctAnswerLabel", FromTop(0, 860, 64),
                                                    "", Theme::textSmall, Theme::textMuted);
-    labels.Add(*subtitle.correctAnswerLabel, InterfaceLabels::correctAnswerCaption);
+    labels.Add(*subtitle.correctAnswerLabel, InterfaceText::CorrectAnswerIs);
     subtitle.BravoCorrectAnswerLabel =
         &SceneKit::Label(subtitleObject, "BravoCorrectAnswerLabel", FromTop(70, 860, 120), "",
                          Theme::textQuestion, Theme::textDark);
@@ -127,7 +128,7 @@ FunFactScreenChildController& BuildChild(engine::SceneObject& screen, const char
     engine::Text& header = SceneKit::Label(card.object(), "FunFactHeader", FromTop(factTop, 860, 60), "",
                                            Theme::textSmall, Theme::backgroundDeep);
     header.bold = true;
-    labels.Add(header, InterfaceLabels::funFact);
+    labels.Add(header, InterfaceText::FunFact);
     child.FunFactText = &SceneKit::Label(card.object(), "FunFactText", FromTop(factTop + 60, 860, factHeight),
                                          "", Theme::textBody, Theme::textDark);
     child.FunFactText->verticalAlign = engine::TextVerticalAlign::Top;
@@ -139,7 +140,7 @@ FunFactScreenChildController& BuildChild(engine::SceneObject& screen, const char
     engine::Text& shareLabel = TextOfButton(*child.ShareButton);
     shareLabel.object().rect() =
         RectTransform::At({0.5f, 0.5f}, {40, 0}, {180, Theme::buttonHeight - Theme::spacing});
-    labels.Add(shareLabel, InterfaceLabels::share);
+    labels.Add(shareLabel, InterfaceText::Share);
     SceneKit::Picture(child.ShareButton->object(), "Icon", RectTransform::At({0, 0.5f}, {65, 0}, {64, 64}),
                       "ui/share.png", Theme::textDark);
     child.ContinueButton =
@@ -147,7 +148,7 @@ FunFactScreenChildController& BuildChild(engine::SceneObject& screen, const char
                                RectTransform::At({0.5f, 1}, {160, buttonsY}, {560, Theme::buttonHeight}),
                                Theme::go, "", Theme::textLight);
     TextOfButton(*child.ContinueButton).bold = true;
-    labels.Add(TextOfButton(*child.ContinueButton), InterfaceLabels::nextQuestion);
+    labels.Add(TextOfButton(*child.ContinueButton), InterfaceText::NextQuestion);
     return child;
 }
 
@@ -172,7 +173,7 @@ void BuildScreenShotCard(engine::SceneObject& canvas, InterfaceLabels& labels) {
     engine::Text& appName = SceneKit::Label(background.object(), "AppName", FromTop(40, 980, 140), "",
                                             Theme::textTitle, Theme::textLight);
     appName.bold = true;
-    labels.Add(appName, InterfaceLabels::quizName);
+    labels.Add(appName, InterfaceText::QuizName);
 
     engine::Image& inner = SceneKit::Panel(background.object(), "Card", FromTop(210, 980, height - 250),
                                            Theme::card, Theme::cornerCard);
@@ -182,14 +183,14 @@ void BuildScreenShotCard(engine::SceneObject& canvas, InterfaceLabels& labels) {
     card.questionImage = &picture;
     labels.Add(SceneKit::Label(inner.object(), "correctAnswerLabel", FromTop(540, 900, 60), "",
                                Theme::textSmall, Theme::textMuted),
-               InterfaceLabels::correctAnswerCaption);
+               InterfaceText::CorrectAnswerIs);
     card.correctAnswer = &SceneKit::Label(inner.object(), "correctAnswer", FromTop(600, 900, 110), "",
                                           Theme::textQuestion, Theme::textDark);
     card.correctAnswer->bold = true;
     engine::Text& header = SceneKit::Label(inner.object(), "FunFactHeader", FromTop(730, 900, 60), "",
                                            Theme::textSmall, Theme::backgroundDeep);
     header.bold = true;
-    labels.Add(header, InterfaceLabels::funFact);
+    labels.Add(header, InterfaceText::FunFact);
     card.funFactText = &SceneKit::Label(inner.object(), "funFactText", FromTop(800, 900, 280), "",
                                         Theme::textBody, Theme::textDark);
     card.funFactText->verticalAlign = engine::TextVerticalAlign::Top;

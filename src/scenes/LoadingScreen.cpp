@@ -8,14 +8,13 @@
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "scenes/Theme.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 #include "shell/ContinueBtnStateScript.h"
 #include "shell/LoaderController.h"
 #include "shell/LoaderWrapper.h"
 
 using engine::RectTransform;
-using engine::Theme;
 
 namespace {
 
@@ -45,39 +44,43 @@ LoaderController& BuildLoadingScreen(engine::SceneObject& root) {
     loader.AddComponent<LoaderWrapper>().loaderController = &controller;
 
     controller.userClickBlockerBtn = &SceneKit::Blocker(loader, "UserClickBlocker", Theme::background);
-    SceneKit::Picture(loader, "Background", RectTransform::Fill(), "ui/background.png").preserveAspect = false;
+    SceneKit::Picture(loader, "Background", RectTransform::Fill(), "ui/background.png").preserveAspect =
+        false;
 
     RectTransform upper = RectTransform::Fill();
     upper.anchorMax = {1, 0.5f};
-    controller.backgroundUpperForClick = &SceneKit::PlainButton(loader, "BackgroundUpper", upper, {1, 1, 1, 0}, 0);
+    controller.backgroundUpperForClick =
+        &SceneKit::PlainButton(loader, "BackgroundUpper", upper, {1, 1, 1, 0}, 0);
     RectTransform lower = RectTransform::Fill();
     lower.anchorMin = {0, 0.5f};
-    controller.bacgrounLowerForClick = &SceneKit::PlainButton(loader, "BackgroundLower", lower, {1, 1, 1, 0}, 0);
+    controller.bacgrounLowerForClick =
+        &SceneKit::PlainButton(loader, "BackgroundLower", lower, {1, 1, 1, 0}, 0);
 
-    SceneKit::Picture(loader, "Logo", RectTransform::At({0.5f, 0.3f}, {0, 0}, {900, 360}), "ui/logo.png");
-    controller.QuizNameTextForLocalization = &SceneKit::Label(
-        loader, "QuizName", RectTransform::At({0.5f, 0.3f}, {0, 250}, {960, 110}), "", Theme::textHeading,
-        Theme::textLight);
+    // The game's name once, in the player's language (the logo's lettering is English only).
+    controller.QuizNameTextForLocalization =
+        &SceneKit::Label(loader, "QuizName", RectTransform::At({0.5f, 0.3f}, {0, 0}, {960, 240}), "",
+                         Theme::textTitle, Theme::textLight);
     controller.QuizNameTextForLocalization->bold = true;
 
     RectTransform bar = RectTransform::At({0.5f, 0.62f}, {0, 0}, {760, Theme::progressBarHeight});
-    engine::Image& track = SceneKit::Panel(loader, "ProgressTrack", bar, Theme::progressTrack, Theme::progressBarHeight / 2);
+    engine::Image& track =
+        SceneKit::Panel(loader, "ProgressTrack", bar, Theme::progressTrack, Theme::progressBarHeight / 2);
     track.raycastTarget = false;
-    engine::Image& fill =
-        SceneKit::Panel(track.object(), "ProgressFill", RectTransform::Fill(), Theme::progressFill, Theme::progressBarHeight / 2);
+    engine::Image& fill = SceneKit::Panel(track.object(), "ProgressFill", RectTransform::Fill(),
+                                          Theme::progressFill, Theme::progressBarHeight / 2);
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.fillAmount = 0;
     fill.raycastTarget = false;
     controller.totalLoadingProgress = &fill;
 
-    engine::Image& spinner =
-        SceneKit::Picture(loader, "Preloader", RectTransform::At({0.5f, 0.75f}, {0, 0}, {150, 150}), "ui/disc.png");
+    engine::Image& spinner = SceneKit::Picture(
+        loader, "Preloader", RectTransform::At({0.5f, 0.75f}, {0, 0}, {150, 150}), "ui/disc.png");
     spinner.object().AddComponent<engine::Animator>(SpinAnimation());
     controller.preloader = &spinner.object();
 
-    engine::Button& continueBtn =
-        SceneKit::LabelButton(loader, "ContinueBtn", RectTransform::At({0.5f, 0.75f}, {0, 0}, {640, Theme::buttonHeight}),
-                              Theme::go, "", Theme::textLight);
+    engine::Button& continueBtn = SceneKit::LabelButton(
+        loader, "ContinueBtn", RectTransform::At({0.5f, 0.75f}, {0, 0}, {640, Theme::buttonHeight}),
+        Theme::go, "", Theme::textLight);
     controller.continueBtn = &continueBtn;
     controller.ContinueTextForLocalization = continueBtn.object().Find("Label")->GetComponent<engine::Text>();
     auto& exit = continueBtn.object().AddComponent<engine::Animator>(ContinueExitAnimation());

@@ -1,10 +1,10 @@
 #include "scenes/Overlays.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "ads/NativeInterstitialAdController.h"
-#include "economy/WheelOfFortuneScreenController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
@@ -12,20 +12,18 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/files/PackedFiles.h"
-#include "scenes/Theme.h"
 #include "questions/XmlParserController.h"
 #include "questions/languagesEnum.h"
+#include "scenes/CreditsScreen.h"
 #include "scenes/FunFactScreen.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 #include "shell/ChooseLanguagesScreenController.h"
-#include "shell/MainMenueSettingsSlideBlocker.h"
-#include "ui/SoundsController.h"
 #include "social/AskFriendPart.h"
-#include "social/CreditsScreenController.h"
+#include "ui/SoundsController.h"
 
 using engine::RectTransform;
-using engine::Theme;
 
 namespace {
 
@@ -36,12 +34,23 @@ struct LanguageEntry {
 
 // Each language as it names itself, in the chooser's order.
 const LanguageEntry languages[] = {
-    {languagesEnum::ENGLISH, "English"},     {languagesEnum::FRENCH, "Français"},  {languagesEnum::SPANISH, "Español"},
-    {languagesEnum::RUSSIAN, "Русский"},     {languagesEnum::PORTUGUESE, "Português"}, {languagesEnum::GERMAN, "Deutsch"},
-    {languagesEnum::ARABIC, "العربية"},      {languagesEnum::ITALIAN, "Italiano"}, {languagesEnum::THAI, "ไทย"},
-    {languagesEnum::POLISH, "Polski"},       {languagesEnum::SERBIAN, "Српски"},   {languagesEnum::CROATIAN, "Hrvatski"},
-    {languagesEnum::CHINESE, "中文"},        {languagesEnum::BULGARIAN, "Български"}, {languagesEnum::TURKISH, "Türkçe"},
-    {languagesEnum::KOREAN, "한국어"},       {languagesEnum::JAPANESE, "日本語"},
+    {languagesEnum::ENGLISH, "English"},
+    {languagesEnum::FRENCH, "Français"},
+    {languagesEnum::SPANISH, "Español"},
+    {languagesEnum::RUSSIAN, "Русский"},
+    {languagesEnum::PORTUGUESE, "Português"},
+    {languagesEnum::GERMAN, "Deutsch"},
+    {languagesEnum::ARABIC, "العربية"},
+    {languagesEnum::ITALIAN, "Italiano"},
+    {languagesEnum::THAI, "ไทย"},
+    {languagesEnum::POLISH, "Polski"},
+    {languagesEnum::SERBIAN, "Srpski"},
+    {languagesEnum::CROATIAN, "Hrvatski"},
+    {languagesEnum::CHINESE, "中文"},
+    {languagesEnum::BULGARIAN, "Български"},
+    {languagesEnum::TURKISH, "Türkçe"},
+    {languagesEnum::KOREAN, "한국어"},
+    {languagesEnum::JAPANESE, "日本語"},
 };
 
 engine::PictureHandle Flag(languagesEnum language) {
@@ -57,55 +66,59 @@ engine::SceneObject& Overlay(engine::SceneObject& canvas, const char* name) {
     return object;
 }
 
-engine::Image& OverlayCard(engine::SceneObject& overlay, float height) {
-    SceneKit::Blocker(overlay, "Dim", Theme::dimmer);
-    return SceneKit::Panel(overlay, "Card", RectTransform::At({0.5f, 0.5f}, {0, 0}, {960, height}), Theme::card,
-                           Theme::cornerCard);
-}
-
 engine::Button& CornerClose(engine::SceneObject& card) {
-    engine::Button& close =
-        SceneKit::PlainButton(card, "CloseXBtn", RectTransform::At({1, 0}, {-70, 70}, {110, 110}), Theme::neutral, 55);
-    SceneKit::Picture(close.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {64, 64}), "ui/cross.png", Theme::textDark);
+    engine::Button& close = SceneKit::PlainButton(
+        card, "CloseXBtn", RectTransform::At({1, 0}, {-70, 70}, {110, 110}), Theme::neutral, 55);
+    SceneKit::Picture(close.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {64, 64}),
+                      "ui/cross.png", Theme::textDark);
     return close;
 }
 
 void BuildLanguageChooser(engine::SceneObject& canvas, InterfaceLabels& labels, XmlParserController& texts) {
     engine::SceneObject& overlay = Overlay(canvas, "LanguageChooser");
     auto& chooser = overlay.AddComponent<ChooseLanguagesScreenController>();
-    chooser.dimmedBackground = &SceneKit::PlainButton(overlay, "Dim", RectTransform::Fill(), Theme::dimmer, 0);
-    engine::Image& card = SceneKit::Panel(overlay, "Card", RectTransform::At({0.5f, 0.5f}, {0, 0}, {1000, 1640}), Theme::card,
-                                          Theme::cornerCard);
+    chooser.dimmedBackground =
+        &SceneKit::PlainButton(overlay, "Dim", RectTransform::Fill(), Theme::dimmer, 0);
+    constexpr int columns = 2;
+    constexpr float rowHeight = 150, rowGap = 12, top = 240, columnWidth = 440;
+    constexpr int rows = (std::size(languages) + columns - 1) / columns;
+    // Tall enough for every row of buttons and a margin under the last.
+    constexpr float cardHeight = top + rows * (rowHeight + rowGap) - rowGap + Theme::margin;
+    engine::Image& card =
+        SceneKit::Panel(overlay, "Card", RectTransform::At({0.5f, 0.5f}, {0, 0}, {1000, cardHeight}),
+                        Theme::card, Theme::cornerCard);
     chooser.whiteClickBlockers.push_back(&card.object().AddComponent<engine::Button>());
     labels.Add(SceneKit::Label(card.object(), "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 110}), "",
                                Theme::textHeading, Theme::textDark),
-               InterfaceLabels::chooseLanguage);
+               InterfaceText::ChooseLanguage);
     chooser.closeButtons.push_back(&CornerClose(card.object()));
     chooser.playClickSound = [] { SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK); };
     chooser.playLockedButtonSound = [] { SoundsController::Play(SOUND_IDS::LOCKED_BUTTON_CLICK); };
 
     engine::SceneObject& layout = SceneKit::Child(card.object(), "FullLayout", RectTransform::Fill());
     chooser.fullLayout = &layout;
-    constexpr int columns = 2;
-    constexpr float rowHeight = 150, top = 240, columnWidth = 440;
     int i = 0;
     for (const LanguageEntry& entry : languages) {
         float x = (i % columns - 0.5f) * (columnWidth + Theme::spacing);
-        float y = top + (i / columns) * (rowHeight + 12) + rowHeight / 2;
-        engine::Button& button = SceneKit::PlainButton(layout, std::string("Lang_") + std::string(languagesEnumName(entry.language)),
-                                                       RectTransform::At({0.5f, 0}, {x, y}, {columnWidth, rowHeight - 10}),
-                                                       Theme::cardMuted, Theme::cornerButton);
-        SceneKit::Panel(button.object(), "LangActiveState", RectTransform::Fill(), Theme::primary.WithAlpha(0.45f),
-                        Theme::cornerButton)
+        float y = top + (i / columns) * (rowHeight + rowGap) + rowHeight / 2;
+        engine::Button& button = SceneKit::PlainButton(
+            layout, std::string("Lang_") + std::string(languagesEnumName(entry.language)),
+            RectTransform::At({0.5f, 0}, {x, y}, {columnWidth, rowHeight - 10}), Theme::cardMuted,
+            Theme::cornerButton);
+        SceneKit::Panel(button.object(), "LangActiveState", RectTransform::Fill(),
+                        Theme::primary.WithAlpha(0.45f), Theme::cornerButton)
             .raycastTarget = false;
-        auto& flag = SceneKit::Child(button.object(), "image", RectTransform::At({0, 0.5f}, {80, 0}, {100, 75}))
-                         .AddComponent<engine::Image>();
+        auto& flag =
+            SceneKit::Child(button.object(), "image", RectTransform::At({0, 0.5f}, {80, 0}, {100, 75}))
+                .AddComponent<engine::Image>();
         flag.preserveAspect = true;
         flag.raycastTarget = false;
-        SceneKit::Label(button.object(), "language_localized_name", RectTransform::At({0.5f, 0.5f}, {50, 0}, {300, 100}), "",
-                        Theme::textBody, Theme::textDark);
+        SceneKit::Label(button.object(), "language_localized_name",
+                        RectTransform::At({0.5f, 0.5f}, {50, 0}, {300, 100}), "", Theme::textBody,
+                        Theme::textDark);
         chooser.fullLayoutButtons.push_back(&button);
-        texts.languageLocalizedLabelAndFlagMapper.push_back({entry.language, entry.ownName, Flag(entry.language)});
+        texts.languageLocalizedLabelAndFlagMapper.push_back(
+            {entry.language, entry.ownName, Flag(entry.language)});
         ++i;
     }
 }
@@ -115,26 +128,9 @@ void BuildLanguageChooser(engine::SceneObject& canvas, InterfaceLabels& labels, 
 void BuildOverlays(engine::SceneObject& canvas, InterfaceLabels& labels, XmlParserController& texts) {
     BuildFunFactScreen(canvas, labels);
 
-    engine::SceneObject& wheel = Overlay(canvas, "WheelOfFortune");
-    auto& wheelController = wheel.AddComponent<WheelOfFortuneScreenController>();
-    engine::Image& wheelCard = OverlayCard(wheel, 1300);
-    labels.Add(SceneKit::Label(wheelCard.object(), "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 110}), "",
-                               Theme::textHeading, Theme::textDark),
-               InterfaceLabels::wheelTitle);
-    wheelController.CloseXBtn = &CornerClose(wheelCard.object());
-
-    engine::SceneObject& credits = Overlay(canvas, "Credits");
-    credits.AddComponent<CreditsScreenController>();
-    engine::Image& creditsCard = OverlayCard(credits, 1600);
-    labels.Add(SceneKit::Label(creditsCard.object(), "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 110}), "",
-                               Theme::textHeading, Theme::textDark),
-               InterfaceLabels::credits);
+    BuildCreditsScreen(canvas, labels);
 
     BuildLanguageChooser(canvas, labels, texts);
-
-    engine::SceneObject& slideBlocker = Overlay(canvas, "SettingsSlideBlocker");
-    auto& blocker = slideBlocker.AddComponent<MainMenueSettingsSlideBlocker>();
-    blocker.blockerButton = &SceneKit::PlainButton(slideBlocker, "Blocker", RectTransform::Fill(), Theme::dimmer, 0);
 
     engine::SceneObject& nativeAd = Overlay(canvas, "NativeAd");
     nativeAd.AddComponent<NativeInterstitialAdController>();

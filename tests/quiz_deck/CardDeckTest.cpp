@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "foundation/PlayerPrefsKeys.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Screenshot.h"
-#include "scenes/Theme.h"
 #include "platform/store/Store.h"
+#include "questions/QuestionsController.h"
 #include "quiz/BoxColiderSizeFitter.h"
 #include "quiz/QuestionInputDataCard.h"
 #include "quiz/QuestionInputDataController.h"
 #include "quiz/QuestionWithImageController.h"
-#include "questions/QuestionsController.h"
 #include "quiz_deck/DeckScene.h"
+#include "scenes/Theme.h"
 
 namespace quiz_deck {
 namespace {
@@ -67,7 +68,8 @@ TEST_F(CardDeck, FrontPictureCardRevealsItsPicture) {
     AddTextQuestion("1", "Next");
     Build();
     StartQuestion();
-    const auto* picture = game.Find("Canvas/CardDeck/Card2/WithImage/QuestionImage")->GetComponent<engine::Image>();
+    const auto* picture =
+        game.Find("Canvas/CardDeck/Card2/WithImage/QuestionImage")->GetComponent<engine::Image>();
     ASSERT_TRUE(Shown("Canvas/CardDeck/Card2/WithImage"));
     EXPECT_LT(picture->color.a, 0.5f);
     Advance(1);
@@ -88,7 +90,8 @@ TEST_F(CardDeck, ShowsOneCardForEachQuestionLeftUpToItsSize) {
         SCOPED_TRACE(c.left);
         FinishAllBut(c.left);
         StartQuestion();
-        for (int place = 0; place < 3; ++place) EXPECT_EQ(CardAt(place).object().activeSelf(), c.shown[place]) << place;
+        for (int place = 0; place < 3; ++place)
+            EXPECT_EQ(CardAt(place).object().activeSelf(), c.shown[place]) << place;
         EXPECT_EQ(TextOf(ShownFacePath(front) + "/Number"), "QUESTION " + std::to_string(6 - c.left) + "/5");
     }
 }
@@ -154,15 +157,18 @@ TEST_F(CardDeck, TheLastQuestionThrownRecyclesNoCardIntoView) {
     for (int place = 0; place < 3; ++place) EXPECT_FALSE(CardAt(place).object().activeSelf()) << place;
 }
 
-// A bonus due still leads to the fun fact while the cards have no bonus step of their own.
-TEST_F(CardDeck, ABonusDueGoesOnToTheFunFact) {
+// A streak bonus opens its in-a-row dialog instead of the fun fact.
+TEST_F(CardDeck, AStreakBonusOpensTheInARowDialog) {
     BuildWithQuestions(5);
     QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow = 2;
+    DialogMode opened = DialogMode::NotEnoughLives;
+    ShellLinks::links.activateDialog = [&opened](DialogMode mode) { opened = mode; };
     StartQuestion();
     Answer(true);
     FinishFeedback();
     EXPECT_EQ(QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow, 3);
-    EXPECT_TRUE(FunFactShown());
+    EXPECT_EQ(opened, DialogMode::AndroidHintTest3inRowDialog);
+    EXPECT_FALSE(FunFactShown());
 }
 
 TEST_F(CardDeck, CheckBonusKeepsTheStreakAndFindsTheBonusDue) {
@@ -206,7 +212,7 @@ TEST_F(CardDeck, SmoothMovementGrowsACardIntoItsPlace) {
     StartQuestion();
     QuestionInputDataCard& card = CardAt(0);
     const QuestionCard& place = deck().QuestionCards[0];
-    card.PutInPlace({&card, 0.5f, 0, engine::Theme::wrong});
+    card.PutInPlace({&card, 0.5f, 0, Theme::wrong});
     card.MoveTowards(place);
 
     std::vector<float> distances;

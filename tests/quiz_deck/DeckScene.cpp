@@ -6,31 +6,31 @@
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
-#include "scenes/Theme.h"
 #include "platform/store/Store.h"
 #include "questions/Language.h"
 #include "questions/QuestionMultipleChoiseImageModel.h"
 #include "questions/QuestionMultipleChoiseTextModel.h"
+#include "questions/QuestionsController.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionInputDataCard.h"
 #include "quiz/QuestionInputDataController.h"
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
-#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
-#include "scenes/GameAssembly.h"
 #include "scenes/CardDeck.h"
 #include "scenes/FunFactScreen.h"
+#include "scenes/GameAssembly.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/QuestionArea.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 #include "shell/DialogsController.h"
 #include "shell/EscapeController.h"
 #include "shell/HeaderController.h"
 #include "shell/ScreenController.h"
-#include "ui/SoundsController.h"
 #include "social/FunFactScreenController.h"
 #include "support/TestBank.h"
+#include "ui/SoundsController.h"
 
 namespace quiz_deck {
 
@@ -51,7 +51,6 @@ std::unique_ptr<Model> MultipleChoise(const std::string& id, const std::string& 
 DeckScene::DeckScene() {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     audio = std::make_unique<engine::AudioService>();
-    ResetQuizState();
 }
 
 DeckScene::~DeckScene() {
@@ -67,7 +66,8 @@ QuestionModel& DeckScene::AddTextQuestion(const std::string& id, const std::stri
 }
 
 QuestionModel& DeckScene::AddImageQuestion(const std::string& id, const std::string& text) {
-    return Add(MultipleChoise<QuestionMultipleChoiseImageModel>(id, text), QuestionType::guessThePicture_JSON);
+    return Add(MultipleChoise<QuestionMultipleChoiseImageModel>(id, text),
+               QuestionType::guessThePicture_JSON);
 }
 
 void DeckScene::Build() {
@@ -80,14 +80,13 @@ void DeckScene::Build() {
         root.rect() = engine::RectTransform::Fill();
         auto& sounds = root.AddChild("Sounds").AddComponent<SoundsController>();
         for (int id = 0; id <= static_cast<int>(SOUND_IDS::CARD_THROW); ++id)
-            sounds.GameSounds.push_back(
-                {audio->CreateSource("sounds/clip" + std::to_string(id) + ".ogg", {}), static_cast<SOUND_IDS>(id),
-                 false, false});
+            sounds.GameSounds.push_back({audio->CreateSource("sounds/clip" + std::to_string(id) + ".ogg", {}),
+                                         static_cast<SOUND_IDS>(id), false, false});
 
         engine::SceneObject& canvas = SceneKit::Child(root, "Canvas", engine::RectTransform::Fill());
         canvas.AddComponent<engine::Canvas>();
-        SceneKit::Picture(canvas, "Background", engine::RectTransform::Fill(), "ui/background.png").preserveAspect =
-            false;
+        SceneKit::Picture(canvas, "Background", engine::RectTransform::Fill(), "ui/background.png")
+            .preserveAspect = false;
         engine::SceneObject& shell = root.AddChild("Shell");
         shell.AddComponent<ScreenController>();
         shell.AddComponent<EscapeController>();
@@ -96,7 +95,7 @@ void DeckScene::Build() {
         dialogs.dialogContainer->SetActive(false);
 
         InterfaceLabels labels;
-        QuestionScreens& screens = BuildQuestionScreens(canvas);
+        BuildQuestionScreens(canvas);
         BuildCardDeck(canvas);
         BuildFunFactScreen(canvas, labels);
         auto& headers = SceneKit::Child(canvas, "Headers", engine::RectTransform::Fill())

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
-#include "quiz/Hint_Skip_AskFriendController.h"
 #include "questions/QuestionsController.h"
+#include "quiz/Hint_Skip_AskFriendController.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "shell/DialogsController.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ TEST_P(HintLooks, FollowTheHintsLeftAndTheVideoOffer) {
     EXPECT_EQ(Shown(kBar + "/HintBtn/HintBckg"), c.faceShown);
     EXPECT_EQ(Shown(kBar + "/HintBtn/HintBckg/Badge/NumOfLeftHints"), c.countShown);
     EXPECT_EQ(Shown(kBar + "/HintBtn/HintBckg/Badge/HintIcon"), c.videoIconShown);
-    if (c.countShown)
+    if (c.countShown) {
         EXPECT_EQ(TextOf(kBar + "/HintBtn/HintBckg/Badge/NumOfLeftHints"), std::to_string(c.hints));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,6 +119,12 @@ TEST_F(HelpBar, AskingAFriendMakesThePictureAndCostsNothing) {
     EXPECT_EQ(LastEffect(), "HELP_CLICKED");
     EXPECT_EQ(Lives(), 10);
     EXPECT_EQ(Hint_Life_Skip_Controller::ReturnNumberOfHints(), 10);
+}
+
+TEST_F(HelpBar, NoFriendIsOfferedWithoutAPictureToSend) {
+    SetUpTrueFalse();
+    EXPECT_FALSE(Shown(kBar + "/AskFriendBtn"));
+    EXPECT_TRUE(Shown(kBar + "/SkipBtn"));
 }
 
 }  // namespace

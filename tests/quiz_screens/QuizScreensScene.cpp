@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/CommunicationController.h"
 #include "foundation/DeveloperMode.h"
 #include "foundation/PlayerPrefsKeys.h"
@@ -11,30 +10,31 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/media/AudioSource.h"
-#include "scenes/Theme.h"
 #include "platform/store/Store.h"
 #include "questions/Language.h"
 #include "questions/QuestionMultipleChoiseImageModel.h"
 #include "questions/QuestionMultipleChoiseTextModel.h"
 #include "questions/QuestionTrueFalseModel.h"
 #include "questions/QuestionTypeTextModel.h"
+#include "questions/QuestionsController.h"
 #include "questions/XmlParserController.h"
 #include "quiz/Hint_Skip_AskFriendController.h"
 #include "quiz/QuestionScreenController.h"
-#include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
-#include "scenes/GameAssembly.h"
-#include "quiz_screens/RecordingDeck.h"
 #include "quiz/UserInputBlockerController.h"
+#include "quiz_screens/RecordingDeck.h"
+#include "scenes/GameAssembly.h"
+#include "scenes/GameSounds.h"
 #include "scenes/QuestionArea.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 #include "shell/DialogsController.h"
 #include "shell/EscapeController.h"
 #include "shell/HeaderController.h"
 #include "shell/ScreenController.h"
-#include "ui/SoundsController.h"
-#include "scenes/GameSounds.h"
 #include "support/TestBank.h"
+#include "ui/Hint_Life_Skip_Controller.h"
+#include "ui/SoundsController.h"
 
 namespace quiz_screens {
 
@@ -69,7 +69,6 @@ QuizScreensScene::QuizScreensScene() {
     // No sound device: every sound goes on until it is stopped or cut by the next effect.
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     audio = std::make_unique<engine::AudioService>();
-    ResetQuizState();
 }
 
 QuizScreensScene::~QuizScreensScene() {
@@ -138,7 +137,7 @@ void QuizScreensScene::Build(Options options) {
         shell.AddComponent<EscapeController>();
         auto& headers = SceneKit::Child(canvas, "Headers", engine::RectTransform::Fill())
                             .AddComponent<HeaderController>();
-        QuestionScreens& screens = BuildQuestionScreens(canvas);
+        BuildQuestionScreens(canvas);
         QuestionsHeaderController& questionsHeader = BuildQuestionsHeader(headers.object());
         headers.questionsHeader = &questionsHeader;
         BuildUserInputBlocker(canvas);
@@ -147,8 +146,7 @@ void QuizScreensScene::Build(Options options) {
         engine::SceneObject& container = SceneKit::Child(canvas, "Dialogs", engine::RectTransform::Fill());
         auto& dialogsController = shell.AddComponent<DialogsController>();
         dialogsController.dialogContainer = &container;
-        dialogsController.DialogBackgroundBtn =
-            &SceneKit::Blocker(container, "Background", engine::Theme::dimmer);
+        dialogsController.DialogBackgroundBtn = &SceneKit::Blocker(container, "Background", Theme::dimmer);
         for (auto mode : {DialogsController::DialogMode::AndroidHintTestNotEnoughLives,
                           DialogsController::DialogMode::WatchVideoAdDialog}) {
             engine::SceneObject& object = SceneKit::Child(
@@ -174,9 +172,18 @@ void QuizScreensScene::Build(Options options) {
     game.Frame();
 }
 
-void QuizScreensScene::StartQuestion() {
+void QuizScreensScene::BeginQuestion() {
     QuestionsController::StartNewQuestion(false);
     game.Frame();
+}
+
+void QuizScreensScene::StartQuestion() {
+    BeginQuestion();
+    // Taps reach only what is on screen: the answer input has to rise into its place first.
+    const QuestionScreenController* screen = QuestionScreenController::FindActiveQuestionScreenController();
+    const engine::SceneObject* input = screen ? screen->questionScreenAnimWrapper : nullptr;
+    for (int frame = 0; input && input->rect().anchoredPosition.y != 0 && frame < 120; ++frame) game.Frame();
+    ASSERT_TRUE(!input || input->rect().anchoredPosition.y == 0) << "the answer input did not arrive";
 }
 
 std::string QuizScreensScene::ScreenPath(const std::string& screen, const std::string& part) {

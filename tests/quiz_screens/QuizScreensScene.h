@@ -10,9 +10,9 @@
 #include "platform/media/AudioService.h"
 #include "questions/QuestionModel.h"
 #include "quiz/QuestionScreens.h"
+#include "support/GameHarness.h"
 #include "ui/AbstractDialog.h"
 #include "ui/SOUND_IDS.h"
-#include "support/GameHarness.h"
 
 class QuestionsHeaderController;
 class SoundsController;
@@ -58,7 +58,11 @@ public:
     QuestionModel& AddTrueFalseQuestion(const std::string& key, bool answer);
     QuestionModel& AddTypeTextQuestion(const std::string& key, const std::string& answer);
 
-    // Starts the question at the current position, as the play button does.
+    // Starts the question at the current position, as the play button does, and steps one frame:
+    // the clock runs, the answer input is still rising from below the screen.
+    void BeginQuestion();
+    // BeginQuestion, then the frames until the answer input has risen into its place (about half a
+    // second of the question's time), so that taps reach it.
     void StartQuestion();
 
     // The player's clicks and the clock.

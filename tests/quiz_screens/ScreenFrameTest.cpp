@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionTrueFalseController.h"
-#include "questions/QuestionsController.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "quiz_screens/RecordingDeck.h"
 
@@ -53,7 +53,7 @@ TEST_F(ScreenFrame, AModeHidesTheQuestionAreaThenSetsUpTheDeckShowsItsScreenAndT
 }
 
 TEST_F(ScreenFrame, TheAnswerInputRisesIntoViewAndSlidesAwayWhenTheCardsChange) {
-    StartQuestion();
+    BeginQuestion();
     EXPECT_GT(InputHeight(), 1000) << "it starts below the screen";
     Advance(0.6);
     EXPECT_FLOAT_EQ(InputHeight(), 0);

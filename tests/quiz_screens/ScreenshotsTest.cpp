@@ -7,11 +7,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/media/Picture.h"
 #include "platform/render/Screenshot.h"
-#include "scenes/Theme.h"
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "quiz_screens/TypeTextKeys.h"
+#include "scenes/Theme.h"
 
 namespace {
 
@@ -95,14 +95,15 @@ TEST_P(Screenshots, EachScreenDrawsItsInputHeaderAndHelpBar) {
         std::filesystem::create_directories(folder);
         picture->SavePng(std::string(folder) + "/" + c.name + ".png");
     }
-    EXPECT_TRUE(Near(Rgb(*picture, 540, 6), Hex(engine::Theme::headerBar))) << "the header bar is on top";
-    EXPECT_TRUE(Near(Rgb(*picture, 70, 1780), Hex(engine::Theme::hint))) << "the hint button, in place";
-    EXPECT_TRUE(Near(Rgb(*picture, 540 - 68, 95), Hex(engine::Theme::timerFill)))
-        << "the running timer's ring";
-    if (screen == "QuestionTrueFalse")
+    EXPECT_TRUE(Near(Rgb(*picture, 540, 6), Hex(Theme::headerBar))) << "the header bar is on top";
+    EXPECT_TRUE(Near(Rgb(*picture, 70, 1780), Hex(Theme::hint))) << "the hint button, in place";
+    EXPECT_TRUE(Near(Rgb(*picture, 540 - 68, 95), Hex(Theme::timerFill))) << "the running timer's ring";
+    if (screen == "QuestionTrueFalse") {
         EXPECT_TRUE(Near(Rgb(*picture, 100, 1300), 0xffffff)) << "the true button";
-    if (screen == "QuestionMultipleChoiseImage")
+    }
+    if (screen == "QuestionMultipleChoiseImage") {
         EXPECT_TRUE(Near(Rgb(*picture, 70, 1150), 0xffffff)) << "an answer";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourScreensTwoLanguages, Screenshots,

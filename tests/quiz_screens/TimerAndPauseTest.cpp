@@ -8,8 +8,8 @@
 #include "platform/engine/Broadcast.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
-#include "quiz/QuestionScreens.h"
 #include "questions/QuestionsController.h"
+#include "quiz/QuestionScreens.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "quiz_screens/QuizScreensScene.h"
 #include "shell/DialogsController.h"
@@ -28,12 +28,20 @@ class TimerAndPause : public QuizScreensScene {
 public:
     QuestionModel* question = nullptr;
 
-    void SetUpTrueFalse(int remainingMs = 30000) {
+    void BuildTrueFalse(int remainingMs) {
         question = &AddTrueFalseQuestion("1", true);
         question->RemainingQuestionTime(remainingMs);
         AddTrueFalseQuestion("2", false);
         Build();
+    }
+    void SetUpTrueFalse(int remainingMs = 30000) {
+        BuildTrueFalse(remainingMs);
         StartQuestion();
+    }
+    // For the clock's own tests: from the frame the question starts in.
+    void BeginTrueFalse(int remainingMs = 30000) {
+        BuildTrueFalse(remainingMs);
+        BeginQuestion();
     }
     // Lets the resume screen grow in, then clicks one of its buttons.
     void ClickOnResumeScreen(const std::string& button) {
@@ -50,7 +58,7 @@ public:
 };
 
 TEST_F(TimerAndPause, CountsDownOnTheGameClockInWholeMillisecondsAtMostEvery50ms) {
-    SetUpTrueFalse();
+    BeginTrueFalse();
     EXPECT_EQ(TextOf(kSeconds), "30");
     EXPECT_GT(header().timerValue_ms, 29950);
     EXPECT_FLOAT_EQ(header().RadialImage->fillAmount, header().timerValue_ms / 30000.0f);
@@ -79,15 +87,16 @@ TEST_F(TimerAndPause, CountsDownOnTheGameClockInWholeMillisecondsAtMostEvery50ms
 }
 
 TEST_F(TimerAndPause, TheSecondsShowOneUntilTheTimeIsUpAndZeroAfter) {
-    SetUpTrueFalse(1200);
+    BeginTrueFalse(1200);
     EXPECT_EQ(TextOf(kSeconds), "2");
     while (header().timerValue_ms > 0 &&
            QuestionsController::currentQuestion->Question_State() == QuestionState::QuestionUnanswered) {
         game.Frame();
         const bool open =
             QuestionsController::currentQuestion->Question_State() == QuestionState::QuestionUnanswered;
-        if (open && header().timerValue_ms <= 1000)
+        if (open && header().timerValue_ms <= 1000) {
             EXPECT_EQ(TextOf(kSeconds), "1") << header().timerValue_ms;
+        }
     }
     Advance(0.2);
     EXPECT_EQ(QuestionsController::currentQuestion->Question_State(), QuestionState::QuestionTimedOut);
@@ -96,7 +105,7 @@ TEST_F(TimerAndPause, TheSecondsShowOneUntilTheTimeIsUpAndZeroAfter) {
 }
 
 TEST_F(TimerAndPause, TheWarningSoundStartsAtTenSecondsStopsWithAPauseAndStartsAgainAfterIt) {
-    SetUpTrueFalse(10300);
+    BeginTrueFalse(10300);
     EXPECT_FALSE(SoundPlaying(SOUND_IDS::TIMER));
     Advance(0.2);
     EXPECT_FALSE(SoundPlaying(SOUND_IDS::TIMER)) << "more than 10 s are left";

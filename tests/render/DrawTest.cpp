@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -44,7 +45,8 @@ TEST(Draw, PanelColourIsItsColourTimesTintOverWhatIsBelow) {
         Image& panel = Screen::Panel(screen.canvas(), "Panel", {200, 300, 400, 200}, c.color);
         panel.tint = c.tint;
         auto picture = screen.Render();
-        EXPECT_TRUE(Near(Rgb(*picture, 400, 400), c.expected)) << c.what << ": " << Hex(Rgb(*picture, 400, 400));
+        EXPECT_TRUE(Near(Rgb(*picture, 400, 400), c.expected))
+            << c.what << ": " << Hex(Rgb(*picture, 400, 400));
         EXPECT_TRUE(Near(Rgb(*picture, 100, 100), 0xffffff)) << c.what << ": outside the panel";
     }
 }
@@ -88,15 +90,63 @@ TEST(Draw, FillsLeaveTheRestEmpty) {
         std::vector<std::pair<int, int>> empty;
     };
     const Case cases[] = {
-        {"horizontal half", Image::FillMethod::Horizontal, 0.5f, true, false, {{120, 300}, {290, 300}}, {{310, 300}, {480, 300}}},
-        {"horizontal rounded", Image::FillMethod::Horizontal, 0.5f, true, true, {{150, 300}, {290, 300}}, {{310, 300}, {450, 300}}},
+        {"horizontal half",
+         Image::FillMethod::Horizontal,
+         0.5f,
+         true,
+         false,
+         {{120, 300}, {290, 300}},
+         {{310, 300}, {480, 300}}},
+        {"horizontal rounded",
+         Image::FillMethod::Horizontal,
+         0.5f,
+         true,
+         true,
+         {{150, 300}, {290, 300}},
+         {{310, 300}, {450, 300}}},
         {"horizontal none", Image::FillMethod::Horizontal, 0, true, false, {}, {{105, 300}, {300, 300}}},
-        {"vertical from the bottom", Image::FillMethod::Vertical, 0.25f, true, false, {{300, 480}}, {{300, 380}, {300, 120}}},
-        {"radial quarter clockwise", Image::FillMethod::Radial360, 0.25f, true, false, {{400, 200}}, {{200, 200}, {200, 400}, {400, 400}}},
-        {"radial quarter counterclockwise", Image::FillMethod::Radial360, 0.25f, false, false, {{200, 200}}, {{400, 200}, {200, 400}, {400, 400}}},
-        {"radial half", Image::FillMethod::Radial360, 0.5f, true, false, {{400, 200}, {400, 400}}, {{200, 200}, {200, 400}}},
-        {"radial three quarters", Image::FillMethod::Radial360, 0.75f, true, false, {{400, 200}, {400, 400}, {200, 400}}, {{200, 200}}},
-        {"radial full", Image::FillMethod::Radial360, 1, true, false, {{110, 110}, {490, 490}, {110, 490}, {490, 110}}, {}},
+        {"vertical from the bottom",
+         Image::FillMethod::Vertical,
+         0.25f,
+         true,
+         false,
+         {{300, 480}},
+         {{300, 380}, {300, 120}}},
+        {"radial quarter clockwise",
+         Image::FillMethod::Radial360,
+         0.25f,
+         true,
+         false,
+         {{400, 200}},
+         {{200, 200}, {200, 400}, {400, 400}}},
+        {"radial quarter counterclockwise",
+         Image::FillMethod::Radial360,
+         0.25f,
+         false,
+         false,
+         {{200, 200}},
+         {{400, 200}, {200, 400}, {400, 400}}},
+        {"radial half",
+         Image::FillMethod::Radial360,
+         0.5f,
+         true,
+         false,
+         {{400, 200}, {400, 400}},
+         {{200, 200}, {200, 400}}},
+        {"radial three quarters",
+         Image::FillMethod::Radial360,
+         0.75f,
+         true,
+         false,
+         {{400, 200}, {400, 400}, {200, 400}},
+         {{200, 200}}},
+        {"radial full",
+         Image::FillMethod::Radial360,
+         1,
+         true,
+         false,
+         {{110, 110}, {490, 490}, {110, 490}, {490, 110}},
+         {}},
     };
     for (const Case& c : cases) {
         Screen screen;
@@ -129,6 +179,40 @@ TEST(Draw, RadialFillOfAPictureShowsThePicturesPixels) {
     EXPECT_TRUE(Near(Rgb(*drawn, 450, 200), 0x2ec27e, 6)) << Hex(Rgb(*drawn, 450, 200));
     EXPECT_TRUE(Near(Rgb(*drawn, 450, 400), 0xff0000, 6)) << Hex(Rgb(*drawn, 450, 400));
     EXPECT_TRUE(Near(Rgb(*drawn, 150, 300), black));
+}
+
+TEST(Draw, RadialFillOfAPictureShowsItsSweepAtEveryAmountAndScale) {
+    // A timer ring: a picture swept clockwise from the top, drawn at scales around one to one,
+    // where the texels of the picture and the pixels of the target almost match.
+    auto picture = std::make_shared<engine::Picture>(*engine::Picture::Solid(256, 256, 0xffffffff));
+    const float amounts[] = {1, 0.97f, 0.75f, 0.5f, 0.3f, 0.1f, 0.02f};
+    const int widths[] = {1080, 1102, 1100, 540};  // the target's width; 1102/1080 = 1.02
+    const float sizes[] = {261, 251};              // the ring's size on the canvas; the picture is 256 texels
+    constexpr float pi = 3.14159265f;
+    for (int width : widths)
+        for (float size : sizes) {
+            Screen screen;
+            Image& ring =
+                Screen::Panel(screen.canvas(), "Ring", {400, 400, size, size}, Color::Rgb(0xffd23f));
+            ring.picture = picture;
+            ring.fillMethod = Image::FillMethod::Radial360;
+            for (float amount : amounts) {
+                ring.fillAmount = amount;
+                auto drawn = screen.Render(width, width * 1920 / 1080);
+                float k = width / 1080.f;
+                float cx = (400 + size / 2) * k, cy = (400 + size / 2) * k, r = size * 0.35f * k;
+                for (int step = 0; step < 100; ++step) {
+                    float turn = (step + 0.5f) / 100;  // clockwise from the top, in turns
+                    if (std::abs(turn - amount) < 0.02f) continue;
+                    int x = static_cast<int>(cx + r * std::sin(turn * 2 * pi));
+                    int y = static_cast<int>(cy - r * std::cos(turn * 2 * pi));
+                    bool filled = Near(Rgb(*drawn, x, y), 0xffd23f, 8);
+                    ASSERT_EQ(filled, turn < amount)
+                        << "amount " << amount << ", target width " << width << ", size " << size << ", at "
+                        << turn << " turn " << Hex(Rgb(*drawn, x, y));
+                }
+            }
+        }
 }
 
 TEST(Draw, MaskClipsItsDescendantsAndScrollingMovesThem) {
@@ -169,7 +253,9 @@ TEST(Draw, OrderFollowsCanvasesThenTheTree) {
     Image& dialog = Screen::Panel(overlay, "Dialog", {300, 0, 400, 400}, Color::Rgb(0xffffff));
     Screen::Panel(dialog.object(), "Child", {0, 0, 100, 100}, Color::Rgb(0x000080));
     Screen::Panel(dialog.object(), "LaterChild", {50, 0, 100, 100}, Color::Rgb(0x800000));
-    Screen::Panel(screen.canvas(), "Inactive", {800, 0, 200, 200}, Color::Rgb(0xff00ff)).object().SetActive(false);
+    Screen::Panel(screen.canvas(), "Inactive", {800, 0, 200, 200}, Color::Rgb(0xff00ff))
+        .object()
+        .SetActive(false);
 
     auto picture = screen.Render();
     EXPECT_TRUE(Near(Rgb(*picture, 500, 500), 0x3d8bfd)) << "the lower canvas is under";
@@ -201,7 +287,8 @@ TEST(Draw, PicturesFromPngAndJpegAreStretchedOrFitted) {
     auto solid = engine::Picture::Solid(40, 20, 0xff6b6bff);
     ASSERT_TRUE(solid->SavePng((folder / "made.png").string()));
     std::ifstream png(folder / "made.png", std::ios::binary);
-    auto pngPicture = engine::Picture::Decode(std::string(std::istreambuf_iterator<char>(png), {}), "made.png");
+    auto pngPicture =
+        engine::Picture::Decode(std::string(std::istreambuf_iterator<char>(png), {}), "made.png");
     ASSERT_NE(pngPicture, nullptr);
     auto jpeg = screen.engine().packedFiles().ReadAll("LocalQuestionImages/QA_JSON_ID_1.jpg");
     ASSERT_TRUE(jpeg);

@@ -48,7 +48,8 @@ public:
         object.rect().sizeDelta = {r.width, r.height};
         return object;
     }
-    static engine::Image& Panel(engine::SceneObject& parent, std::string name, engine::Rect r, engine::Color color) {
+    static engine::Image& Panel(engine::SceneObject& parent, std::string name, engine::Rect r,
+                                engine::Color color) {
         auto& image = Place(parent, std::move(name), r).AddComponent<engine::Image>();
         image.color = color;
         return image;
@@ -77,7 +78,8 @@ inline uint32_t Rgb(const engine::Picture& picture, int x, int y) {
 // Whether two colours differ by at most `tolerance` in each channel.
 inline bool Near(uint32_t a, uint32_t b, int tolerance = 3) {
     for (int shift : {16, 8, 0})
-        if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > tolerance)
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) >
+            tolerance)
             return false;
     return true;
 }

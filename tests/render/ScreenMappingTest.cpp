@@ -94,7 +94,8 @@ TEST(ScreenMapping, HitTestingAScaledWindowFindsWhatIsDrawnUnderThePointer) {
     for (int y = 600; y < 720; y += 4)
         for (int x = 0; x < 432; x += 4) {
             bool drawn = Near(Rgb(*picture, x, y), 0xffb627);
-            engine::Graphic* hit = screen.engine().input().HitTest(renderer->PixelToCanvas({x + 0.5f, y + 0.5f}));
+            engine::Graphic* hit =
+                screen.engine().input().HitTest(renderer->PixelToCanvas({x + 0.5f, y + 0.5f}));
             // the rectangle's edges may round either way; look inside them
             if (x % 40 == 0 || y % 40 == 0) continue;
             EXPECT_EQ(hit == &face, drawn) << "pixel " << x << "," << y << " " << Hex(Rgb(*picture, x, y));

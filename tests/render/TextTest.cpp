@@ -166,8 +166,9 @@ TEST(Text, BestFitShrinksAWordRatherThanCuttingIt) {
         const int inside =
             CountNot(*picture, black, label.x, label.y, label.x + label.width, label.y + label.height);
         EXPECT_GT(inside, 300);
-        if (c.bestFit)
+        if (c.bestFit) {
             EXPECT_EQ(CountNot(*picture, black, 0, 0, 1080, 1920), inside) << "ink outside the label";
+        }
         if (testing::Test::HasFailure()) picture->SavePng(testing::TempDir() + "best-fit-" + c.word + ".png");
     }
 }

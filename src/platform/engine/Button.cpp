@@ -19,7 +19,9 @@ void Button::LateUpdate() {
     if (targetGraphic) targetGraphic->tint = CurrentTint();
 }
 
-void Button::OnPointerDown(Vec2) { pressed_ = interactable_; }
+void Button::OnPointerDown(Vec2) {
+    pressed_ = interactable_;
+}
 
 void Button::OnPointerUp(Vec2, bool over) {
     bool wasPressed = pressed_;

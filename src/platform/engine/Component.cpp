@@ -17,7 +17,9 @@ void Component::SetEnabled(bool enabled) {
         RunDisable();
 }
 
-bool Component::IsActiveAndEnabled() const { return live_ && !destroyed_; }
+bool Component::IsActiveAndEnabled() const {
+    return live_ && !destroyed_;
+}
 
 void Component::RunEnable() {
     if (live_ || destroyed_) return;
@@ -32,18 +34,31 @@ void Component::RunDisable() {
     Engine::Guarded("OnDisable", [this] { OnDisable(); });
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return object_->engine().StartRoutine(*this, std::move(routine)); }
-void Component::StopRoutine(RoutineId id) { object_->engine().StopRoutine(id); }
-void Component::StopAllRoutines() { object_->engine().StopRoutines(*this); }
+RoutineId Component::StartRoutine(Routine routine) {
+    return object_->engine().StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(RoutineId id) {
+    object_->engine().StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    object_->engine().StopRoutines(*this);
+}
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> call) {
     object_->engine().Invoke(*this, name, seconds, -1, std::move(call));
 }
-void Component::InvokeRepeating(const std::string& name, float first, float interval, std::function<void()> call) {
+void Component::InvokeRepeating(const std::string& name, float first, float interval,
+                                std::function<void()> call) {
     object_->engine().Invoke(*this, name, first, interval, std::move(call));
 }
-void Component::CancelInvoke(const std::string& name) { object_->engine().CancelInvoke(*this, &name); }
-void Component::CancelInvoke() { object_->engine().CancelInvoke(*this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return object_->engine().IsInvoking(*this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    object_->engine().CancelInvoke(*this, &name);
+}
+void Component::CancelInvoke() {
+    object_->engine().CancelInvoke(*this, nullptr);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return object_->engine().IsInvoking(*this, name);
+}
 
 }  // namespace engine

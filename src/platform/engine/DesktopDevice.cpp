@@ -28,10 +28,10 @@ NetworkReachability DesktopDevice::internetReachability() const {
 
 std::string DesktopDevice::systemLanguage() const {
     static const std::map<std::string, std::string> names = {
-        {"en", "English"},    {"fr", "French"},   {"es", "Spanish"},  {"ru", "Russian"}, {"pt", "Portuguese"},
-        {"de", "German"},     {"ar", "Arabic"},   {"it", "Italian"},  {"th", "Thai"},    {"pl", "Polish"},
-        {"sr", "Serbian"},    {"hr", "Croatian"}, {"zh", "Chinese"},  {"bg", "Bulgarian"},
-        {"tr", "Turkish"},    {"ko", "Korean"},   {"ja", "Japanese"},
+        {"en", "English"}, {"fr", "French"},   {"es", "Spanish"}, {"ru", "Russian"},   {"pt", "Portuguese"},
+        {"de", "German"},  {"ar", "Arabic"},   {"it", "Italian"}, {"th", "Thai"},      {"pl", "Polish"},
+        {"sr", "Serbian"}, {"hr", "Croatian"}, {"zh", "Chinese"}, {"bg", "Bulgarian"}, {"tr", "Turkish"},
+        {"ko", "Korean"},  {"ja", "Japanese"},
     };
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);

@@ -11,6 +11,7 @@
 #include "platform/engine/DesktopDevice.h"
 #include "platform/engine/RoutineContext.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/files/DataFiles.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/store/Store.h"
 
@@ -51,13 +52,18 @@ Engine::Engine(EngineConfig config)
     std::filesystem::create_directories(dataFolder_);
     store_ = std::make_unique<Store>(dataFolder_ / "store.sqlite3");
     packedFiles_ = std::make_unique<PackedFiles>(config.packedRoot);
+    dataFiles_ = std::make_unique<DataFiles>(dataFolder_);
     current_ = this;
     scenes_ = std::make_unique<SceneManager>(*this);
     input_ = std::make_unique<Input>(*this);
 }
 
+void Engine::DestroyAllObjects() {
+    scenes_.reset();  // destroys every object, running OnDisable and OnDestroy
+}
+
 Engine::~Engine() {
-    scenes_.reset();  // destroys every object, running OnDestroy
+    DestroyAllObjects();
     for (auto& r : routines_)
         if (r->top) r->top.destroy();
     routines_.clear();
@@ -69,7 +75,13 @@ Engine& Engine::Get() {
     return *current_;
 }
 
-bool Engine::Exists() { return current_ != nullptr; }
+bool Engine::Exists() {
+    return current_ != nullptr;
+}
+
+void Engine::ReplaceDataFiles(std::unique_ptr<DataFiles> files) {
+    if (files) dataFiles_ = std::move(files);
+}
 
 void Engine::SetScreenSize(int width, int height) {
     screenWidth_ = std::max(1, width);
@@ -77,7 +89,10 @@ void Engine::SetScreenSize(int width, int height) {
 }
 
 Rect Engine::canvasRect() const {
-    return {0, 0, referenceWidth, referenceWidth * static_cast<float>(screenHeight_) / screenWidth_};
+    // The width matched on screens as tall as the reference or taller, the extra height given to the
+    // layout; the height matched on wider screens, where the renderer centres the reference width.
+    float heightAtWidth = referenceWidth * static_cast<float>(screenHeight_) / screenWidth_;
+    return {0, 0, referenceWidth, std::max(referenceHeight, heightAtWidth)};
 }
 
 void Engine::Guarded(const char* what, const std::function<void()>& call) {
@@ -138,13 +153,15 @@ void Engine::EndBuild(SceneObject& root) {
 void Engine::SendApplicationPause(bool paused) {
     CollectComponents();
     for (Component* c : frameComponents_)
-        if (c->IsActiveAndEnabled()) Guarded("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        if (c->IsActiveAndEnabled())
+            Guarded("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
     CollectComponents();
     for (Component* c : frameComponents_)
-        if (c->IsActiveAndEnabled()) Guarded("OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+        if (c->IsActiveAndEnabled())
+            Guarded("OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
 }
 
 namespace {
@@ -215,7 +232,8 @@ RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
         handle.destroy();
         return 0;
     }
-    auto running = std::make_unique<RunningRoutine>(RunningRoutine{nextRoutineId_++, &owner, handle, {}, false});
+    auto running =
+        std::make_unique<RunningRoutine>(RunningRoutine{nextRoutineId_++, &owner, handle, {}, false});
     running->frame.waiting = handle;
     RunningRoutine& r = *running;
     routines_.push_back(std::move(running));
@@ -272,8 +290,10 @@ void Engine::ResumeRoutines(RoutinePhase phase) {
     std::erase_if(routines_, [](const auto& r) { return r->dead; });
 }
 
-void Engine::Invoke(Component& owner, std::string name, double first, double interval, std::function<void()> call) {
-    invokes_.push_back({&owner, std::move(name), time_.time_ + std::max(0.0, first), interval, std::move(call)});
+void Engine::Invoke(Component& owner, std::string name, double first, double interval,
+                    std::function<void()> call) {
+    invokes_.push_back(
+        {&owner, std::move(name), time_.time_ + std::max(0.0, first), interval, std::move(call)});
 }
 
 void Engine::CancelInvoke(const Component& owner, const std::string* name) {
@@ -282,8 +302,9 @@ void Engine::CancelInvoke(const Component& owner, const std::string* name) {
 }
 
 bool Engine::IsInvoking(const Component& owner, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const PendingInvoke& i) { return i.owner == &owner && i.name == name && !i.cancelled; });
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& i) {
+        return i.owner == &owner && i.name == name && !i.cancelled;
+    });
 }
 
 void Engine::RunInvokes() {

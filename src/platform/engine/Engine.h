@@ -17,16 +17,17 @@
 namespace engine {
 
 class Component;
+class DataFiles;
 class PackedFiles;
 class SceneObject;
 class Store;
 
 struct EngineConfig {
-    std::filesystem::path dataFolder;   // the persistent data folder; created when missing
+    std::filesystem::path dataFolder{};  // the persistent data folder; created when missing
     std::string packedRoot = TT_ASSETS_DIR;
-    std::unique_ptr<Device> device;     // the desktop when empty
-    uint32_t randomSeed = 0;            // 0: seeded from the clock
-    int screenWidth = 1080;             // pixels
+    std::unique_ptr<Device> device{};  // the desktop when empty
+    uint32_t randomSeed = 0;           // 0: seeded from the clock
+    int screenWidth = 1080;            // pixels
     int screenHeight = 1920;
 };
 
@@ -42,6 +43,10 @@ class Engine {
 public:
     explicit Engine(EngineConfig config);
     ~Engine();
+    // Destroys every object of every scene, kept-alive ones too, as the end of the process does,
+    // while the services the objects still call on their way out are there. Nothing is stepped
+    // afterwards.
+    void DestroyAllObjects();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -55,13 +60,17 @@ public:
     Time& time() { return time_; }
     Store& store() { return *store_; }
     PackedFiles& packedFiles() { return *packedFiles_; }
+    DataFiles& dataFiles() { return *dataFiles_; }
+    // Puts another implementation of the data folder's files in place (a test's double).
+    void ReplaceDataFiles(std::unique_ptr<DataFiles> files);
     Device& device() { return *device_; }
     Random& random() { return random_; }
     SceneManager& scenes() { return *scenes_; }
     Input& input() { return *input_; }
     const std::filesystem::path& persistentDataPath() const { return dataFolder_; }
 
-    // The screen in pixels, and the canvas in design units: 1080 wide, as tall as the screen's shape asks.
+    // The screen in pixels, and the canvas in design units: 1080 wide, as tall as the screen's shape asks
+    // and never less than 1920 (a wider screen shows the canvas centred).
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
@@ -86,7 +95,8 @@ public:
     void StopRoutine(RoutineId id);
     void StopRoutines(const Component& owner);
     bool RoutineRunning(RoutineId id) const;
-    void Invoke(Component& owner, std::string name, double first, double interval, std::function<void()> call);
+    void Invoke(Component& owner, std::string name, double first, double interval,
+                std::function<void()> call);
     void CancelInvoke(const Component& owner, const std::string* name);
     bool IsInvoking(const Component& owner, const std::string& name) const;
 
@@ -122,6 +132,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<PackedFiles> packedFiles_;
+    std::unique_ptr<DataFiles> dataFiles_;
     Random random_;
     Time time_;
     std::unique_ptr<SceneManager> scenes_;

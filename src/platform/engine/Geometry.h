@@ -16,7 +16,9 @@ struct Vec2 {
     friend bool operator==(Vec2, Vec2) = default;
 };
 
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 struct Rect {
     float x = 0;

@@ -13,10 +13,10 @@ public:
 
     PictureHandle picture;
     FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1;     // 0..1
-    bool fillClockwise = true; // radial fills start at the top
+    float fillAmount = 1;       // 0..1
+    bool fillClockwise = true;  // radial fills start at the top
     bool preserveAspect = false;
-    float cornerRadius = 0;   // design units; rounded panel
+    float cornerRadius = 0;  // design units; rounded panel
 };
 
 }  // namespace engine

@@ -21,13 +21,15 @@ void CollectCanvases(SceneObject& object, std::vector<std::pair<int, SceneObject
 Graphic* HitIn(SceneObject& object, Vec2 point, bool isCanvasRoot) {
     if (!object.activeSelf() || object.destroyed()) return nullptr;
     if (!isCanvasRoot && object.GetComponent<Canvas>()) return nullptr;
-    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled() && !object.WorldRect().Contains(point))
+    if (auto* mask = object.GetComponent<RectMask>();
+        mask && mask->enabled() && !object.WorldRect().Contains(point))
         return nullptr;
     const auto& children = object.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Graphic* hit = HitIn(**it, point, false)) return hit;
     auto* graphic = object.GetComponent<Graphic>();
-    if (graphic && graphic->enabled() && graphic->raycastTarget && object.WorldRect().Contains(point)) return graphic;
+    if (graphic && graphic->enabled() && graphic->raycastTarget && object.WorldRect().Contains(point))
+        return graphic;
     return nullptr;
 }
 
@@ -57,7 +59,9 @@ PointerHandler* HandlerOf(SceneObject* o) {
 
 Input::Input(Engine& engine) : engine_(engine) {}
 
-void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    queue_.push_back(std::move(event));
+}
 
 int Input::AddKeyListener(KeyListener listener) {
     keyListeners_.emplace_back(nextListener_, std::move(listener));
@@ -69,9 +73,12 @@ void Input::RemoveKeyListener(int id) {
 }
 
 Graphic* Input::HitTest(Vec2 point) const {
+    // Only the canvas on screen takes touches: what has slid off it is out of reach.
+    if (!engine_.canvasRect().Contains(point)) return nullptr;
     std::vector<std::pair<int, SceneObject*>> canvases;
     for (SceneObject* root : engine_.scenes().Roots()) CollectCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
         if (Graphic* hit = HitIn(*it->second, point, true)) return hit;
     return nullptr;

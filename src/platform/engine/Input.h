@@ -18,8 +18,8 @@ enum class InputEventType { PointerDown, PointerUp, PointerMove, Back, Key };
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerDown;
-    Vec2 position{};       // canvas units, for pointer events
-    std::string key;       // for Key: the text of the key pressed ("A", "Ş", "Return")
+    Vec2 position{};  // canvas units, for pointer events
+    std::string key;  // for Key: the text of the key pressed ("A", "Ş", "Return")
 };
 
 // Queues the frame's input and hands it out at the start of the next frame: pointer events
@@ -46,7 +46,8 @@ public:
     // Components that answer the back key (see BackKeyReceiver).
     bool backKeyDownThisFrame() const { return backThisFrame_; }
 
-    // The topmost graphic that takes pointers under a canvas point, or nullptr.
+    // The topmost graphic that takes pointers under a canvas point, or nullptr; nullptr too for a
+    // point off the canvas shown on screen.
     Graphic* HitTest(Vec2 canvasPoint) const;
 
     // Delivers the queued events; called by the engine at the start of a frame.

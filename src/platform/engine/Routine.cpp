@@ -43,19 +43,24 @@ namespace Wait {
 WaitAwaiter Seconds(double seconds) {
     Time& time = Engine::Get().time();
     double until = time.time() + seconds;
-    return WaitAwaiter{{RoutinePhase::Update, [&time, until] { return time.time() >= until; }, time.frameCount() + 1}};
+    return WaitAwaiter{
+        {RoutinePhase::Update, [&time, until] { return time.time() >= until; }, time.frameCount() + 1}};
 }
 
 WaitAwaiter SecondsRealtime(double seconds) {
     Time& time = Engine::Get().time();
     double until = time.unscaledTime() + seconds;
-    return WaitAwaiter{
-        {RoutinePhase::Update, [&time, until] { return time.unscaledTime() >= until; }, time.frameCount() + 1}};
+    return WaitAwaiter{{RoutinePhase::Update, [&time, until] { return time.unscaledTime() >= until; },
+                        time.frameCount() + 1}};
 }
 
-WaitAwaiter NextFrame() { return WaitAwaiter{{RoutinePhase::Update, {}, Engine::Get().time().frameCount() + 1}}; }
+WaitAwaiter NextFrame() {
+    return WaitAwaiter{{RoutinePhase::Update, {}, Engine::Get().time().frameCount() + 1}};
+}
 
-WaitAwaiter EndOfFrame() { return WaitAwaiter{{RoutinePhase::EndOfFrame, {}, Engine::Get().time().frameCount()}}; }
+WaitAwaiter EndOfFrame() {
+    return WaitAwaiter{{RoutinePhase::EndOfFrame, {}, Engine::Get().time().frameCount()}};
+}
 
 WaitAwaiter Until(std::function<bool()> condition) {
     return WaitAwaiter{{RoutinePhase::Update, std::move(condition), Engine::Get().time().frameCount() + 1}};

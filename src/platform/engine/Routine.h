@@ -39,7 +39,9 @@ public:
         std::coroutine_handle<promise_type> continuation;  // the awaiting parent, if any
         bool finished = false;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept;
         void return_void() {}

@@ -100,6 +100,8 @@ void SceneManager::KeepAlive(SceneObject& object) {
     object.SetParent(*keepAliveRoot_);
 }
 
-void SceneManager::AddSceneLoadedHook(std::function<void(int)> hook) { loadedHooks_.push_back(std::move(hook)); }
+void SceneManager::AddSceneLoadedHook(std::function<void(int)> hook) {
+    loadedHooks_.push_back(std::move(hook));
+}
 
 }  // namespace engine

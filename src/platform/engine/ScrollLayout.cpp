@@ -39,6 +39,8 @@ void ScrollLayout::LateUpdate() {
     }
 }
 
-void ScrollLayout::OnPointerDrag(Vec2, Vec2 delta) { ScrollTo(scrollOffset_ - delta.y); }
+void ScrollLayout::OnPointerDrag(Vec2, Vec2 delta) {
+    ScrollTo(scrollOffset_ - delta.y);
+}
 
 }  // namespace engine

@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<const char*, FontChain::faceCount> families = {"Noto Sans", "Noto Sans Arabic", "Noto Sans Thai",
-                                                                    "Noto Sans CJK JP", "DejaVu Sans"};
+constexpr std::array<const char*, FontChain::faceCount> families = {
+    "Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans CJK JP", "DejaVu Sans"};
 constexpr int probeSize = 16;
 
 bool Neutral(char32_t c) {

@@ -20,17 +20,23 @@ namespace engine {
 
 namespace {
 
-constexpr uint64_t evictEvery = 60;    // frames between sweeps of unused textures
-constexpr uint64_t keepUnused = 300;   // frames a texture not drawn survives
+constexpr uint64_t evictEvery = 60;   // frames between sweeps of unused textures
+constexpr uint64_t keepUnused = 300;  // frames a texture not drawn survives
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool Same(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool Same(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
@@ -58,7 +64,8 @@ SDL_Rect ToTexels(const SDL_FRect& r) {
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         spdlog::info("renderer: no accelerated renderer ({}); drawing in software", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -135,7 +142,9 @@ Vec2 Renderer::PixelToCanvas(Vec2 pixel) const {
     return (pixel - view_.margin) * (1 / view_.scale) + view_.area.Min();
 }
 
-Vec2 Renderer::CanvasToPixel(Vec2 point) const { return (point - view_.area.Min()) * view_.scale + view_.margin; }
+Vec2 Renderer::CanvasToPixel(Vec2 point) const {
+    return (point - view_.area.Min()) * view_.scale + view_.margin;
+}
 
 SDL_FRect Renderer::ToPixels(const Rect& world) const {
     Vec2 a = CanvasToPixel(world.Min()), b = CanvasToPixel(world.Max());
@@ -230,7 +239,8 @@ void Renderer::DrawTree(const SceneObject& object, const Place& place, SDL_Rect 
             for (Vec2 corner : {world.Min(), world.Max(), Vec2{world.x, world.y + world.height},
                                 Vec2{world.x + world.width, world.y}}) {
                 Vec2 p = CanvasToPixel(place.Turn(corner));
-                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+                y1 = std::max(y1, p.y);
             }
             px = {x0, y0, x1 - x0, y1 - y0};
         }
@@ -242,7 +252,8 @@ void Renderer::DrawTree(const SceneObject& object, const Place& place, SDL_Rect 
         EmitClip(inner);
     }
     for (const auto& child : object.children())
-        if (child->activeSelf() && !child->destroyed()) DrawTree(*child, ChildPlace(place, *child), inner, false);
+        if (child->activeSelf() && !child->destroyed())
+            DrawTree(*child, ChildPlace(place, *child), inner, false);
     if (!Same(inner, clip)) EmitClip(clip);
 }
 
@@ -301,12 +312,16 @@ void Renderer::EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FR
     float cosA = place.cos, sinA = place.sin;
     auto vertex = [&](float a) {
         float dx = std::cos(start + a), dy = std::sin(start + a);
-        float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+        float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f,
+                           std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
         float ox = dx * t, oy = dy * t;
         if (!image.fillClockwise) ox = -ox;  // the mirror of a clockwise sweep from the top
         float x = cx + ox, y = cy + oy;
         SDL_Vertex v{};
-        v.tex_coord = {(x - rect.x) / rect.w, (y - rect.y) / rect.h};
+        // Kept inside the picture: the software renderer drops a whole geometry whose texture
+        // coordinates stray past an edge, as rounding does at some scales.
+        v.tex_coord = {std::clamp((x - rect.x) / rect.w, 0.f, 1.f),
+                       std::clamp((y - rect.y) / rect.h, 0.f, 1.f)};
         if (place.angle != 0) {
             float rx = x - pivot.x, ry = y - pivot.y;
             x = turned.x + cosA * rx - sinA * ry;
@@ -415,7 +430,9 @@ void Renderer::DrawImage(const Image& image, const Place& place) {
                 for (float& e : *edges) e = std::round(e);
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) {
-                Piece piece{texture, id, {sx[col], sx[row], sx[col + 1] - sx[col], sx[row + 1] - sx[row]},
+                Piece piece{texture,
+                            id,
+                            {sx[col], sx[row], sx[col + 1] - sx[col], sx[row + 1] - sx[row]},
                             {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]}};
                 if (piece.dst.w > 0 && piece.dst.h > 0) EmitPiece(piece, cropping, color, place, pivot);
             }
@@ -461,11 +478,15 @@ void Renderer::DrawText(const Text& text, const Place& place) {
     }
     SDL_FPoint pivot{rect.x + rect.w / 2, rect.y + rect.h / 2};
     if (place.angle != 0) {
-        Vec2 p{local.x + text.object().rect().pivot.x * local.width, local.y + text.object().rect().pivot.y * local.height};
+        Vec2 p{local.x + text.object().rect().pivot.x * local.width,
+               local.y + text.object().rect().pivot.y * local.height};
         Vec2 px = CanvasToPixel(place.World(p));
         pivot = {px.x, px.y};
     }
-    EmitPiece({entry.texture, entry.id, {0, 0, static_cast<float>(entry.width), static_cast<float>(entry.height)}, rect},
+    EmitPiece({entry.texture,
+               entry.id,
+               {0, 0, static_cast<float>(entry.width), static_cast<float>(entry.height)},
+               rect},
               nullptr, ToSdl(tinted), place, pivot);
 }
 
@@ -512,9 +533,9 @@ bool Renderer::SameAsDrawn() const {
         const Command& a = commands_[i];
         const Command& b = drawn_[i];
         if (a.kind != b.kind || a.textureId != b.textureId || !Same(a.src, b.src) || !Same(a.dst, b.dst) ||
-            a.angle != b.angle || a.centre.x != b.centre.x || a.centre.y != b.centre.y || !Same(a.color, b.color) ||
-            !Same(a.clip, b.clip) || a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
-            a.opaque != b.opaque)
+            a.angle != b.angle || a.centre.x != b.centre.x || a.centre.y != b.centre.y ||
+            !Same(a.color, b.color) || !Same(a.clip, b.clip) || a.firstVertex != b.firstVertex ||
+            a.vertexCount != b.vertexCount || a.opaque != b.opaque)
             return false;
     }
     return vertices_.empty() ||
@@ -541,7 +562,8 @@ void Renderer::Rasterise() {
                 if (c.angle == 0)
                     SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
                 else
-                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.centre, SDL_FLIP_NONE);
+                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.centre,
+                                      SDL_FLIP_NONE);
                 break;
             case Command::Kind::Geometry:
                 if (c.texture) {
@@ -549,7 +571,8 @@ void Renderer::Rasterise() {
                     SDL_SetTextureAlphaMod(c.texture, 255);
                     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 }
-                SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.firstVertex, c.vertexCount, nullptr, 0);
+                SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
+                                   nullptr, 0);
                 break;
         }
     }
@@ -575,7 +598,9 @@ void Renderer::EndFrame() {
     }
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_); }
+void Renderer::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 PictureHandle Renderer::ReadPicture() const {
     int w = width(), h = height();
@@ -597,17 +622,19 @@ SDL_Texture* Renderer::TextureOf(const PictureHandle& picture, uint64_t& id, boo
     }
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry = {picture, picture->version, nullptr, ++textureIds_, frame_, true};
-    for (size_t i = 3; i < picture->rgba.size() && entry.opaque; i += 4) entry.opaque = picture->rgba[i] == 255;
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture->rgba.data()), picture->width,
-                                                              picture->height, 32, picture->width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    for (size_t i = 3; i < picture->rgba.size() && entry.opaque; i += 4)
+        entry.opaque = picture->rgba[i] == 255;
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture->rgba.data()), picture->width,
+                                           picture->height, 32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* converted = pixels ? SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (converted) entry.texture = SDL_CreateTextureFromSurface(renderer_, converted);
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     } else {
-        spdlog::warn("renderer: no texture for a picture of {}x{}: {}", picture->width, picture->height, SDL_GetError());
+        spdlog::warn("renderer: no texture for a picture of {}x{}: {}", picture->width, picture->height,
+                     SDL_GetError());
     }
     if (converted) SDL_FreeSurface(converted);
     if (pixels) SDL_FreeSurface(pixels);
@@ -629,9 +656,11 @@ SDL_Texture* Renderer::RoundedTexture(int radius) {
             float cx = std::clamp(px, r, size - r), cy = std::clamp(py, r, size - r);
             float d = std::hypot(px - cx, py - cy);
             float alpha = std::clamp(r - d + 0.5f, 0.f, 1.f);
-            pixels[static_cast<size_t>(y) * size + x] = (static_cast<Uint32>(std::lround(alpha * 255)) << 24) | 0xffffff;
+            pixels[static_cast<size_t>(y) * size + x] =
+                (static_cast<Uint32>(std::lround(alpha * 255)) << 24) | 0xffffff;
         }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
     if (!texture) {
         spdlog::warn("renderer: no rounded panel of radius {}: {}", radius, SDL_GetError());
         return nullptr;

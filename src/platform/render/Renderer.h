@@ -27,7 +27,8 @@ class TextCache;
 // target already shows it and is left alone.
 class Renderer {
 public:
-    // Draws into a window, accelerated when the system can, in software otherwise; nullptr on failure (logged).
+    // Draws into a window, accelerated when the system can, in software otherwise; nullptr on failure
+    // (logged).
     static std::unique_ptr<Renderer> ForWindow(SDL_Window* window);
     // Draws into a software surface of a pixel size; needs no display. nullptr on failure (logged).
     static std::unique_ptr<Renderer> Offscreen(int width, int height);
@@ -119,7 +120,8 @@ private:
     void DrawTree(const SceneObject& object, const Place& place, SDL_Rect clip, bool isCanvasRoot);
     void DrawImage(const Image& image, const Place& place);
     void DrawText(const Text& text, const Place& place);
-    void EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color color, const Place& place, SDL_FPoint pivot);
+    void EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color color, const Place& place,
+                   SDL_FPoint pivot);
     void EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FRect& rect, const Image& image,
                     SDL_Color color, const Place& place, SDL_FPoint pivot);
     void EmitClip(const SDL_Rect& clip);

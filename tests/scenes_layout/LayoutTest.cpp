@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/InterfaceText.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
+#include "platform/files/PackedFiles.h"
+#include "platform/media/Picture.h"
+#include "questions/LanguageLocalizedNameAndIconObject.h"
+#include "questions/XmlParserController.h"
+#include "scenes/Theme.h"
+#include "support/PlayedGame.h"
+
+namespace {
+
+using engine::Rect;
+using engine::SceneObject;
+
+// Every object below `root` (itself included), depth first.
+void Walk(SceneObject& root, const std::function<void(SceneObject&)>& visit) {
+    visit(root);
+    for (const auto& child : root.children()) Walk(*child, visit);
+}
+
+SceneObject* Named(SceneObject& root, const std::string& name) {
+    SceneObject* found = nullptr;
+    Walk(root, [&](SceneObject& o) {
+        if (!found && o.name() == name) found = &o;
+    });
+    return found;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The French game at its main menu, its scenes built with every screen and dialog.
+class Layout : public ::testing::Test {
+protected:
+    Layout() : played(PlayedGame::Options{.hostLanguage = "FRENCH"}) {
+        played.Start();
+        played.ReachMainMenu();
+    }
+    std::vector<SceneObject*> Roots() { return played.game.engine().scenes().Roots(); }
+    SceneObject* Find(const std::string& name) {
+        for (SceneObject* root : Roots())
+            if (SceneObject* found = Named(*root, name)) return found;
+        return nullptr;
+    }
+
+    PlayedGame played;
+};
+
+// A title is centred on its card: it must keep a spacing from a close button in the corner.
+TEST_F(Layout, TitlesKeepClearOfTheirCloseButtons) {
+    struct Pair {
+        SceneObject* title;
+        SceneObject* close;
+    };
+    std::vector<Pair> pairs;
+    SceneObject* dialogs = Find("Dialogs");
+    ASSERT_NE(dialogs, nullptr);
+    for (const auto& dialog : dialogs->children())
+        if (SceneObject* title = Named(*dialog, "Title"))
+            if (SceneObject* close = Named(*dialog, "ExitBtn")) pairs.push_back({title, close});
+    for (const char* funFact : {"from_question_with_image", "from_question_no_image"}) {
+        SceneObject* child = Find(funFact);
+        ASSERT_NE(child, nullptr) << funFact;
+        pairs.push_back({Named(*child, "TitleText"), Named(*child, "CloseBtn")});
+    }
+    ASSERT_GE(pairs.size(), 6u);
+    for (const Pair& p : pairs) {
+        ASSERT_TRUE(p.title && p.close);
+        const Rect title = p.title->WorldRect(), close = p.close->WorldRect();
+        const bool apartSideways = title.x + title.width + Theme::spacing <= close.x;
+        const bool apartUpAndDown = title.y >= close.y + close.height || title.y + title.height <= close.y;
+        EXPECT_TRUE(apartSideways || apartUpAndDown)
+            << p.title->parent()->name() << ": title ends at " << title.x + title.width
+            << ", close starts at " << close.x;
+    }
+}
+
+TEST_F(Layout, EveryLanguageButtonStandsOnTheChoosersCard) {
+    SceneObject* chooser = Find("LanguageChooser");
+    ASSERT_NE(chooser, nullptr);
+    const Rect card = chooser->Find("Card")->WorldRect();
+    int buttons = 0;
+    Walk(*chooser, [&](SceneObject& o) {
+        if (o.name().rfind("Lang_", 0) != 0) return;
+        ++buttons;
+        EXPECT_TRUE(Inside(o.WorldRect(), card))
+            << o.name() << " reaches " << o.WorldRect().y + o.WorldRect().height << ", the card ends at "
+            << card.y + card.height;
+    });
+    EXPECT_EQ(buttons, 17);
+}
+
+TEST_F(Layout, TheSerbianButtonNamesItsLanguageInLatinScriptAsItsInterface) {
+    bool found = false;
+    for (const auto& entry : XmlParserController::xmlParserController->languageLocalizedLabelAndFlagMapper)
+        if (entry.LanguageID == languagesEnum::SERBIAN) {
+            found = true;
+            EXPECT_EQ(entry.LocalizedName, "Srpski");
+        }
+    EXPECT_TRUE(found);
+}
+
+// The logo's lettering and the caption would both spell the game's name.
+TEST_F(Layout, TheLoadingScreenShowsTheGamesNameOnce) {
+    SceneObject* loader = Find("Loader");
+    ASSERT_NE(loader, nullptr);
+    const auto logoBytes = played.game.engine().packedFiles().ReadAll("ui/logo.png");
+    ASSERT_TRUE(logoBytes);
+    const auto logo = engine::Picture::Decode(*logoBytes, "ui/logo.png");
+    const std::string name = XmlParserController::ReturnLocalizedText(InterfaceText::QuizName, true);
+    int shown = 0;
+    Walk(*loader, [&](SceneObject& o) {
+        if (auto* text = o.GetComponent<engine::Text>(); text && text->text == name) ++shown;
+        if (auto* image = o.GetComponent<engine::Image>();
+            image && image->picture && logo && image->picture->rgba == logo->rgba)
+            ++shown;
+    });
+    EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
