@@ -2,7 +2,9 @@
 
 NativeInterstitialAdController* NativeInterstitialAdController::nativeInterstitialAdController = nullptr;
 
-void NativeInterstitialAdController::Awake() { nativeInterstitialAdController = this; }
+void NativeInterstitialAdController::Awake() {
+    nativeInterstitialAdController = this;
+}
 
 void NativeInterstitialAdController::OnDestroy() {
     if (nativeInterstitialAdController == this) nativeInterstitialAdController = nullptr;
