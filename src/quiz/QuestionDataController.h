@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "quiz/cardType.h"
 
+class BonusOnFinishedQuestion;
 class CorrectFalseAnswerSmileController;
 class QuestionModel;
 namespace engine {
@@ -20,6 +21,7 @@ public:
     engine::Image* questionImage = nullptr;
     engine::Image* questionBackground = nullptr;
     CorrectFalseAnswerSmileController* correctFalseAnswerController = nullptr;
+    BonusOnFinishedQuestion* bonusOnFinishedQuestion = nullptr;
     // The face's own animation; none on a face that does not move.
     engine::Animator* faceAnimator = nullptr;
     ::cardType cardType = ::cardType::firstVisibileCard;
@@ -27,6 +29,8 @@ public:
     void SetQuestionData(const QuestionModel& question, ::cardType type);
     // Shows or hides the answer feedback.
     void ActivateTrueFalseScreenAnim(bool activate);
+    // Opens the bonus step after the answer's feedback, or closes it.
+    void ActivateBonusLifeNotif(bool activate);
     void SetCardComponentsToInitialValues();
     void SetCardCardComponents();
 

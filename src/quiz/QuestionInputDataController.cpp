@@ -5,11 +5,12 @@
 #include "foundation/CommunicationController.h"
 #include "platform/engine/SceneObject.h"
 #include "questions/QuestionModel.h"
+#include "quiz/QuestionDataController.h"
 #include "quiz/QuestionInputDataCard.h"
 #include "quiz/QuestionScreens.h"
 #include "quiz/UserInputBlockerController.h"
-#include "ui/SoundsController.h"
 #include "social/FunFactScreenController.h"
+#include "ui/SoundsController.h"
 
 QuestionInputDataController* QuestionInputDataController::questionInputDataController = nullptr;
 
@@ -30,7 +31,8 @@ void QuestionInputDataController::setInputQuestionData(bool withCardAnimation) {
         StartRoutine(ChangeFirstAndLastCard());
         return;
     }
-    if (auto* blocker = UserInputBlockerController::userInputBlockerController) blocker->ActivateUserBlocker(false);
+    if (auto* blocker = UserInputBlockerController::userInputBlockerController)
+        blocker->ActivateUserBlocker(false);
     QuestionInputDataCard* front = FrontCard();
     if (front && QuestionsController::currentQuestion)
         front->SetInputQuestionData(*QuestionsController::currentQuestion);
@@ -81,27 +83,18 @@ void QuestionInputDataController::ActivateCorrectFalseAnimScreen(bool activate) 
 
 void QuestionInputDataController::ActivateBonusLifeNotifScreen(bool activate) {
     if (!activate) {
+        StartRoutine(DeactivateBonusNotifScreen());
         OpenFunFactScreen();
         return;
     }
-    // The cards do not show the milestone notice or the streak dialogs yet: the bonus due is
-    // logged and the step ends at once.
-    using Bonus = QuestionsController::FinishedQuestionBonus;
-    switch (dueBonus_) {
-        case Bonus::SpecificQuestionBonus:
-            spdlog::info("milestone bonus of {} lives due; no milestone notice to give it",
-                         QuestionsController::lastAchievedSpecificQuestionIndexBonus
-                             ? QuestionsController::lastAchievedSpecificQuestionIndexBonus->numOfHeartsForReward
-                             : 0);
-            break;
-        case Bonus::AnswersInRowOneBonusLife:
-        case Bonus::AnswersInRowTwoBonusLives:
-            spdlog::info("streak bonus due at {} in a row; no streak dialog to give it",
-                         QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow);
-            break;
-        case Bonus::None: break;
+    QuestionInputDataCard* front = FrontCard();
+    QuestionDataController* face = front ? front->ShownFace() : nullptr;
+    if (!face) {
+        spdlog::warn("no front card for the bonus step; the fun fact follows");
+        OpenFunFactScreen();
+        return;
     }
-    ActivateBonusLifeNotifScreen(false);
+    face->ActivateBonusLifeNotif(true);
 }
 
 bool QuestionInputDataController::checkBonus() {
@@ -129,7 +122,8 @@ void QuestionInputDataController::SolvedQuestionAnimFinished() {
         thrown->PutInPlace({thrown, 0.9f * back.scaleFactor, 0.7f * back.yPosition, back.cardColor});
         thrown->ResetFaces();
     }
-    for (int i = count - 1; i >= 1; --i) QuestionCards[i].dataController = QuestionCards[i - 1].dataController;
+    for (int i = count - 1; i >= 1; --i)
+        QuestionCards[i].dataController = QuestionCards[i - 1].dataController;
     QuestionCards[0].dataController = thrown;
     if (thrown) thrown->object().SetActive(QuestionsController::TotalNumOfLeftQuestions >= count);
 
@@ -152,6 +146,12 @@ engine::Routine QuestionInputDataController::ChangeFirstAndLastCard() {
 engine::Routine QuestionInputDataController::StartNeQuestionAftercardsArePositioned() {
     co_await engine::Wait::Seconds(0.5);
     QuestionsController::StartNewQuestion(false);
+}
+
+engine::Routine QuestionInputDataController::DeactivateBonusNotifScreen() {
+    co_await engine::Wait::Seconds(0.3);
+    if (QuestionInputDataCard* front = FrontCard())
+        if (QuestionDataController* face = front->ShownFace()) face->ActivateBonusLifeNotif(false);
 }
 
 engine::Routine QuestionInputDataController::DeactivateCorrectFalseanimScreen() {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "quiz/QuestionCard.h"
 #include "questions/QuestionsController.h"
+#include "quiz/QuestionCard.h"
 
 // The deck of question cards above the answer input: the front card shows the question being
 // asked, the one behind it the next; after an answer the front card shows the feedback, then is
@@ -31,7 +31,8 @@ public:
     // true: the answer's feedback on the front card; false: the feedback is over, the bonus step
     // or the fun fact follows.
     virtual void ActivateCorrectFalseAnimScreen(bool activate);
-    // true: the front card's bonus step; false: it is over and the fun fact follows.
+    // true: the front card's bonus step (the milestone notice, an in-a-row dialog or the fun
+    // fact); false: the notice is over, it hides and the fun fact follows.
     void ActivateBonusLifeNotifScreen(bool activate);
     // The thrown card has left: the deck re-stacks and the next question follows.
     virtual void SolvedQuestionAnimFinished();
@@ -43,6 +44,7 @@ private:
     engine::Routine ChangeFirstAndLastCard();
     engine::Routine StartNeQuestionAftercardsArePositioned();
     engine::Routine DeactivateCorrectFalseanimScreen();
+    engine::Routine DeactivateBonusNotifScreen();
     QuestionInputDataCard* FrontCard() const;
     void OpenFunFactScreen();
 

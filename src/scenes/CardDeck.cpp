@@ -4,12 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "economy/AnimatedHeartController.h"
+#include "economy/BonusHeartsParrentController.h"
+#include "economy/BonusOnFinishedQuestion.h"
+#include "economy/BonusSpecificQuestion.h"
+#include "foundation/InterfaceText.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
+#include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/Theme.h"
 #include "quiz/CloseCorrectfalseAnswerAnim.h"
 #include "quiz/CorrectFalseAnswerSmileController.h"
 #include "quiz/QuestionInputDataCard.h"
@@ -19,12 +24,12 @@
 #include "quiz/QuestionWithImageController.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 
 namespace {
 
 using engine::AnimationTrack;
 using engine::RectTransform;
-using engine::Theme;
 
 constexpr float headerSpace = Theme::headerHeight;
 constexpr float cardWidth = 1080 - 2 * Theme::margin;
@@ -63,7 +68,8 @@ std::shared_ptr<const engine::AnimatorController> ThrowAnimation() {
         auto made = std::make_shared<engine::AnimatorController>();
         const float y = places.back().yPosition;
         made->AddState("ThrowOff", 0.55f)
-            .Track(AnimationTrack::ForPosition("", {{0, {0, y}}, {0.15f, {-40, y + 20}}, {0.55f, {1400, y - 320}}}))
+            .Track(AnimationTrack::ForPosition(
+                "", {{0, {0, y}}, {0.15f, {-40, y + 20}}, {0.55f, {1400, y - 320}}}))
             .Track(AnimationTrack::ForRotation("", {{0, 0}, {0.15f, -4}, {0.55f, 28}}))
             .Behaviour<QuestionSolvedStateScript>();
         return made;
@@ -77,8 +83,9 @@ std::shared_ptr<const engine::AnimatorController> RevealAnimation() {
         auto made = std::make_shared<engine::AnimatorController>();
         made->AddState("Reveal", 0.5f)
             .Track(AnimationTrack::ForAlpha("QuestionImage", {{0, 0}, {0.15f, 0}, {0.5f, 1}}))
-            .Track(AnimationTrack::ForScale("QuestionImage", {{0, {0.5f, 0.5f}}, {0.15f, {0.5f, 0.5f}},
-                                                              {0.42f, {1.06f, 1.06f}}, {0.5f, {1, 1}}}));
+            .Track(AnimationTrack::ForScale(
+                "QuestionImage",
+                {{0, {0.5f, 0.5f}}, {0.15f, {0.5f, 0.5f}}, {0.42f, {1.06f, 1.06f}}, {0.5f, {1, 1}}}));
         return made;
     }();
     return controller;
@@ -110,8 +117,8 @@ engine::Image& Drawn(engine::Image& image) {
 
 engine::SceneObject& Smile(engine::SceneObject& parent, const std::string& name, engine::Color color,
                            const std::string& icon) {
-    engine::Image& disc = Drawn(SceneKit::Picture(parent, name, RectTransform::At({0.5f, 0.5f}, {0, 0}, {340, 340}),
-                                                  "ui/disc.png", color));
+    engine::Image& disc = Drawn(SceneKit::Picture(
+        parent, name, RectTransform::At({0.5f, 0.5f}, {0, 0}, {340, 340}), "ui/disc.png", color));
     SceneKit::Picture(disc.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {200, 200}), icon,
                       Theme::textLight);
     disc.object().SetActive(false);
@@ -136,11 +143,70 @@ Face& BuildFace(engine::SceneObject& card, const std::string& name) {
     auto& face = object.AddComponent<Face>();
     face.questionBackground = &Drawn(SceneKit::Panel(object, "Background", FromTop(0, cardWidth, cardHeight),
                                                      Theme::card, Theme::cornerCard));
-    engine::Text& number = SceneKit::Label(object, "Number", FromTop(34, cardWidth - 120, 60), "", Theme::textSmall,
-                                           Theme::textMuted);
+    engine::Text& number = SceneKit::Label(object, "Number", FromTop(34, cardWidth - 120, 60), "",
+                                           Theme::textSmall, Theme::textMuted);
     number.bold = true;
     face.answered_totalNumber_questionsLabel = &number;
     return face;
+}
+
+constexpr float heartSize = 90;
+constexpr float heartSpeed = 2600;  // design units per second
+// Over everything the hearts fly from or to: the screens, the question header and the in-a-row
+// dialogs (they take no touch).
+constexpr int bonusHeartsOrder = 25;
+
+// A milestone heart, flying from the notice's big heart to the lives of the question header.
+AnimatedHeartController& MilestoneHeart(engine::SceneObject& parent) {
+    engine::Image& picture = Drawn(SceneKit::Picture(
+        parent, "BonusHeart", RectTransform::At({0.5f, 0.5f}, {0, 0}, {heartSize, heartSize}), "ui/heart.png",
+        Theme::heart));
+    auto& heart = picture.object().AddComponent<AnimatedHeartController>();
+    heart.typeOfHeart = AnimatedHeartController::TypeOfHeart::BonusRewards;
+    heart.speed = heartSpeed;
+    heart.heartImage = &picture;
+    return heart;
+}
+
+// The milestone notice over the whole card: it grows from the card's top edge, then shows the
+// milestone's gift and the lives it pays.
+BonusOnFinishedQuestion& BuildBonusNotice(engine::SceneObject& face) {
+    RectTransform areaRect = RectTransform::At({0.5f, 0}, {0, 0}, {cardWidth, 0});
+    areaRect.pivot = {0.5f, 0};
+    engine::SceneObject& area = SceneKit::Child(face, "BonusNotice", areaRect);
+    auto& bonus = area.AddComponent<BonusOnFinishedQuestion>();
+    bonus.finalRectHeight = cardHeight;
+    engine::Image& white = Drawn(
+        SceneKit::Panel(area, "WhiteBackground", RectTransform::Fill(), Theme::card, Theme::cornerCard));
+    white.object().SetActive(false);
+    bonus.whiteBackground = &white;
+
+    engine::SceneObject& noticeObject = SceneKit::Child(area, "BonusSpecificQuestion", RectTransform::Fill());
+    auto& notice = noticeObject.AddComponent<BonusSpecificQuestion>();
+    engine::Text& wow = SceneKit::Label(noticeObject, "OwwText", FromTop(50, cardWidth - 120, 110), "",
+                                        Theme::textTitle, Theme::secondary);
+    wow.bold = true;
+    notice.owwText = &wow;
+    notice.giftImage = &Drawn(
+        SceneKit::Picture(noticeObject, "Gift", FromTop(180, 200, 200), "ui/star.png", Theme::primary));
+    notice.gift1Sprite = notice.giftImage->picture;
+    notice.gift2Sprite = notice.giftImage->picture;
+    engine::Text& reward = SceneKit::Label(noticeObject, "RewardText", FromTop(400, cardWidth - 160, 120), "",
+                                           Theme::textBody, Theme::textDark);
+    reward.bestFit = true;
+    reward.minFontSize = Theme::textMin;
+    notice.rewardText = &reward;
+    engine::Image& bigHeart = Drawn(
+        SceneKit::Picture(noticeObject, "BigHeart", FromTop(540, 150, 150), "ui/heart.png", Theme::heart));
+    notice.heartImage = &bigHeart;
+    engine::Text& count = SceneKit::Label(bigHeart.object(), "NoOfLives", RectTransform::Fill(), "",
+                                          Theme::textHeading, Theme::textLight);
+    count.bold = true;
+    notice.noOfLives = &count;
+    notice.heartEmitter.heartTemplate = MilestoneHeart;
+    noticeObject.SetActive(false);
+    bonus.bonusSpecificQuestion = &notice;
+    return bonus;
 }
 
 engine::Text& QuestionLabel(engine::SceneObject& face, const RectTransform& rect, float fontSize) {
@@ -161,8 +227,10 @@ QuestionInputDataCard& BuildCard(engine::SceneObject& deck, int index) {
     card.cardAnimator->SetEnabled(false);
 
     auto& plain = BuildFace<QuestionNoImageController>(object, "NoImage");
-    plain.questionText = &QuestionLabel(plain.object(), FromTop(130, cardWidth - 120, 560), Theme::textQuestion);
+    plain.questionText =
+        &QuestionLabel(plain.object(), FromTop(130, cardWidth - 120, 560), Theme::textQuestion);
     plain.correctFalseAnswerController = &BuildFeedback(plain.object());
+    plain.bonusOnFinishedQuestion = &BuildBonusNotice(plain.object());
     card.questionNoImageController = &plain;
 
     auto& pictured = BuildFace<QuestionWithImageController>(object, "WithImage");
@@ -170,9 +238,11 @@ QuestionInputDataCard& BuildCard(engine::SceneObject& deck, int index) {
                                                    Theme::card.WithAlpha(0)));
     picture.preserveAspect = true;
     pictured.questionImage = &picture;
-    pictured.questionText = &QuestionLabel(pictured.object(), FromTop(550, cardWidth - 120, 160), Theme::textBody);
+    pictured.questionText =
+        &QuestionLabel(pictured.object(), FromTop(550, cardWidth - 120, 160), Theme::textBody);
     pictured.faceAnimator = &pictured.object().AddComponent<engine::Animator>(RevealAnimation());
     pictured.correctFalseAnswerController = &BuildFeedback(pictured.object());
+    pictured.bonusOnFinishedQuestion = &BuildBonusNotice(pictured.object());
     pictured.object().SetActive(false);
     card.questionWithImageController = &pictured;
     return card;
@@ -188,8 +258,13 @@ QuestionInputDataController& BuildCardDeck(engine::SceneObject& parent) {
     controller.QuestionCardNoImageFinalHeight = cardHeight;
     for (int i = 0; i < static_cast<int>(places.size()); ++i) {
         QuestionInputDataCard& card = BuildCard(deck, i);
-        controller.QuestionCards.push_back({&card, places[i].scaleFactor, places[i].yPosition, places[i].cardColor});
+        controller.QuestionCards.push_back(
+            {&card, places[i].scaleFactor, places[i].yPosition, places[i].cardColor});
     }
     deck.SetActive(false);
+
+    engine::SceneObject& hearts = SceneKit::Child(parent, "BonusHearts", RectTransform::Fill());
+    hearts.AddComponent<engine::Canvas>().sortingOrder = bonusHeartsOrder;
+    hearts.AddComponent<BonusHeartsParrentController>();
     return controller;
 }

@@ -2,37 +2,241 @@
 
 #include <memory>
 
+#include "foundation/InterfaceText.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "scenes/Theme.h"
+#include "platform/engine/Text.h"
+#include "scenes/HeaderBonusArea.h"
 #include "scenes/InterfaceLabels.h"
+#include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/StatisticsStrip.h"
+#include "scenes/Theme.h"
 #include "shell/EntryAnimStateScript.h"
 #include "shell/MainMenueEntryAnimController.h"
+#include "shell/MainMenueHeaderController.h"
 #include "shell/MainMenueScreenController.h"
+#include "shell/MainMenueSettingsSlideBlocker.h"
+#include "shell/SettingsScreenController.h"
 
 using engine::RectTransform;
-using engine::Theme;
+using QuestionAreaParts::TopLeft;
 
 namespace {
+
+// Interface texts of the settings slide.
+constexpr int settingsTitleText = 20;
+constexpr int soundText = 28;
+constexpr int notificationsText = 29;
+constexpr int onText = 30;
+constexpr int offText = 31;
+constexpr int privacyPolicyText = 32;
+constexpr int helpText = 33;
+constexpr int resetProgressText = 36;
+constexpr int correctAnswersText = 46;
+constexpr int wrongAnswersText = 47;
+
+constexpr float headerIconSize = 120;
+constexpr float slideWidth = 780;
+constexpr float slideInner = slideWidth - 2 * Theme::margin;
+constexpr float switchRowHeight = 150;
+constexpr float switchWidth = 240;
+
+// "open_slider": 1 slides the settings in from the left, 0 slides them out again.
+std::shared_ptr<const engine::AnimatorController> SettingsSlideAnimation() {
+    using engine::AnimationTrack;
+    using Condition = engine::AnimatorController::Condition;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddParameter("open_slider", engine::AnimatorController::ParameterType::Int);
+    const engine::Vec2 out{-slideWidth, 0}, in{0, 0};
+    // Off the screen the slide is hidden.
+    controller->AddState("Closed", 0.1f, true)
+        .Track(AnimationTrack::ForPosition("SettingsSlide", {{0, out}}))
+        .Track(AnimationTrack::ForActive("SettingsSlide", {{0, false}}));
+    controller->AddState("Opening", 0.3f)
+        .Track(AnimationTrack::ForPosition("SettingsSlide", {{0, out}, {0.3f, in}}))
+        .Track(AnimationTrack::ForActive("SettingsSlide", {{0, true}}));
+    controller->AddState("Open", 0.1f, true)
+        .Track(AnimationTrack::ForPosition("SettingsSlide", {{0, in}}))
+        .Track(AnimationTrack::ForActive("SettingsSlide", {{0, true}}));
+    controller->AddState("Closing", 0.3f)
+        .Track(AnimationTrack::ForPosition("SettingsSlide", {{0, in}, {0.3f, out}}))
+        .Track(AnimationTrack::ForActive("SettingsSlide", {{0, true}}));
+    controller->AddTransition("Closed", "Opening", {Condition::IntEquals("open_slider", 1)});
+    controller->AddTransition("Closing", "Opening", {Condition::IntEquals("open_slider", 1)});
+    controller->AddTransition("Opening", "Open", {}, engine::AnimatorController::atEnd);
+    controller->AddTransition("Opening", "Closing", {Condition::IntEquals("open_slider", 0)});
+    controller->AddTransition("Open", "Closing", {Condition::IntEquals("open_slider", 0)});
+    controller->AddTransition("Closing", "Closed", {}, engine::AnimatorController::atEnd);
+    return controller;
+}
+
+engine::Button& HeaderIcon(engine::SceneObject& parent, const char* name, float x, const char* icon) {
+    engine::Button& button = SceneKit::PlainButton(
+        parent, name, TopLeft(x, (Theme::headerHeight - headerIconSize) / 2, headerIconSize, headerIconSize),
+        Theme::backgroundDeep, headerIconSize / 2);
+    SceneKit::Picture(button.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}), icon,
+                      Theme::textLight)
+        .raycastTarget = false;
+    return button;
+}
+
+// Settings and shop at the sides, the lives, and the hourly bonus as a collect button or its countdown.
+void BuildHeader(engine::SceneObject& menu, InterfaceLabels& labels) {
+    RectTransform barRect;
+    barRect.anchorMin = {0, 0};
+    barRect.anchorMax = {1, 0};
+    barRect.pivot = {0.5f, 0};
+    barRect.sizeDelta = {0, Theme::headerHeight};
+    engine::Image& bar = SceneKit::Panel(menu, "MainMenueHeader", barRect, Theme::headerBar);
+    engine::SceneObject& object = bar.object();
+    auto& header = object.AddComponent<MainMenueHeaderController>();
+    header.leftHeaderBtn = &HeaderIcon(object, "SettingsBtn", Theme::margin, "ui/settings.png");
+    header.rightHeaderBtn =
+        &HeaderIcon(object, "ShopBtn", 1080 - Theme::margin - headerIconSize, "ui/coin.png");
+
+    engine::SceneObject& lives = SceneKit::Child(object, "Lives", TopLeft(190, 35, 220, 100));
+    header.HeartImage =
+        &SceneKit::Picture(lives, "Heart", TopLeft(0, 5, 90, 90), "ui/heart.png", Theme::heart).object();
+    engine::Text& livesText = SceneKit::Label(lives, "LivesNumber", TopLeft(100, 0, 120, 100), "",
+                                              Theme::textHeading, Theme::textLight, engine::TextAlign::Left);
+    livesText.bold = true;
+    header.livesNumberTxt = &livesText;
+
+    BuildHeaderBonusArea(object, header, 420, 470, labels);
+}
+
+// A setting's row: its name on the left, its on/off switch on the right.
+engine::Button& SwitchRow(engine::SceneObject& slide, const char* name, const char* buttonName, float y,
+                          int textIndex, SettingsScreenController::Switch& shown, InterfaceLabels& labels) {
+    engine::SceneObject& row =
+        SceneKit::Child(slide, name, TopLeft(Theme::margin, y, slideInner, switchRowHeight));
+    labels.Add(SceneKit::Label(row, "Label", TopLeft(0, 20, slideInner - switchWidth - Theme::spacing, 110),
+                               "", Theme::textButton, Theme::textDark, engine::TextAlign::Left),
+               textIndex);
+    // The button's own face stays clear: the switch shows its on or its off look over it.
+    engine::Button& button =
+        SceneKit::PlainButton(row, buttonName, TopLeft(slideInner - switchWidth, 15, switchWidth, 120),
+                              Theme::neutral.WithAlpha(0), Theme::cornerPill);
+    engine::Image& on =
+        SceneKit::Panel(button.object(), "On", RectTransform::Fill(), Theme::go, Theme::cornerPill);
+    on.raycastTarget = false;
+    labels.Add(
+        SceneKit::Label(on.object(), "Label", RectTransform::Fill(), "", Theme::textBody, Theme::textLight),
+        onText);
+    engine::Image& off =
+        SceneKit::Panel(button.object(), "Off", RectTransform::Fill(), Theme::neutral, Theme::cornerPill);
+    off.raycastTarget = false;
+    labels.Add(
+        SceneKit::Label(off.object(), "Label", RectTransform::Fill(), "", Theme::textBody, Theme::textDark),
+        offText);
+    shown = {&on.object(), &off.object()};
+    return button;
+}
+
+engine::Button& SlideButton(engine::SceneObject& slide, const char* name, float y, engine::Color color,
+                            engine::Color textColor, int textIndex, InterfaceLabels& labels) {
+    engine::Button& button = SceneKit::LabelButton(
+        slide, name, TopLeft(Theme::margin, y, slideInner, Theme::buttonHeight), color, "", textColor);
+    labels.Add(*button.object().Find("Label")->GetComponent<engine::Text>(), textIndex);
+    return button;
+}
+
+// The switches, the share of correct answers as a bar between its two percentages, the pages
+// and, apart at the bottom, the reset.
+void BuildSettings(engine::SceneObject& slide, InterfaceLabels& labels) {
+    auto& settings = slide.AddComponent<SettingsScreenController>();
+    settings.SoundBtn =
+        &SwitchRow(slide, "SoundRow", "SoundSwitchBtn", 220, soundText, settings.soundEnabledSwitch, labels);
+    settings.NotificationsBtn =
+        &SwitchRow(slide, "NotificationsRow", "NotifsSwitchBtn", 220 + switchRowHeight, notificationsText,
+                   settings.notifsEnabledSwitch, labels);
+
+    engine::SceneObject& share =
+        SceneKit::Child(slide, "CorrectShare", TopLeft(Theme::margin, 560, slideInner, 250));
+    const float half = slideInner / 2;
+    labels.Add(SceneKit::Label(share, "CorrectLabel", TopLeft(0, 0, half, 70), "", Theme::textSmall,
+                               Theme::textDark, engine::TextAlign::Left),
+               correctAnswersText);
+    labels.Add(SceneKit::Label(share, "IncorrectLabel", TopLeft(half, 0, half, 70), "", Theme::textSmall,
+                               Theme::textDark, engine::TextAlign::Right),
+               wrongAnswersText);
+    engine::Image& track =
+        SceneKit::Panel(share, "Track", TopLeft(0, 90, slideInner, Theme::progressBarHeight), Theme::wrong,
+                        Theme::progressBarHeight / 2);
+    engine::Image& fill = SceneKit::Panel(track.object(), "Fill", RectTransform::Fill(), Theme::correct,
+                                          Theme::progressBarHeight / 2);
+    fill.fillMethod = engine::Image::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    settings.correctlyAnswerdStatisticsImageMask = &fill;
+    engine::Text& correct = SceneKit::Label(share, "CorrectPercent", TopLeft(0, 150, half, 90), "0%",
+                                            Theme::textHeading, Theme::go, engine::TextAlign::Left);
+    correct.bold = true;
+    settings.correctlyAnswerdPercentigeLabel = &correct;
+    engine::Text& incorrect = SceneKit::Label(share, "IncorrectPercent", TopLeft(half, 150, half, 90), "0%",
+                                              Theme::textHeading, Theme::secondary, engine::TextAlign::Right);
+    incorrect.bold = true;
+    settings.incorrectlyAnswerdPercentigeLabel = &incorrect;
+
+    const float step = Theme::buttonHeight + Theme::spacing;
+    settings.PrivacyPolicyBtn = &SlideButton(slide, "PrivacyPolicyBtn", 880, Theme::neutral, Theme::textDark,
+                                             privacyPolicyText, labels);
+    settings.FAQBtn =
+        &SlideButton(slide, "FAQBtn", 880 + step, Theme::neutral, Theme::textDark, helpText, labels);
+    settings.CreditsBtn = &SlideButton(slide, "CreditsBtn", 880 + 2 * step, Theme::neutral, Theme::textDark,
+                                       InterfaceText::Credits, labels);
+    settings.ResetProgressBtn = &SlideButton(slide, "ResetProgressBtn", 880 + 3 * step + 2 * Theme::spacing,
+                                             Theme::secondary, Theme::textLight, resetProgressText, labels);
+}
+
+// The slide and, under it, the blocker that closes it when the rest of the menu is touched.
+void BuildSettingsSlide(engine::SceneObject& menu, MainMenueScreenController& controller,
+                        InterfaceLabels& labels) {
+    engine::SceneObject& blockerObject = SceneKit::Child(menu, "SettingsSlideBlocker", RectTransform::Fill());
+    auto& blocker = blockerObject.AddComponent<MainMenueSettingsSlideBlocker>();
+    blocker.blockerButton =
+        &SceneKit::PlainButton(blockerObject, "Blocker", RectTransform::Fill(), Theme::dimmer, 0);
+    blockerObject.SetActive(false);
+
+    RectTransform slideRect;
+    slideRect.anchorMin = {0, 0};
+    slideRect.anchorMax = {0, 1};
+    slideRect.pivot = {0, 0.5f};
+    slideRect.sizeDelta = {slideWidth, 0};
+    slideRect.anchoredPosition = {-slideWidth, 0};
+    engine::Image& slide = SceneKit::Panel(menu, "SettingsSlide", slideRect, Theme::card);
+    slide.object().SetActive(false);
+    labels.Add(SceneKit::Label(slide.object(), "Title",
+                               TopLeft(Theme::margin, 60, slideWidth - 2 * Theme::margin, 110), "",
+                               Theme::textHeading, Theme::textDark),
+               settingsTitleText);
+
+    BuildSettings(slide.object(), labels);
+
+    controller.settingsSlideAnimator = &menu.AddComponent<engine::Animator>(SettingsSlideAnimation());
+    blocker.mainMenuAnimator = controller.settingsSlideAnimator;
+}
 
 // The menu rises into place and its buttons grow in, once, when the loading screen leaves.
 std::shared_ptr<const engine::AnimatorController> EntryAnimation() {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddState("Entry", 0.6f)
-        .Track(engine::AnimationTrack::ForPosition("Buttons", {{0, {0, 400}}, {0.45f, {0, -20}}, {0.6f, {0, 0}}}))
-        .Track(engine::AnimationTrack::ForScale("Logo", {{0, {0.6f, 0.6f}}, {0.4f, {1.05f, 1.05f}}, {0.6f, {1, 1}}}))
+        .Track(engine::AnimationTrack::ForPosition("Buttons",
+                                                   {{0, {0, 400}}, {0.45f, {0, -20}}, {0.6f, {0, 0}}}))
+        .Track(engine::AnimationTrack::ForScale("Logo",
+                                                {{0, {0.6f, 0.6f}}, {0.4f, {1.05f, 1.05f}}, {0.6f, {1, 1}}}))
         .Behaviour<EntryAnimStateScript>();
     return controller;
 }
 
-engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float y, engine::Color color, int textIndex,
-                           InterfaceLabels& labels) {
-    engine::Button& button = SceneKit::LabelButton(parent, name, RectTransform::At({0.5f, 0}, {0, y}, {760, Theme::buttonHeight}),
-                                                   color, "", Theme::textDark);
+engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float y, engine::Color color,
+                           int textIndex, InterfaceLabels& labels) {
+    engine::Button& button =
+        SceneKit::LabelButton(parent, name, RectTransform::At({0.5f, 0}, {0, y}, {760, Theme::buttonHeight}),
+                              color, "", Theme::textDark);
     labels.Add(*button.object().Find("Label")->GetComponent<engine::Text>(), textIndex);
     return button;
 }
@@ -46,20 +250,27 @@ MainMenueScreenController& BuildMainMenuScreen(engine::SceneObject& canvas, Inte
     SceneKit::Picture(menu, "Logo", RectTransform::At({0.5f, 0.22f}, {0, 0}, {900, 360}), "ui/logo.png");
 
     engine::SceneObject& buttons = SceneKit::Child(menu, "Buttons", RectTransform::Fill());
-    controller.PlayBtn = &MenuButton(buttons, "PlayBtn", 900, Theme::go, InterfaceLabels::play, labels);
+    controller.PlayBtn = &MenuButton(buttons, "PlayBtn", 900, Theme::go, InterfaceText::Play, labels);
     controller.PlayBtn->object().Find("Label")->GetComponent<engine::Text>()->color = Theme::textLight;
-    controller.ShopBtn = &MenuButton(buttons, "ShopBtn", 1080, Theme::primary, InterfaceLabels::shop, labels);
-    controller.MoreAppsBtn = &MenuButton(buttons, "MoreAppsBtn", 1260, Theme::neutral, InterfaceLabels::moreGames, labels);
+    controller.ShopBtn = &MenuButton(buttons, "ShopBtn", 1080, Theme::primary, InterfaceText::Shop, labels);
+    controller.MoreAppsBtn =
+        &MenuButton(buttons, "MoreAppsBtn", 1260, Theme::neutral, InterfaceText::MoreGames, labels);
 
-    engine::Button& language = SceneKit::PlainButton(buttons, "LanguageBtn", RectTransform::At({0.5f, 0}, {0, 1440}, {760, Theme::buttonHeight}),
-                                                     Theme::card, Theme::cornerButton);
+    engine::Button& language = SceneKit::PlainButton(
+        buttons, "LanguageBtn", RectTransform::At({0.5f, 0}, {0, 1440}, {760, Theme::buttonHeight}),
+        Theme::card, Theme::cornerButton);
     auto& flag = SceneKit::Child(language.object(), "flag", RectTransform::At({0, 0.5f}, {110, 0}, {110, 80}))
                      .AddComponent<engine::Image>();
     flag.preserveAspect = true;
     flag.raycastTarget = false;
-    SceneKit::Label(language.object(), "button_name_label", RectTransform::At({0.5f, 0.5f}, {50, 0}, {520, 110}), "English",
-                    Theme::textButton, Theme::textDark);
+    SceneKit::Label(language.object(), "button_name_label",
+                    RectTransform::At({0.5f, 0.5f}, {50, 0}, {520, 110}), "English", Theme::textButton,
+                    Theme::textDark);
     controller.LanguageBtn = &language;
+
+    BuildStatisticsStrip(menu);
+    BuildHeader(menu, labels);
+    BuildSettingsSlide(menu, controller, labels);
 
     auto& entry = menu.AddComponent<MainMenueEntryAnimController>();
     entry.entryAnimator = &menu.AddComponent<engine::Animator>(EntryAnimation());

@@ -4,7 +4,9 @@
 
 MainMenueEntryAnimController* MainMenueEntryAnimController::mainMenueEntryAnimController = nullptr;
 
-void MainMenueEntryAnimController::Awake() { mainMenueEntryAnimController = this; }
+void MainMenueEntryAnimController::Awake() {
+    mainMenueEntryAnimController = this;
+}
 
 void MainMenueEntryAnimController::OnDestroy() {
     if (mainMenueEntryAnimController == this) mainMenueEntryAnimController = nullptr;

@@ -1,21 +1,24 @@
 #include "shell/MainMenueScreenController.h"
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/CommunicationController.h"
+#include "foundation/InterfaceText.h"
 #include "foundation/OtherUtils.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Button.h"
-#include "questions/XmlParserController.h"
 #include "questions/QuestionsController.h"
+#include "questions/XmlParserController.h"
 #include "shell/ChooseLanguagesScreenController.h"
 #include "shell/DialogsController.h"
 #include "shell/EscapeController.h"
 #include "shell/ScreenController.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
 
 MainMenueScreenController* MainMenueScreenController::mainMenueScreenController = nullptr;
 
-void MainMenueScreenController::Awake() { mainMenueScreenController = this; }
+void MainMenueScreenController::Awake() {
+    mainMenueScreenController = this;
+}
 
 void MainMenueScreenController::Start() {
     if (PlayBtn) PlayBtn->AddListener([this] { PlayBtnClicked(); });
@@ -35,7 +38,8 @@ void MainMenueScreenController::PlayBtnClicked() {
     if (Hint_Life_Skip_Controller::ReturnNumberOfLives() > 0) {
         QuestionsController::StartNewQuestion(false);
     } else if (DialogsController::dialogsController) {
-        DialogsController::dialogsController->ActivateDialog(DialogsController::DialogMode::AndroidHintTestNotEnoughLives);
+        DialogsController::dialogsController->ActivateDialog(
+            DialogsController::DialogMode::AndroidHintTestNotEnoughLives);
     }
 }
 
@@ -53,10 +57,11 @@ void MainMenueScreenController::MoreAppsBtnClicked() {
     if (OtherUtils::IsOnline())
         bridge->MoreApps();
     else
-        bridge->ToastMessage(XmlParserController::ReturnLocalizedText(3, true));
+        bridge->ToastMessage(XmlParserController::ReturnLocalizedText(InterfaceText::NoConnection, true));
 }
 
 void MainMenueScreenController::LanguageBtnClicked() {
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
-    if (auto* chooser = ChooseLanguagesScreenController::chooseLanguagesScreenController) chooser->Activate(true);
+    if (auto* chooser = ChooseLanguagesScreenController::chooseLanguagesScreenController)
+        chooser->Activate(true);
 }

@@ -6,7 +6,9 @@
 
 MainMenueSettingsSlideBlocker* MainMenueSettingsSlideBlocker::mainMenueSettingsSlideBlocker = nullptr;
 
-void MainMenueSettingsSlideBlocker::Awake() { mainMenueSettingsSlideBlocker = this; }
+void MainMenueSettingsSlideBlocker::Awake() {
+    mainMenueSettingsSlideBlocker = this;
+}
 
 void MainMenueSettingsSlideBlocker::Start() {
     if (blockerButton) blockerButton->AddListener([this] { CloseSettings(); });

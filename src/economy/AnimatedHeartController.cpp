@@ -1,0 +1,69 @@
+#include "economy/AnimatedHeartController.h"
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/Hint_Life_Skip_Controller.h"
+#include "ui/SoundsController.h"
+
+namespace {
+
+using Type = AnimatedHeartController::TypeOfHeart;
+
+engine::Vec2 CentreOf(const engine::SceneObject& object) {
+    const engine::Rect r = object.WorldRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+}  // namespace
+
+engine::Vec2 AnimatedHeartController::Centre() const {
+    return CentreOf(object());
+}
+
+void AnimatedHeartController::Start() {
+    if (!heartImage) heartImage = object().GetComponent<engine::Image>();
+    if (heartImage) initialHeartColor = heartImage->color;
+    if (finalTarget)
+        targetPosition = CentreOf(*finalTarget);
+    else
+        targetPosition = Centre();  // nowhere to fly: pays where it stands
+}
+
+void AnimatedHeartController::Update() {
+    if (gameDestroyScheduled) return;
+    const engine::Vec2 position = Centre();
+    const engine::Vec2 towards = targetPosition - position;
+    const float distance = std::hypot(towards.x, towards.y);
+    if (floatInitialDistance < 0) floatInitialDistance = distance;
+    if (distance > arrivalDistance) {
+        if (heartImage)
+            heartImage->color =
+                initialHeartColor.WithAlpha(initialHeartColor.a * distance / floatInitialDistance);
+        const float step =
+            std::min(distance, speed * static_cast<float>(engine::Engine::Get().time().deltaTime()));
+        // The icon's own position moves in its parent's space, whose scale maps it to the canvas.
+        engine::Vec2 scale{1, 1};
+        if (object().parent()) scale = object().parent()->WorldPlacement().scale;
+        const engine::Vec2 move = towards * (step / distance);
+        object().rect().anchoredPosition =
+            object().rect().anchoredPosition + engine::Vec2{move.x / scale.x, move.y / scale.y};
+        return;
+    }
+    Arrive();
+}
+
+void AnimatedHeartController::Arrive() {
+    if (heartImage) heartImage->color = initialHeartColor.WithAlpha(0);
+    if (typeOfHeart == Type::AndroidTestDialogHints) {
+        Hint_Life_Skip_Controller::ChangeNumberOfHints(1);
+        SoundsController::Play(SOUND_IDS::HINT_GAIN);
+    } else {
+        Hint_Life_Skip_Controller::ChangeNumberOfLives(1);
+    }
+    gameDestroyScheduled = true;
+    object().Destroy();
+    if (lastHeartInRow && closeSender) closeSender();
+}
