@@ -1,20 +1,28 @@
 #include "scenes/Dialogs.h"
 
 #include <memory>
+#include <string>
 
 #include "ads/VideoAdDialog.h"
+#include "economy/AndroidHintTest3InRowHeartController.h"
+#include "economy/AndroidHintTest5InRowHintController.h"
 #include "economy/AndroidHintTestDialog3InRow.h"
 #include "economy/AndroidHintTestDialog5InRow.h"
 #include "economy/AndroidHintTestNotEnoughLivesDialog.h"
+#include "economy/AnimatedHeartController.h"
+#include "economy/BonusLivesTestDialogSetup.h"
 #include "economy/PackagesExplanationDialog.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "scenes/Theme.h"
+#include "platform/engine/Text.h"
+#include "platform/files/PackedFiles.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 #include "shell/DialogsController.h"
 #include "shell/DownloadProgressDialog.h"
 #include "shell/NoInternetDialog.h"
@@ -26,7 +34,6 @@
 #include "social/AskFriendDialog.h"
 
 using engine::RectTransform;
-using engine::Theme;
 using Mode = DialogsController::DialogMode;
 
 namespace {
@@ -37,8 +44,9 @@ constexpr float cardWidth = 900;
 std::shared_ptr<const engine::AnimatorController> OpeningAnimation() {
     static const auto opening = [] {
         auto controller = std::make_shared<engine::AnimatorController>();
-        controller->AddState("Open", 0.3f).Track(
-            engine::AnimationTrack::ForScale("", {{0, {0, 0}}, {0.2f, {1.06f, 1.06f}}, {0.3f, {1, 1}}}));
+        controller->AddState("Open", 0.3f)
+            .Track(
+                engine::AnimationTrack::ForScale("", {{0, {0, 0}}, {0.2f, {1.06f, 1.06f}}, {0.3f, {1, 1}}}));
         return controller;
     }();
     return opening;
@@ -48,22 +56,26 @@ constexpr int noText = -1;
 
 // A dialog's object with its card, a title and a text.
 template <class Dialog>
-Dialog& Card(engine::SceneObject& container, const char* name, int titleIndex, int textIndex, InterfaceLabels& labels,
-             DialogsController& dialogs, Mode mode) {
+Dialog& Card(engine::SceneObject& container, const char* name, int titleIndex, int textIndex,
+             InterfaceLabels& labels, DialogsController& dialogs, Mode mode) {
     engine::SceneObject& object = SceneKit::Child(container, name, RectTransform::Fill());
     object.SetActive(false);
     auto& dialog = object.AddComponent<Dialog>();
-    engine::Image& card =
-        SceneKit::Panel(object, "DialogWrap", RectTransform::At({0.5f, 0.5f}, {0, 0}, {cardWidth, cardHeight}), Theme::card,
-                        Theme::cornerCard);
+    engine::Image& card = SceneKit::Panel(object, "DialogWrap",
+                                          RectTransform::At({0.5f, 0.5f}, {0, 0}, {cardWidth, cardHeight}),
+                                          Theme::card, Theme::cornerCard);
     dialog.DialogWrap = &card.object();
     card.object().AddComponent<engine::Animator>(OpeningAnimation());
     if (titleIndex != noText)
-        labels.Add(SceneKit::Label(card.object(), "Title", RectTransform::At({0.5f, 0}, {0, 110}, {cardWidth - 200, 120}), "",
-                                   Theme::textHeading, Theme::textDark),
+        // Centred, clear of the corner close button (125 from the edge) by a spacing on both sides.
+        labels.Add(SceneKit::Label(
+                       card.object(), "Title",
+                       RectTransform::At({0.5f, 0}, {0, 110}, {cardWidth - 2 * (125 + Theme::spacing), 120}),
+                       "", Theme::textHeading, Theme::textDark),
                    titleIndex);
     if (textIndex != noText)
-        labels.Add(SceneKit::Label(card.object(), "Text", RectTransform::At({0.5f, 0}, {0, 330}, {cardWidth - 120, 300}), "",
+        labels.Add(SceneKit::Label(card.object(), "Text",
+                                   RectTransform::At({0.5f, 0}, {0, 330}, {cardWidth - 120, 300}), "",
                                    Theme::textBody, Theme::textMuted),
                    textIndex);
     dialogs.dialogs[mode] = &dialog;
@@ -72,18 +84,251 @@ Dialog& Card(engine::SceneObject& container, const char* name, int titleIndex, i
 
 // The close button in the corner of a dialog's card.
 engine::Button& CloseButton(AbstractDialog& dialog) {
-    engine::Button& close = SceneKit::PlainButton(*dialog.DialogWrap, "ExitBtn", RectTransform::At({1, 0}, {-70, 70}, {110, 110}),
-                                                  Theme::neutral, 55);
-    SceneKit::Picture(close.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {64, 64}), "ui/cross.png", Theme::textDark);
+    engine::Button& close = SceneKit::PlainButton(
+        *dialog.DialogWrap, "ExitBtn", RectTransform::At({1, 0}, {-70, 70}, {110, 110}), Theme::neutral, 55);
+    SceneKit::Picture(close.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {64, 64}),
+                      "ui/cross.png", Theme::textDark);
     return close;
 }
 
-engine::Button& CardButton(engine::SceneObject& card, const char* name, float x, engine::Color color, int textIndex,
-                           engine::Color textColor, InterfaceLabels& labels) {
-    engine::Button& button = SceneKit::LabelButton(card, name, RectTransform::At({0.5f, 1}, {x, -130}, {360, Theme::buttonHeight}),
-                                                   color, "", textColor);
+engine::Button& CardButton(engine::SceneObject& card, const char* name, float x, engine::Color color,
+                           int textIndex, engine::Color textColor, InterfaceLabels& labels) {
+    engine::Button& button =
+        SceneKit::LabelButton(card, name, RectTransform::At({0.5f, 1}, {x, -130}, {360, Theme::buttonHeight}),
+                              color, "", textColor);
     labels.Add(*button.object().Find("Label")->GetComponent<engine::Text>(), textIndex);
     return button;
+}
+
+// The hint-video offer: a hint's picture, the watch button and the corner close.
+void BuildVideoAdDialog(engine::SceneObject& container, InterfaceLabels& labels, DialogsController& dialogs) {
+    auto& dialog = Card<VideoAdDialog>(container, "VideoAdDialog", InterfaceText::Hint, noText, labels,
+                                       dialogs, Mode::WatchVideoAdDialog);
+    SceneKit::Picture(*dialog.DialogWrap, "HintIcon", RectTransform::At({0.5f, 0}, {0, 360}, {220, 220}),
+                      "ui/hint.png", Theme::primary);
+    dialog.CloseVideoAdDialog = &CloseButton(dialog);
+    dialog.WatchVideoAd = &CardButton(*dialog.DialogWrap, "WatchVideoAd", 0, Theme::go,
+                                      InterfaceText::WatchVideo, Theme::textLight, labels);
+}
+
+engine::PictureHandle PackedPicture(const std::string& path) {
+    auto bytes = engine::Engine::Get().packedFiles().ReadAll(path);
+    return bytes ? engine::Picture::Decode(*bytes, path) : nullptr;
+}
+
+// The milestone explanation: the milestone's gift, what it pays, and OK.
+void BuildPackagesExplanationDialog(engine::SceneObject& container, InterfaceLabels& labels,
+                                    DialogsController& dialogs) {
+    auto& dialog = Card<PackagesExplanationDialog>(container, "PackagesExplanationDialog", noText, noText,
+                                                   labels, dialogs, Mode::PackagesExplanationDialog);
+    engine::Text& title =
+        SceneKit::Label(*dialog.DialogWrap, "DialogTitle",
+                        RectTransform::At({0.5f, 0}, {0, 200}, {cardWidth - 2 * (125 + Theme::spacing), 200}),
+                        "", Theme::textBody, Theme::textDark);
+    title.bold = true;
+    title.bestFit = true;
+    title.minFontSize = Theme::textMin;
+    dialog.DialogTitle = &title;
+    dialog.packageImage =
+        &SceneKit::Picture(*dialog.DialogWrap, "PackageImage",
+                           RectTransform::At({0.5f, 0}, {0, 440}, {200, 200}), "ui/star.png", Theme::primary);
+    dialog.packageSpritesArray = {dialog.packageImage->picture, PackedPicture("ui/heart.png")};
+    dialog.ExitBtn = &CloseButton(dialog);
+    dialog.OKBtn =
+        &CardButton(*dialog.DialogWrap, "OKBtn", 0, Theme::go, InterfaceText::Ok, Theme::textLight, labels);
+}
+
+constexpr float noLivesCardHeight = 1000;
+constexpr float wideButtonWidth = 720;
+
+// Out of lives: a video for five lives, the hourly bonus (its collect button or its countdown),
+// and the way back to the menu.
+void BuildNotEnoughLivesDialog(engine::SceneObject& container, InterfaceLabels& labels,
+                               DialogsController& dialogs) {
+    namespace L = InterfaceText;
+    auto& dialog = Card<AndroidHintTestNotEnoughLivesDialog>(container, "AndroidHintTestNotEnoughLivesDialog",
+                                                             L::NoLivesLeft, noText, labels, dialogs,
+                                                             Mode::AndroidHintTestNotEnoughLives);
+    engine::SceneObject& card = *dialog.DialogWrap;
+    card.rect().sizeDelta.y = noLivesCardHeight;
+
+    // The video offer on one green button: what it is and what it pays.
+    engine::Button& video = SceneKit::PlainButton(
+        card, "WatchVideoBtn", RectTransform::At({0.5f, 0}, {0, 340}, {wideButtonWidth, 220}), Theme::go,
+        Theme::cornerButton);
+    engine::Text& watch =
+        SceneKit::Label(video.object(), "Label", RectTransform::At({0.5f, 0}, {0, 70}, {660, 80}), "",
+                        Theme::textButton, Theme::textLight);
+    watch.bold = true;
+    labels.Add(watch, L::WatchVideo);
+    engine::Text& offer =
+        SceneKit::Label(video.object(), "Offer", RectTransform::At({0.5f, 0}, {0, 160}, {660, 70}), "",
+                        Theme::textSmall, Theme::textLight);
+    offer.bestFit = true;
+    offer.minFontSize = Theme::textMin;
+    labels.Add(offer, L::NoLivesVideoOffer);
+    dialog.WatchVideoBtn = &video;
+
+    // The hourly bonus: collect it while it waits, else the time until it does.
+    const RectTransform bonusRect =
+        RectTransform::At({0.5f, 0}, {0, 590}, {wideButtonWidth, Theme::buttonHeight});
+    engine::SceneObject& collect = SceneKit::Child(card, "collectPart", bonusRect);
+    engine::Button& collectBtn = SceneKit::LabelButton(collect, "collectBonusBtn", RectTransform::Fill(),
+                                                       Theme::primary, "", Theme::textDark);
+    engine::Text& collectLabel = *collectBtn.object().Find("Label")->GetComponent<engine::Text>();
+    collectLabel.bold = true;
+    collectLabel.bestFit = true;
+    collectLabel.minFontSize = Theme::textMin;
+    collectLabel.object().rect().sizeDelta.x -= 2 * Theme::iconSize;
+    SceneKit::Picture(collectBtn.object(), "Heart", RectTransform::At({1, 0.5f}, {-70, 0}, {90, 90}),
+                      "ui/heart.png", Theme::heart)
+        .raycastTarget = false;
+    engine::Text& reward =
+        SceneKit::Label(collectBtn.object(), "Reward", RectTransform::At({0, 0.5f}, {80, 0}, {120, 90}), "",
+                        Theme::textButton, Theme::textDark);
+    reward.bold = true;
+    auto& setup = collect.AddComponent<BonusLivesTestDialogSetup>();
+    setup.reward_txt = &reward;
+    setup.collect_free_lives_txt = &collectLabel;
+    labels.Add(collectLabel, L::CollectFreeLives);
+    dialog.collectPart = &collect;
+    dialog.collectBonusBtn = &collectBtn;
+
+    engine::SceneObject& timer = SceneKit::Child(card, "timerPart", bonusRect);
+    SceneKit::Picture(timer, "Heart", RectTransform::At({0, 0.5f}, {60, 0}, {90, 90}), "ui/heart.png",
+                      Theme::heart);
+    engine::Text& countdown =
+        SceneKit::Label(timer, "bonusTimer", RectTransform::At({0.5f, 0.5f}, {50, 0}, {600, 90}), "",
+                        Theme::textBody, Theme::textDark);
+    countdown.bold = true;
+    countdown.bestFit = true;
+    countdown.minFontSize = Theme::textMin;
+    dialog.timerPart = &timer;
+    dialog.bonusTimer = &countdown;
+    timer.SetActive(false);
+
+    engine::Button& exit = SceneKit::LabelButton(
+        card, "ExitBtn", RectTransform::At({0.5f, 1}, {0, -130}, {wideButtonWidth, Theme::buttonHeight}),
+        Theme::neutral, "", Theme::textDark);
+    labels.Add(*exit.object().Find("Label")->GetComponent<engine::Text>(), L::BackToMenu);
+    dialog.ExitBtn = &exit;
+}
+
+// The flying icon of an in-a-row dialog: a heart for lives, a hint for hints.
+template <AnimatedHeartController::TypeOfHeart type>
+AnimatedHeartController& InRowIcon(engine::SceneObject& parent) {
+    const bool hint = type == AnimatedHeartController::TypeOfHeart::AndroidTestDialogHints;
+    engine::Image& picture = SceneKit::Picture(
+        parent, hint ? "RewardHint" : "RewardHeart", RectTransform::At({0.5f, 0.5f}, {0, 0}, {90, 90}),
+        hint ? "ui/hint.png" : "ui/heart.png", hint ? Theme::hint : Theme::heart);
+    picture.raycastTarget = false;
+    auto& icon = picture.object().AddComponent<AnimatedHeartController>();
+    icon.typeOfHeart = type;
+    icon.speed = 2600;
+    icon.heartImage = &picture;
+    return icon;
+}
+
+constexpr float inRowCardHeight = 1080;
+
+struct InRowLayout {
+    engine::Text* rewardText;
+    engine::Text* owwText;
+    engine::Text* count;
+    engine::Image* bigPicture;
+};
+
+// What both in-a-row dialogs show: the exclamation, why, the big reward with its count, the
+// video offer for more, and the bottom button (continue, or no thanks while the offer shows).
+template <class Dialog, class Reward>
+InRowLayout BuildInRowDialog(engine::SceneObject& container, const char* name, Mode mode, const char* picture,
+                             engine::Color pictureColor, int videoExtra, InterfaceLabels& labels,
+                             DialogsController& dialogs, Dialog*& made, Reward*& reward) {
+    auto& dialog = Card<Dialog>(container, name, noText, noText, labels, dialogs, mode);
+    made = &dialog;
+    engine::SceneObject& card = *dialog.DialogWrap;
+    card.rect().sizeDelta.y = inRowCardHeight;
+
+    engine::SceneObject& rewardPart = SceneKit::Child(card, "Reward", RectTransform::Fill());
+    reward = &rewardPart.AddComponent<Reward>();
+    InRowLayout layout{};
+    layout.owwText = &SceneKit::Label(rewardPart, "owwText",
+                                      RectTransform::At({0.5f, 0}, {0, 110}, {cardWidth - 120, 120}), "",
+                                      Theme::textTitle, Theme::textDark);
+    layout.owwText->bold = true;
+    layout.owwText->bestFit = true;
+    layout.owwText->minFontSize = Theme::textMin;
+    layout.rewardText = &SceneKit::Label(rewardPart, "rewardText",
+                                         RectTransform::At({0.5f, 0}, {0, 240}, {cardWidth - 120, 110}), "",
+                                         Theme::textBody, Theme::textMuted);
+    layout.rewardText->bestFit = true;
+    layout.rewardText->minFontSize = Theme::textMin;
+    layout.bigPicture =
+        &SceneKit::Picture(rewardPart, "BigPicture", RectTransform::At({0.5f, 0}, {-80, 450}, {240, 240}),
+                           picture, pictureColor);
+    layout.count = &SceneKit::Label(rewardPart, "Count", RectTransform::At({0.5f, 0}, {140, 450}, {200, 140}),
+                                    "", Theme::textTitle, Theme::textDark, engine::TextAlign::Left);
+    layout.count->bold = true;
+
+    // The offer: one green button that says what more a video pays.
+    engine::SceneObject& offer =
+        SceneKit::Child(card, "videoOffer", RectTransform::At({0.5f, 0}, {0, 720}, {wideButtonWidth, 170}));
+    engine::Button& watch =
+        SceneKit::PlainButton(offer, "WatchVideoAd", RectTransform::Fill(), Theme::go, Theme::cornerButton);
+    engine::Text& watchLabel =
+        SceneKit::Label(watch.object(), "Label", RectTransform::At({0, 0.5f}, {250, 0}, {420, 110}), "",
+                        Theme::textButton, Theme::textLight);
+    watchLabel.bold = true;
+    watchLabel.bestFit = true;
+    watchLabel.minFontSize = Theme::textMin;
+    labels.Add(watchLabel, InterfaceText::WatchVideo);
+    engine::Text& more =
+        SceneKit::Label(watch.object(), "More", RectTransform::At({1, 0.5f}, {-185, 0}, {100, 110}),
+                        "+" + std::to_string(videoExtra), Theme::textButton, Theme::textLight);
+    more.bold = true;
+    SceneKit::Picture(watch.object(), "Icon", RectTransform::At({1, 0.5f}, {-80, 0}, {80, 80}), picture,
+                      Theme::textLight)
+        .raycastTarget = false;
+    dialog.videoOffer = &offer;
+    dialog.WatchVideoAd = &watch;
+
+    engine::Button& bottom = SceneKit::LabelButton(
+        card, "ContinueBtn", RectTransform::At({0.5f, 1}, {0, -130}, {wideButtonWidth, Theme::buttonHeight}),
+        Theme::go, "", Theme::textLight);
+    engine::Text& bottomLabel = *bottom.object().Find("Label")->GetComponent<engine::Text>();
+    bottomLabel.bold = true;
+    dialog.ContinueBtn = &bottom;
+    dialog.continue_dont_want_this_offer = &bottomLabel;
+    dialog.offerShownLook = {Theme::neutral, Theme::textDark};
+    dialog.offerHiddenLook = {Theme::go, Theme::textLight};
+    return layout;
+}
+
+void BuildInRowDialogs(engine::SceneObject& container, InterfaceLabels& labels, DialogsController& dialogs) {
+    using Type = AnimatedHeartController::TypeOfHeart;
+    AndroidHintTestDialog3InRow* three = nullptr;
+    AndroidHintTest3InRowHeartController* hearts = nullptr;
+    const InRowLayout threeLayout =
+        BuildInRowDialog(container, "AndroidHintTestDialog3InRow", Mode::AndroidHintTest3inRowDialog,
+                         "ui/heart.png", Theme::heart, 1, labels, dialogs, three, hearts);
+    three->heartsController = hearts;
+    hearts->rewardText = threeLayout.rewardText;
+    hearts->owwText = threeLayout.owwText;
+    hearts->noOfLives = threeLayout.count;
+    hearts->heartImage = threeLayout.bigPicture;
+    hearts->heartEmitter.heartTemplate = InRowIcon<Type::AndroidTestDialogHearts>;
+
+    AndroidHintTestDialog5InRow* five = nullptr;
+    AndroidHintTest5InRowHintController* hints = nullptr;
+    const InRowLayout fiveLayout =
+        BuildInRowDialog(container, "AndroidHintTestDialog5InRow", Mode::AndroidHintTest5inRowDialog,
+                         "ui/hint.png", Theme::hint, 2, labels, dialogs, five, hints);
+    five->hintsController = hints;
+    hints->rewardText = fiveLayout.rewardText;
+    hints->owwText = fiveLayout.owwText;
+    hints->noOfHints = fiveLayout.count;
+    hints->hintImage = fiveLayout.bigPicture;
+    hints->heartEmitter.heartTemplate = InRowIcon<Type::AndroidTestDialogHints>;
 }
 
 }  // namespace
@@ -94,59 +339,67 @@ void BuildDialogs(engine::SceneObject& canvas, DialogsController& dialogs, Inter
     dialogs.dialogContainer = &container;
     dialogs.DialogBackgroundBtn = &SceneKit::Blocker(container, "DialogBackground", Theme::dimmer);
 
-    using L = InterfaceLabels;
+    namespace L = InterfaceText;
 
-    auto& quit = Card<QuitDialog>(container, "QuitDialog", L::quizName, L::quitQuestion, labels, dialogs, Mode::Quit);
+    auto& quit =
+        Card<QuitDialog>(container, "QuitDialog", L::QuizName, L::QuitQuestion, labels, dialogs, Mode::Quit);
     quit.ExitBtn = &CloseButton(quit);
-    quit.YesBtn = &CardButton(*quit.DialogWrap, "YesBtn", -200, Theme::secondary, L::yes, Theme::textLight, labels);
-    quit.NoBtn = &CardButton(*quit.DialogWrap, "NoBtn", 200, Theme::go, L::no, Theme::textLight, labels);
+    quit.YesBtn =
+        &CardButton(*quit.DialogWrap, "YesBtn", -200, Theme::secondary, L::Yes, Theme::textLight, labels);
+    quit.NoBtn = &CardButton(*quit.DialogWrap, "NoBtn", 200, Theme::go, L::No, Theme::textLight, labels);
 
-    auto& rate = Card<RateDialog>(container, "RateDialog", L::quizName, L::rateText, labels, dialogs, Mode::RateDialog);
+    auto& rate = Card<RateDialog>(container, "RateDialog", L::QuizName, L::RateText, labels, dialogs,
+                                  Mode::RateDialog);
     rate.ExitBtn = &CloseButton(rate);
 
-    auto& noInternet = Card<NoInternetDialog>(container, "NoInternetDialog", L::quizName, L::noConnection, labels, dialogs,
-                                              Mode::NoInternetConnection);
+    auto& noInternet = Card<NoInternetDialog>(container, "NoInternetDialog", L::QuizName, L::NoConnection,
+                                              labels, dialogs, Mode::NoInternetConnection);
     noInternet.ExitBtn = &CloseButton(noInternet);
 
-    auto& mobileData = Card<Permission3GDialog>(container, "Permission3GDialog", L::noWifiTitle, L::noWifiText, labels,
-                                                dialogs, Mode::Permission3G);
+    auto& mobileData = Card<Permission3GDialog>(container, "Permission3GDialog", L::NoWifiTitle,
+                                                L::NoWifiText, labels, dialogs, Mode::Permission3G);
     mobileData.ExitBtn = &CloseButton(mobileData);
 
-    auto& progress = Card<DownloadProgressDialog>(container, "DownloadProgressDialog", L::downloadingPictures, noText,
-                                                  labels, dialogs, Mode::DownloadProgress);
+    auto& progress = Card<DownloadProgressDialog>(container, "DownloadProgressDialog", L::DownloadingPictures,
+                                                  noText, labels, dialogs, Mode::DownloadProgress);
     RectTransform bar = RectTransform::At({0.5f, 0}, {0, 360}, {700, Theme::progressBarHeight});
-    engine::Image& track = SceneKit::Panel(*progress.DialogWrap, "ProgressTrack", bar, Theme::neutral, Theme::progressBarHeight / 2);
-    progress.progressBarImage =
-        &SceneKit::Panel(track.object(), "ProgressFill", RectTransform::Fill(), Theme::primary, Theme::progressBarHeight / 2);
+    engine::Image& track = SceneKit::Panel(*progress.DialogWrap, "ProgressTrack", bar, Theme::neutral,
+                                           Theme::progressBarHeight / 2);
+    progress.progressBarImage = &SceneKit::Panel(track.object(), "ProgressFill", RectTransform::Fill(),
+                                                 Theme::primary, Theme::progressBarHeight / 2);
     progress.progressBarImage->fillMethod = engine::Image::FillMethod::Horizontal;
     progress.progressBarImage->fillAmount = 0;
     progress.DownloadingProgress = &SceneKit::Label(*progress.DialogWrap, "DownloadingProgress",
-                                                    RectTransform::At({0.5f, 0}, {0, 460}, {600, 90}), "", Theme::textBody,
-                                                    Theme::textDark);
-    progress.ExitBtn = &CardButton(*progress.DialogWrap, "ExitBtn", 0, Theme::neutral, L::backToMenu, Theme::textDark, labels);
+                                                    RectTransform::At({0.5f, 0}, {0, 460}, {600, 90}), "",
+                                                    Theme::textBody, Theme::textDark);
+    progress.ExitBtn = &CardButton(*progress.DialogWrap, "ExitBtn", 0, Theme::neutral, L::BackToMenu,
+                                   Theme::textDark, labels);
 
-    auto& reset = Card<ResetGameProgressDialog>(container, "ResetGameProgressDialog", L::quizName, L::resetQuestion, labels,
-                                                dialogs, Mode::ResetGameProgress);
+    auto& reset =
+        Card<ResetGameProgressDialog>(container, "ResetGameProgressDialog", L::QuizName,
+                                      L::ResetProgressQuestion, labels, dialogs, Mode::ResetGameProgress);
     reset.ExitBtn = &CloseButton(reset);
+    reset.YesBtn =
+        &CardButton(*reset.DialogWrap, "YesBtn", -200, Theme::secondary, L::Yes, Theme::textLight, labels);
+    reset.NoBtn = &CardButton(*reset.DialogWrap, "NoBtn", 200, Theme::go, L::No, Theme::textLight, labels);
 
-    auto& askFriend = Card<AskFriendDialog>(container, "AskFriendDialog", L::quizName, L::askFriendText, labels, dialogs,
-                                            Mode::AskFriendDialog);
+    auto& askFriend = Card<AskFriendDialog>(container, "AskFriendDialog", L::QuizName, L::AskAFriendText,
+                                            labels, dialogs, Mode::AskFriendDialog);
     askFriend.ExitBtn = &CloseButton(askFriend);
 
-    auto& packages = Card<PackagesExplanationDialog>(container, "PackagesExplanationDialog", L::quizName, L::giftWaiting,
-                                                     labels, dialogs, Mode::PackagesExplanationDialog);
-    packages.ExitBtn = &CloseButton(packages);
+    BuildPackagesExplanationDialog(container, labels, dialogs);
 
-    auto& noLives = Card<AndroidHintTestNotEnoughLivesDialog>(container, "AndroidHintTestNotEnoughLivesDialog", L::noLivesTitle,
-                                                              L::noLivesVideoOffer, labels, dialogs,
-                                                              Mode::AndroidHintTestNotEnoughLives);
-    noLives.ExitBtn = &CloseButton(noLives);
+    BuildNotEnoughLivesDialog(container, labels, dialogs);
 
-    Card<NotificationPrePermissionDialog>(container, "NotificationPrePermissionDialog", L::quizName, noText, labels, dialogs,
-                                          Mode::NotificationPrePermission);
-    Card<VideoAdDialog>(container, "VideoAdDialog", L::quizName, noText, labels, dialogs, Mode::WatchVideoAdDialog);
-    Card<AndroidHintTestDialog3InRow>(container, "AndroidHintTestDialog3InRow", L::wow, L::threeInARow, labels, dialogs,
-                                      Mode::AndroidHintTest3inRowDialog);
-    Card<AndroidHintTestDialog5InRow>(container, "AndroidHintTestDialog5InRow", L::amazing, L::fiveInARow, labels, dialogs,
-                                      Mode::AndroidHintTest5inRowDialog);
+    constexpr int notificationsTitle = 29;  // the settings' notifications label
+    auto& notifications = Card<NotificationPrePermissionDialog>(container, "NotificationPrePermissionDialog",
+                                                                notificationsTitle, noText, labels, dialogs,
+                                                                Mode::NotificationPrePermission);
+    SceneKit::Picture(*notifications.DialogWrap, "HeartIcon",
+                      RectTransform::At({0.5f, 0}, {0, 360}, {220, 220}), "ui/heart.png", Theme::heart);
+    notifications.ExitBtn = &CloseButton(notifications);
+    notifications.OKBtn =
+        &CardButton(*notifications.DialogWrap, "OKBtn", 0, Theme::go, L::Ok, Theme::textLight, labels);
+    BuildVideoAdDialog(container, labels, dialogs);
+    BuildInRowDialogs(container, labels, dialogs);
 }
