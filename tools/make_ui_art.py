@@ -217,6 +217,43 @@ def logo(width=900, height=360):
     im.save(os.path.join(OUT, "logo.png"), optimize=True)
 
 
+# The wheel of fortune's face: eight sectors of light colours, the first clockwise from the top,
+# on a deep blue rim with a hub. Its labels are texts of the scene.
+WHEEL_COLOURS = [(255, 210, 63, 255), (255, 255, 255, 255), (154, 215, 255, 255), (255, 179, 193, 255)]
+
+
+def wheel(size=1024):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    rim = s * 0.045
+    d.ellipse((0, 0, s - 1, s - 1), fill=(31, 79, 184, 255))
+    box = (rim, rim, s - rim, s - rim)
+    for k in range(8):
+        start = -90 + 45 * k  # degrees from three o'clock, clockwise on screen
+        d.pieslice(box, start, start + 45, fill=WHEEL_COLOURS[k % len(WHEEL_COLOURS)])
+    centre = s / 2
+    radius = s / 2 - rim
+    for k in range(8):
+        a = math.radians(-90 + 45 * k)
+        d.line((centre, centre, centre + radius * math.cos(a), centre + radius * math.sin(a)),
+               fill=(29, 42, 68, 255), width=int(s * 0.008))
+    hub = s * 0.09
+    d.ellipse((centre - hub, centre - hub, centre + hub, centre + hub), fill=(31, 79, 184, 255))
+    d.ellipse((centre - hub * 0.55, centre - hub * 0.55, centre + hub * 0.55, centre + hub * 0.55),
+              fill=(255, 210, 63, 255))
+    save(im, "wheel.png", size)
+
+
+# The pointer over the wheel's top: a triangle pointing down, white to be tinted.
+def pointer(size=128):
+    im = canvas(size)
+    d = ImageDraw.Draw(im)
+    s = size * SS
+    d.polygon([(s * 0.12, s * 0.1), (s * 0.88, s * 0.1), (s * 0.5, s * 0.95)], fill=WHITE)
+    save(im, "pointer.png", size)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     heart()
@@ -234,6 +271,8 @@ def main():
     share()
     background()
     logo()
+    wheel()
+    pointer()
     return 0
 
 
