@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/JsonText.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HostCallError.h"
-#include "app/JsonText.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ using Clock = std::chrono::system_clock;
 
 // The language names the game knows; the host answers with one of them.
 constexpr std::array<std::string_view, 17> kLanguages{
-    "ENGLISH", "FRENCH",  "SPANISH", "RUSSIAN",  "PORTUGUESE", "GERMAN",  "ARABIC",  "ITALIAN", "THAI",
+    "ENGLISH", "FRENCH",  "SPANISH",  "RUSSIAN", "PORTUGUESE", "GERMAN",  "ARABIC", "ITALIAN", "THAI",
     "POLISH",  "SERBIAN", "CROATIAN", "CHINESE", "BULGARIAN",  "TURKISH", "KOREAN", "JAPANESE"};
 
 // The makers' pages that the host opens.
@@ -48,7 +48,8 @@ std::string ArgumentsJson(const HostArgs& args) {
 
 std::string SignatureText(const HostArgs& args) {
     std::string text;
-    for (const auto& arg : args) text += (text.empty() ? "" : ", ") + std::string(HostValueTypeName(TypeOf(arg)));
+    for (const auto& arg : args)
+        text += (text.empty() ? "" : ", ") + std::string(HostValueTypeName(TypeOf(arg)));
     return "(" + text + ")";
 }
 
@@ -59,7 +60,8 @@ std::filesystem::path UserPicturesFolder() {
     if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) return pictures;
 
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::ifstream dirs(std::filesystem::path(config && *config ? config : home + "/.config") / "user-dirs.dirs");
+    std::ifstream dirs(std::filesystem::path(config && *config ? config : home + "/.config") /
+                       "user-dirs.dirs");
     for (std::string line; std::getline(dirs, line);) {
         constexpr std::string_view key = "XDG_PICTURES_DIR=\"";
         if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
@@ -81,18 +83,22 @@ DesktopHost::DesktopHost(Engine& engine, Options options)
       picturesFolder_(options_.picturesFolder.empty() ? UserPicturesFolder() : options_.picturesFolder),
       settings_(HostSettings::LoadOrCreate(dataFolder_)),
       notifications_(dataFolder_),
-      random_(options_.seed ? options_.seed
-                            : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+      random_(options_.seed
+                  ? options_.seed
+                  : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
     AddMethods();
     ShowDueNotifications();
     frameHook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Tick(); });
 }
 
-DesktopHost::~DesktopHost() { engine_.RemoveFrameHook(frameHook_); }
+DesktopHost::~DesktopHost() {
+    engine_.RemoveFrameHook(frameHook_);
+}
 
 std::optional<HostValue> DesktopHost::Call(const std::string& method, const HostArgs& args) {
-    const std::string line = fmt::format(R"("time": {}, "direction": "call", "name": {}, "arguments": {})",
-                                         JsonText::Quote(Now()), JsonText::Quote(method), ArgumentsJson(args));
+    const std::string line =
+        fmt::format(R"("time": {}, "direction": "call", "name": {}, "arguments": {})", JsonText::Quote(Now()),
+                    JsonText::Quote(method), ArgumentsJson(args));
     auto fail = [&](const std::string& reason) {
         AppendLine(logFile, fmt::format("{{{}, \"error\": {}}}", line, JsonText::Quote(reason)));
         throw HostCallError(method + ": " + reason);
@@ -116,10 +122,11 @@ void DesktopHost::Add(const std::string& name, Signature signature,
 }
 
 void DesktopHost::AddPage(const std::string& name, Signature signature, std::string url) {
-    Add(name, std::move(signature), [this, url = std::move(url)](const HostArgs&) -> std::optional<HostValue> {
-        engine_.device().OpenURL(url);
-        return std::nullopt;
-    });
+    Add(name, std::move(signature),
+        [this, url = std::move(url)](const HostArgs&) -> std::optional<HostValue> {
+            engine_.device().OpenURL(url);
+            return std::nullopt;
+        });
 }
 
 void DesktopHost::AddMethods() {
@@ -129,7 +136,9 @@ void DesktopHost::AddMethods() {
             return std::nullopt;
         };
     };
-    auto text = [](const HostArgs& args, size_t i) -> const std::string& { return std::get<std::string>(args[i]); };
+    auto text = [](const HostArgs& args, size_t i) -> const std::string& {
+        return std::get<std::string>(args[i]);
+    };
     const std::string home = kPagesHome;
 
     Add("FrontHasStarted", {}, none([this](const HostArgs&) { FrontHasStarted(); }));
@@ -152,9 +161,11 @@ void DesktopHost::AddMethods() {
     AddPage("CallFollowInstagram", {T::Text}, home + "instagram");
     AddPage("CallFollowTelegram", {T::Text}, home + "telegram");
 
-    Add("GoToWifiSettings", {}, none([this](const HostArgs&) { Toast("Open your network settings to connect."); }));
+    Add("GoToWifiSettings", {},
+        none([this](const HostArgs&) { Toast("Open your network settings to connect."); }));
     Add("ToastMessage", {T::Text}, none([this, text](const HostArgs& a) { Toast(text(a, 0)); }));
-    Add("AskUserForReview", {T::Text}, none([this](const HostArgs&) { Toast("Enjoying the game? Rate it!"); }));
+    Add("AskUserForReview", {T::Text},
+        none([this](const HostArgs&) { Toast("Enjoying the game? Rate it!"); }));
     Add("WasChartBoostActive", {}, [this](const HostArgs&) -> std::optional<HostValue> {
         return fullScreenAd_ && fullScreenAd_->kind == Overlay::Kind::Interstitial;
     });
@@ -164,10 +175,10 @@ void DesktopHost::AddMethods() {
     });
 
     for (const char* share : {"ShareDiploma", "ShareFunFactScreen", "ShareImageForAskFriend"})
-        Add(share, {T::Text, T::Text, T::Text}, none([this, text, share](const HostArgs& a) {
-                CopyPicture(text(a, 0), share);
-            }));
-    Add("SaveDiploma", {T::Text}, none([this, text](const HostArgs& a) { CopyPicture(text(a, 0), "SaveDiploma"); }));
+        Add(share, {T::Text, T::Text, T::Text},
+            none([this, text, share](const HostArgs& a) { CopyPicture(text(a, 0), share); }));
+    Add("SaveDiploma", {T::Text},
+        none([this, text](const HostArgs& a) { CopyPicture(text(a, 0), "SaveDiploma"); }));
     Add("ShareOnFacebook", {T::Text}, none([this](const HostArgs&) {
             Toast("Shared on Facebook");
             Answer("ShopFacebookOfferFinished");
@@ -190,42 +201,52 @@ void DesktopHost::AddMethods() {
             notifications_.Schedule(std::get<int32_t>(a[0]), text(a, 1),
                                     Clock::now() + std::chrono::seconds(std::get<int32_t>(a[2])));
         }));
-    Add("UnSqueduleNotif", {T::Int32}, none([this](const HostArgs& a) { notifications_.Cancel(std::get<int32_t>(a[0])); }));
+    Add("UnSqueduleNotif", {T::Int32},
+        none([this](const HostArgs& a) { notifications_.Cancel(std::get<int32_t>(a[0])); }));
 
-    Add("LogEventUsingFlurry", {T::Text}, none([this, text](const HostArgs& a) { LogAnalytics("flurry", text(a, 0)); }));
+    Add("LogEventUsingFlurry", {T::Text},
+        none([this, text](const HostArgs& a) { LogAnalytics("flurry", text(a, 0)); }));
     Add("LogEventUsingFirebase", {T::Text},
         none([this, text](const HostArgs& a) { LogAnalytics("firebase", text(a, 0)); }));
-    Add("LogEventToFirebaseWithParam", {T::Text},
-        none([this, text](const HostArgs& a) { LogAnalytics("firebase", "answered_questions", text(a, 0)); }));
+    Add("LogEventToFirebaseWithParam", {T::Text}, none([this, text](const HostArgs& a) {
+            LogAnalytics("firebase", "answered_questions", text(a, 0));
+        }));
     Add("LogEventForFirebaseRVTest", {T::Int32}, none([this](const HostArgs& a) {
             LogAnalytics("firebase", "question_finished", std::to_string(std::get<int32_t>(a[0])));
         }));
 
-    Add("ShowInterstitial", {T::Text}, none([this, text](const HostArgs& a) { ShowInterstitial(text(a, 0)); }));
+    Add("ShowInterstitial", {T::Text},
+        none([this, text](const HostArgs& a) { ShowInterstitial(text(a, 0)); }));
     Add("PlayVideoAds", {T::Text}, none([this, text](const HostArgs& a) { PlayVideo(text(a, 0)); }));
     Add("CheckVideoAds", {}, none([this](const HostArgs&) {
             Answer("VideoAdsChecked", settings_.videosAvailable ? "true" : "false");
         }));
 
-    Add("ReturnNativeInterstitialID", {},
-        [](const HostArgs&) -> std::optional<HostValue> { return std::string("desktop-native-interstitial"); });
-    Add("ReturnAdmobAppID", {}, [](const HostArgs&) -> std::optional<HostValue> { return std::string("desktop-app"); });
-    Add("NativeFullScreenLoaded", {T::Bool}, none([this](const HostArgs& a) { nativeAdLoaded_ = std::get<bool>(a[0]); }));
-    for (const char* notice : {"NativeInterstitialClosed", "NativeInterstitialClicked", "FacebookNativeClicked"})
+    Add("ReturnNativeInterstitialID", {}, [](const HostArgs&) -> std::optional<HostValue> {
+        return std::string("desktop-native-interstitial");
+    });
+    Add("ReturnAdmobAppID", {},
+        [](const HostArgs&) -> std::optional<HostValue> { return std::string("desktop-app"); });
+    Add("NativeFullScreenLoaded", {T::Bool},
+        none([this](const HostArgs& a) { nativeAdLoaded_ = std::get<bool>(a[0]); }));
+    for (const char* notice :
+         {"NativeInterstitialClosed", "NativeInterstitialClicked", "FacebookNativeClicked"})
         Add(notice, {}, none([](const HostArgs&) {}));
     for (const char* notice : {"ActivateNativeAdMob", "ActivateNativeAdMobExpress"})
         Add(notice, {T::Bool}, none([](const HostArgs&) {}));
-    Add("AddRevenueFromAds", {T::Int64}, none([this](const HostArgs& a) { adRevenue_ += std::get<int64_t>(a[0]); }));
+    Add("AddRevenueFromAds", {T::Int64},
+        none([this](const HostArgs& a) { adRevenue_ += std::get<int64_t>(a[0]); }));
 }
 
 void DesktopHost::Answer(const std::string& name, const std::string& text) {
-    AppendLine(logFile, fmt::format(R"({{"time": {}, "direction": "message", "name": {}, "arguments": [{}]}})",
-                                    JsonText::Quote(Now()), JsonText::Quote(name), JsonText::Quote(text)));
+    AppendLine(logFile,
+               fmt::format(R"({{"time": {}, "direction": "message", "name": {}, "arguments": [{}]}})",
+                           JsonText::Quote(Now()), JsonText::Quote(name), JsonText::Quote(text)));
     SendMessage(name, text);
 }
 
 std::string DesktopHost::StartLanguage() const {
-    std::string language = !options_.language.empty()   ? options_.language
+    std::string language = !options_.language.empty()    ? options_.language
                            : !settings_.language.empty() ? settings_.language
                                                          : engine_.device().systemLanguage();
     language = Upper(language);
@@ -248,7 +269,8 @@ void DesktopHost::FrontHasStarted() {
 }
 
 void DesktopHost::ShowInterstitial(const std::string& location) {
-    const bool fill = !fullScreenAd_ && std::uniform_real_distribution<double>(0, 1)(random_) < settings_.interstitialFillRate;
+    const bool fill = !fullScreenAd_ &&
+                      std::uniform_real_distribution<double>(0, 1)(random_) < settings_.interstitialFillRate;
     if (!fill) {
         Answer("InterstitialNoFill");
         return;
@@ -301,7 +323,8 @@ void DesktopHost::ShowDueNotifications() {
 
 void DesktopHost::CopyPicture(const std::string& imagePath, const std::string& why) {
     const std::filesystem::path source(imagePath);
-    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(Clock::now()));
+    const std::string stamp =
+        fmt::format("{:%Y%m%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(Clock::now()));
     const std::filesystem::path target =
         picturesFolder_ / (source.stem().string() + "-" + stamp + source.extension().string());
     std::error_code ec;
@@ -315,7 +338,8 @@ void DesktopHost::CopyPicture(const std::string& imagePath, const std::string& w
     Toast("Picture saved to " + target.string());
 }
 
-void DesktopHost::LogAnalytics(const std::string& channel, const std::string& name, const std::string& param) {
+void DesktopHost::LogAnalytics(const std::string& channel, const std::string& name,
+                               const std::string& param) {
     std::string line = fmt::format(R"({{"time": {}, "channel": {}, "name": {})", JsonText::Quote(Now()),
                                    JsonText::Quote(channel), JsonText::Quote(name));
     if (!param.empty()) line += fmt::format(R"(, "param": {})", JsonText::Quote(param));

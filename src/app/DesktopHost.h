@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/HostActivity.h"
 #include "app/HostSettings.h"
 #include "app/ScheduledNotifications.h"
+#include "platform/host/HostActivity.h"
 
 namespace engine {
 
@@ -27,9 +27,9 @@ class Engine;
 class DesktopHost : public HostActivity {
 public:
     struct Options {
-        std::string language;                  // overrides the settings' language
-        std::filesystem::path picturesFolder;  // empty: the XDG pictures folder, else ~/Pictures
-        uint32_t seed = 0;                     // for the fill-rate draws; 0: from the clock
+        std::string language;                    // overrides the settings' language
+        std::filesystem::path picturesFolder{};  // empty: the XDG pictures folder, else ~/Pictures
+        uint32_t seed = 0;                       // for the fill-rate draws; 0: from the clock
     };
 
     struct Overlay {
@@ -74,7 +74,8 @@ private:
     };
 
     void AddMethods();
-    void Add(const std::string& name, Signature signature, std::function<std::optional<HostValue>(const HostArgs&)> run);
+    void Add(const std::string& name, Signature signature,
+             std::function<std::optional<HostValue>(const HostArgs&)> run);
     void AddPage(const std::string& name, Signature signature, std::string url);
 
     void Tick();

@@ -49,8 +49,10 @@ HostSettings HostSettings::LoadOrCreate(const std::filesystem::path& dataFolder)
 
     if (auto field = object["language"]; field.error() != simdjson::NO_SUCH_FIELD) {
         std::string_view language;
-        if (field.get_string().get(language)) spdlog::warn("host settings: language is not a text");
-        else settings.language = language;
+        if (field.get_string().get(language))
+            spdlog::warn("host settings: language is not a text");
+        else
+            settings.language = language;
     }
     ReadInt(object, "initialLives", settings.initialLives);
     ReadInt(object, "initialHints", settings.initialHints);
@@ -58,7 +60,8 @@ HostSettings HostSettings::LoadOrCreate(const std::filesystem::path& dataFolder)
     ReadInt(object, "timeBetweenAds", settings.timeBetweenAds);
     ReadInt(object, "questionNumberForShowingAd", settings.questionNumberForShowingAd);
     ReadInt(object, "timeBetweenAdsAfterBreakQuestion", settings.timeBetweenAdsAfterBreakQuestion);
-    ReadInt(object, "questionNumberForShowingAdAfterBreakQuestion", settings.questionNumberForShowingAdAfterBreakQuestion);
+    ReadInt(object, "questionNumberForShowingAdAfterBreakQuestion",
+            settings.questionNumberForShowingAdAfterBreakQuestion);
     if (auto field = object["installedApps"]; field.error() != simdjson::NO_SUCH_FIELD) {
         simdjson::dom::array apps;
         if (field.get_array().get(apps)) {
@@ -67,8 +70,10 @@ HostSettings HostSettings::LoadOrCreate(const std::filesystem::path& dataFolder)
             settings.installedApps.clear();
             for (simdjson::dom::element app : apps) {
                 std::string_view name;
-                if (app.get_string().get(name)) spdlog::warn("host settings: an installed app is not a text; skipped");
-                else settings.installedApps.emplace_back(name);
+                if (app.get_string().get(name))
+                    spdlog::warn("host settings: an installed app is not a text; skipped");
+                else
+                    settings.installedApps.emplace_back(name);
             }
         }
     }
@@ -76,12 +81,15 @@ HostSettings HostSettings::LoadOrCreate(const std::filesystem::path& dataFolder)
         double rate = 0;
         if (field.get_double().get(rate) || rate < 0 || rate > 1)
             spdlog::warn("host settings: interstitialFillRate is not a number from 0 to 1");
-        else settings.interstitialFillRate = rate;
+        else
+            settings.interstitialFillRate = rate;
     }
     if (auto field = object["videosAvailable"]; field.error() != simdjson::NO_SUCH_FIELD) {
         bool available = true;
-        if (field.get_bool().get(available)) spdlog::warn("host settings: videosAvailable is not true or false");
-        else settings.videosAvailable = available;
+        if (field.get_bool().get(available))
+            spdlog::warn("host settings: videosAvailable is not true or false");
+        else
+            settings.videosAvailable = available;
     }
     return settings;
 }
@@ -104,8 +112,8 @@ std::string HostSettings::ToJson() const {
         "  \"videosAvailable\": {}\n"
         "}}\n",
         JsonText::Quote(language), initialLives, initialHints, breakQuestionNumber, timeBetweenAds,
-        questionNumberForShowingAd, timeBetweenAdsAfterBreakQuestion, questionNumberForShowingAdAfterBreakQuestion, apps,
-        interstitialFillRate, videosAvailable);
+        questionNumberForShowingAd, timeBetweenAdsAfterBreakQuestion,
+        questionNumberForShowingAdAfterBreakQuestion, apps, interstitialFillRate, videosAvailable);
 }
 
 }  // namespace engine

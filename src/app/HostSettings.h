@@ -19,7 +19,10 @@ struct HostSettings {
     int32_t questionNumberForShowingAd = 4;
     int32_t timeBetweenAdsAfterBreakQuestion = 60;
     int32_t questionNumberForShowingAdAfterBreakQuestion = 3;
-    std::vector<std::string> installedApps{"com.facebook.katana", "com.whatsapp", "org.telegram.messenger"};
+    // Android package names of the apps the desktop pretends to have.
+    std::vector<std::string> installedApps{"com.facebook.katana",    "com.twitter.android",
+                                           "com.instagram.android",  "com.google.android.youtube",
+                                           "org.telegram.messenger", "com.whatsapp"};
     double interstitialFillRate = 0.8;  // share of interstitial requests that get an ad
     bool videosAvailable = true;
 
