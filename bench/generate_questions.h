@@ -16,7 +16,8 @@ inline std::string GenerateQuestionFile(int count) {
 
         std::string answers;
         if (kind < 2) {
-            answers = R"([{"answer": "Pacific Ocean", "correct": true}, {"answer": "Indian Ocean", "correct": false},
+            answers =
+                R"([{"answer": "Pacific Ocean", "correct": true}, {"answer": "Indian Ocean", "correct": false},
         {"answer": "Atlantic Ocean", "correct": false}, {"answer": "Arctic Ocean", "correct": false}])";
         } else if (kind == 2) {
             answers = R"(["  MOUNT   EVEREST "])";
@@ -26,11 +27,15 @@ inline std::string GenerateQuestionFile(int count) {
         std::string& category = categories[kind];
         category += category.empty() ? "\n    \"" : ",\n    \"";
         category += key + R"(": {
-      "question": "Question number )" + key + R"( asks which is the largest ocean on Earth, at some length?",
-      "answers": )" + answers + R"(,
-      "link_to_picture": "http://127.0.0.1:8765/pictures/s1600/)" + id + R"(.jpg",
+      "question": "Question number )" +
+                    key + R"( asks which is the largest ocean on Earth, at some length?",
+      "answers": )" +
+                    answers + R"(,
+      "link_to_picture": "http://127.0.0.1:8765/pictures/s1600/)" +
+                    id + R"(.jpg",
       "fun_fact": "The Pacific Ocean covers about a third of the surface of the Earth, more than all land together.",
-      "difficulty": )" + std::to_string(1 + i % 3) + R"(,
+      "difficulty": )" +
+                    std::to_string(1 + i % 3) + R"(,
       "author": "Noto Color Emoji",
       "author_url": "https://github.com/googlefonts/noto-emoji",
       "licence": "SIL Open Font License 1.1",
@@ -39,6 +44,7 @@ inline std::string GenerateQuestionFile(int count) {
     })";
     }
     std::string file = "{\n  \"schedule\": [" + schedule + "\n  ]";
-    for (int kind = 0; kind < 4; ++kind) file += ",\n  \"" + std::string(kinds[kind]) + "\": {" + categories[kind] + "\n  }";
+    for (int kind = 0; kind < 4; ++kind)
+        file += ",\n  \"" + std::string(kinds[kind]) + "\": {" + categories[kind] + "\n  }";
     return file + "\n}\n";
 }

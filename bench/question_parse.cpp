@@ -43,7 +43,8 @@ void BM_ParseAllQuestionsFromJson(benchmark::State& state) {
         engine::Engine engine{engine::EngineConfig{.dataFolder = folder, .randomSeed = 42}};
         JsonController::StoreJsonInMemory("ENGLISH", file);
         QuestionsController::ParseAllQuestionsFromJson();
-        if (QuestionsController::TotalNumOfQuestions != state.range(0)) state.SkipWithError("the generated file did not parse");
+        if (QuestionsController::TotalNumOfQuestions != state.range(0))
+            state.SkipWithError("the generated file did not parse");
         for (auto _ : state) {
             QuestionsController::ParseAllQuestionsFromJson();
             benchmark::DoNotOptimize(QuestionsController::questionsDictionary.size());
@@ -56,7 +57,11 @@ void BM_ParseAllQuestionsFromJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }
 
-BENCHMARK(BM_BareJsonParse)->RangeMultiplier(4)->Range(1250, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareJsonParse)
+    ->RangeMultiplier(4)
+    ->Range(1250, 20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAllQuestionsFromJson)
     ->RangeMultiplier(4)
     ->Range(1250, 20000)

@@ -24,13 +24,19 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// The counting allocator pairs malloc with free; GCC cannot see that through the replaced operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -68,21 +74,26 @@ void BuildMenu(SceneObject& root) {
     canvas.AddComponent<Canvas>();
     auto& background = canvas.AddChild("Background");
     background.rect() = RectTransform::Fill();
-    background.AddComponent<Image>().picture = PictureLoader::Load(root.engine().packedFiles(), "ui/background.png");
+    background.AddComponent<Image>().picture =
+        PictureLoader::Load(root.engine().packedFiles(), "ui/background.png");
     Picture(canvas, "Header", {0, 0, 1080, Theme::headerHeight}, nullptr, Theme::headerBar);
-    for (int i = 0; i < 3; ++i) Picture(canvas, "Heart", {40.f + i * 110, 37, 96, 96}, "ui/heart.png", Theme::heart);
+    for (int i = 0; i < 3; ++i)
+        Picture(canvas, "Heart", {40.f + i * 110, 37, 96, 96}, "ui/heart.png", Theme::heart);
     Picture(canvas, "Coin", {700, 37, 96, 96}, "ui/coin.png", Theme::coin);
     Label(canvas, "Coins", {810, 37, 230, 96}, "1250", Theme::textHeading, Theme::textLight);
     Picture(canvas, "Logo", {90, 260, 900, 360}, "ui/logo.png", Color{});
     const char* labels[] = {"Play", "Daily challenge", "Settings", "Share"};
     for (int i = 0; i < 4; ++i) {
-        Image& face = Picture(canvas, "Button", {140, 760.f + i * 190, 800, Theme::buttonHeight}, nullptr, Theme::go);
+        Image& face =
+            Picture(canvas, "Button", {140, 760.f + i * 190, 800, Theme::buttonHeight}, nullptr, Theme::go);
         face.cornerRadius = Theme::cornerButton;
-        Label(face.object(), "Label", {0, 0, 800, Theme::buttonHeight}, labels[i], Theme::textButton, Theme::textLight);
+        Label(face.object(), "Label", {0, 0, 800, Theme::buttonHeight}, labels[i], Theme::textButton,
+              Theme::textLight);
         face.object().AddComponent<Button>().targetGraphic = &face;
     }
     const char* icons[] = {"ui/settings.png", "ui/sound_on.png", "ui/share.png", "ui/star.png"};
-    for (int i = 0; i < 4; ++i) Picture(canvas, "Icon", {140.f + i * 220, 1620, 120, 120}, icons[i], Theme::textLight);
+    for (int i = 0; i < 4; ++i)
+        Picture(canvas, "Icon", {140.f + i * 220, 1620, 120, 120}, icons[i], Theme::textLight);
 }
 
 // A game showing the menu, drawn offscreen after every frame.

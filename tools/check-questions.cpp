@@ -1,8 +1,8 @@
 // Checks question files before they ship: prints every fault and exits 1, or one summary line
 // per file and exits 0.
-#include <CLI/CLI.hpp>
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
             }
         }
         if (!report.faults.empty()) {
-            fmt::print(stderr, "{}: {} fault{}\n", file, report.faults.size(), report.faults.size() == 1 ? "" : "s");
+            fmt::print(stderr, "{}: {} fault{}\n", file, report.faults.size(),
+                       report.faults.size() == 1 ? "" : "s");
             allPassed = false;
             continue;
         }

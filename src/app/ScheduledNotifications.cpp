@@ -36,7 +36,8 @@ ScheduledNotifications::ScheduledNotifications(std::filesystem::path dataFolder)
     }
 }
 
-void ScheduledNotifications::Schedule(int32_t id, std::string text, std::chrono::system_clock::time_point due) {
+void ScheduledNotifications::Schedule(int32_t id, std::string text,
+                                      std::chrono::system_clock::time_point due) {
     std::erase_if(pending_, [id](const Notification& n) { return n.id == id; });
     pending_.push_back({id, std::move(text), due});
     Save();
@@ -53,7 +54,8 @@ std::vector<ScheduledNotifications::Notification> ScheduledNotifications::TakeDu
         if (n.due <= now) due.push_back(n);
     if (due.empty()) return due;
     std::erase_if(pending_, [now](const Notification& n) { return n.due <= now; });
-    std::stable_sort(due.begin(), due.end(), [](const Notification& a, const Notification& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Notification& a, const Notification& b) { return a.due < b.due; });
     Save();
     return due;
 }
@@ -61,9 +63,10 @@ std::vector<ScheduledNotifications::Notification> ScheduledNotifications::TakeDu
 void ScheduledNotifications::Save() const {
     std::string json = "[";
     for (const auto& n : pending_) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(n.due.time_since_epoch()).count();
-        json += fmt::format("{}\n  {{\"id\": {}, \"text\": {}, \"due\": {}}}", json.size() > 1 ? "," : "", n.id,
-                            JsonText::Quote(n.text), seconds);
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(n.due.time_since_epoch()).count();
+        json += fmt::format("{}\n  {{\"id\": {}, \"text\": {}, \"due\": {}}}", json.size() > 1 ? "," : "",
+                            n.id, JsonText::Quote(n.text), seconds);
     }
     json += "\n]\n";
     std::ofstream out(file_, std::ios::trunc);

@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "platform/engine/ProcessState.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/OtherUtils.h"
 #include "foundation/PlayerPrefsKeys.h"
@@ -13,6 +12,7 @@
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Broadcast.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/host/HostActivity.h"
 #include "platform/store/Store.h"
@@ -47,7 +47,9 @@ const bool resetRegistered = engine::ProcessState::AddReset(&CommunicationContro
 }
 
 namespace {
-engine::Store& Prefs() { return engine::Engine::Get().store(); }
+engine::Store& Prefs() {
+    return engine::Engine::Get().store();
+}
 }  // namespace
 
 void CommunicationController::Awake() {
@@ -95,8 +97,10 @@ void CommunicationController::SetFirstEntryInApp() {
 }
 
 void CommunicationController::SceneLoaded(int buildIndex) {
-    if (buildIndex == 0) FrontHasStarted();
-    else if (buildIndex == 2) MainSceneLoaded();
+    if (buildIndex == 0)
+        FrontHasStarted();
+    else if (buildIndex == 2)
+        MainSceneLoaded();
 }
 
 void CommunicationController::MainSceneLoaded() {
@@ -106,8 +110,10 @@ void CommunicationController::MainSceneLoaded() {
     }
     Reach("main scene loaded: videos checked", links.areVideoAdsReady);
 
-    if (Prefs().GetInt(PlayerPrefsKeys::SETTINGS_SOUND_ENABLED, 1) > 0) SoundEnabled();
-    else SoundDisabled();
+    if (Prefs().GetInt(PlayerPrefsKeys::SETTINGS_SOUND_ENABLED, 1) > 0)
+        SoundEnabled();
+    else
+        SoundDisabled();
 }
 
 void CommunicationController::OnApplicationFocus(bool focused) {
@@ -128,7 +134,8 @@ void CommunicationController::BroadcastPauseStatus() {
         engine::SceneObject* screens = Reach("GamePaused", ShellLinks::links.questionScreensTree);
         if (!screens || screens->destroyed()) return;
         const bool paused = gameIsPaused;
-        engine::Broadcast<GamePausedReceiver>(*screens, [paused](GamePausedReceiver& r) { r.GamePaused(paused); });
+        engine::Broadcast<GamePausedReceiver>(*screens,
+                                              [paused](GamePausedReceiver& r) { r.GamePaused(paused); });
     } catch (const std::exception& e) {
         spdlog::error("GamePaused({}) could not be delivered: {}", gameIsPaused, e.what());
     }
@@ -148,7 +155,8 @@ void CommunicationController::LogFTUinterstitalClick(const std::string&) {
 }
 
 CommunicationController::A_B_TEST_SETUP_BONUS_LIVES CommunicationController::GetCurrentBonusLivesSetup() {
-    if (BonusLivesSetup == A_B_TEST_SETUP_BONUS_LIVES::UNDEFINED) BonusLivesSetup = A_B_TEST_SETUP_BONUS_LIVES::SETUP_C;
+    if (BonusLivesSetup == A_B_TEST_SETUP_BONUS_LIVES::UNDEFINED)
+        BonusLivesSetup = A_B_TEST_SETUP_BONUS_LIVES::SETUP_C;
     return BonusLivesSetup;
 }
 

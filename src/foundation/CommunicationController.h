@@ -157,7 +157,8 @@ private:
     void DeliverHostMessages();
 
     // Calls the running host activity; throws engine::HostCallError when the call fails.
-    static std::optional<engine::HostValue> CallHost(const std::string& method, const engine::HostArgs& args = {});
+    static std::optional<engine::HostValue> CallHost(const std::string& method,
+                                                     const engine::HostArgs& args = {});
     static bool CallHostForBool(const std::string& method, const engine::HostArgs& args = {});
     static std::string CallHostForText(const std::string& method, const engine::HostArgs& args = {});
     // Interface text 94 in the current language.

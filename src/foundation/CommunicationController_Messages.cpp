@@ -22,7 +22,8 @@ const std::map<std::string, Handler, std::less<>>& MessageTable() {
         {"SetInitialNumOfHints", [](C& c, const std::string& t) { c.SetInitialNumOfHints(t); }},
         {"SetBreakQuestionNumber", [](C& c, const std::string& t) { c.SetBreakQuestionNumber(t); }},
         {"SetTimeBetweenAds", [](C& c, const std::string& t) { c.SetTimeBetweenAds(t); }},
-        {"SetQuestionNumberForShowingAd", [](C& c, const std::string& t) { c.SetQuestionNumberForShowingAd(t); }},
+        {"SetQuestionNumberForShowingAd",
+         [](C& c, const std::string& t) { c.SetQuestionNumberForShowingAd(t); }},
         {"SetTimeBetweenAdsAfterBreakQuestion",
          [](C& c, const std::string& t) { c.SetTimeBetweenAdsAfterBreakQuestion(t); }},
         {"SetQuestionNumberForShowingAdAfterBreakQuestion",
@@ -40,7 +41,8 @@ const std::map<std::string, Handler, std::less<>>& MessageTable() {
         {"VideoAdFinished", [](C& c, const std::string& t) { c.VideoAdFinished(t); }},
         {"ShowNativeAdInFront", [](C& c, const std::string& t) { c.ShowNativeAdInFront(t); }},
         {"SetNativeAdTitle", [](C& c, const std::string& t) { c.SetNativeAdTitle(t); }},
-        {"SetNativeAdCallToActionTitle", [](C& c, const std::string& t) { c.SetNativeAdCallToActionTitle(t); }},
+        {"SetNativeAdCallToActionTitle",
+         [](C& c, const std::string& t) { c.SetNativeAdCallToActionTitle(t); }},
         {"SetNativeAdSocialContext", [](C& c, const std::string& t) { c.SetNativeAdSocialContext(t); }},
         {"CloseNativeAdInFront", [](C& c, const std::string& t) { c.CloseNativeAdInFront(t); }},
         {"FriendOnGoogleInvited", [](C& c, const std::string& t) { c.FriendOnGoogleInvited(t); }},
@@ -67,8 +69,10 @@ std::optional<int32_t> ReadStrict(const std::string& text, const char* message) 
 }
 
 void LogFlurry(const std::string& eventText) {
-    if (EventLogger::eventLogger) EventLogger::eventLogger->LogEvent(EventLogger::EVENT_TYPE::FLURRY_EVENT, eventText);
-    else spdlog::warn("no event logger for {}", eventText);
+    if (EventLogger::eventLogger)
+        EventLogger::eventLogger->LogEvent(EventLogger::EVENT_TYPE::FLURRY_EVENT, eventText);
+    else
+        spdlog::warn("no event logger for {}", eventText);
 }
 
 }  // namespace
@@ -86,8 +90,10 @@ void CommunicationController::ReceiveMessage(const std::string& name, const std:
 void CommunicationController::SetInitalLanguage(const std::string& language) {
     std::string chosen = language;
     if (links.twoLanguageModel && links.twoLanguageModel()) {
-        if (links.defaultLanguage) chosen = links.defaultLanguage();
-        else spdlog::warn("SetInitalLanguage: two-language build without a default language");
+        if (links.defaultLanguage)
+            chosen = links.defaultLanguage();
+        else
+            spdlog::warn("SetInitalLanguage: two-language build without a default language");
     }
     Reach("SetInitalLanguage", links.setInitialLanguage, chosen);
     Reach("SetInitalLanguage", links.activateInterfaceTexts);
@@ -127,7 +133,8 @@ void CommunicationController::SetTimeBetweenAdsAfterBreakQuestion(const std::str
 
 void CommunicationController::SetQuestionNumberForShowingAdAfterBreakQuestion(const std::string& number) {
     if (auto value = ReadStrict(number, "SetQuestionNumberForShowingAdAfterBreakQuestion"))
-        Reach("SetQuestionNumberForShowingAdAfterBreakQuestion", links.setQuestionNumberAfterBreakQuestion, *value);
+        Reach("SetQuestionNumberForShowingAdAfterBreakQuestion", links.setQuestionNumberAfterBreakQuestion,
+              *value);
 }
 
 void CommunicationController::PutUserInHintTestGroup(const std::string&) {
@@ -138,7 +145,9 @@ void CommunicationController::PutUserInControllGroup(const std::string&) {
     SetFirebaseHintTestGroup(FIREBASE_HINT_TEST::CONTROL_GROUP);
 }
 
-void CommunicationController::RateWithAppleSystem() { AppleSystemRate = true; }
+void CommunicationController::RateWithAppleSystem() {
+    AppleSystemRate = true;
+}
 
 void CommunicationController::ShowCustomRateDialog(const std::string&) {
     Reach("ShowCustomRateDialog", ShellLinks::links.activateDialog, DialogMode::RateDialog);
@@ -173,7 +182,9 @@ void CommunicationController::VideoPlayBackStared(const std::string&) {
         Reach("VideoPlayBackStared", links.pauseActiveQuestion);
 }
 
-void CommunicationController::VideoPlayBackClosed(const std::string&) { EnableSound(true); }
+void CommunicationController::VideoPlayBackClosed(const std::string&) {
+    EnableSound(true);
+}
 
 void CommunicationController::VideoAdFinished(const std::string& watched) {
     if (watched == "true") {
@@ -220,4 +231,6 @@ void CommunicationController::ShopDeafultOfferFinished(const std::string&) {
     Reach("ShopDeafultOfferFinished", links.shareDefaultFinished);
 }
 
-void CommunicationController::GrantChurnGift(const std::string&) { Reach("GrantChurnGift", links.grantChurnGift); }
+void CommunicationController::GrantChurnGift(const std::string&) {
+    Reach("GrantChurnGift", links.grantChurnGift);
+}

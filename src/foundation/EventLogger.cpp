@@ -24,6 +24,8 @@ void EventLogger::LogEvent(EVENT_TYPE eventType, const std::string& eventText) {
         spdlog::error("event {} not sent: no host bridge", eventText);
         return;
     }
-    if (eventType == EVENT_TYPE::FIREBASE_EVENT) bridge->LogEventUsingFirebase(eventText);
-    else bridge->LogEventUsingFlurry(eventText);
+    if (eventType == EVENT_TYPE::FIREBASE_EVENT)
+        bridge->LogEventUsingFirebase(eventText);
+    else
+        bridge->LogEventUsingFlurry(eventText);
 }

@@ -36,11 +36,16 @@ struct ShellLinks {
     // LoaderController.
     std::function<void(const std::string& scenePath)> activateScene;
     std::function<void()> deactivateLoaderScreen;
+    std::function<bool()> loadingScreenShown;
 
     // The question header's countdown (QuestionsHeaderController.SetInitialTimerValue) and the
     // picture-download dialog's progress bar (DownloadProgressDialog.SetProgressBar, when shown).
     std::function<void()> setInitialTimerValue;
     std::function<void()> downloadProgressChanged;
+
+    // The main-menu header's collect of the hourly bonus (MainMenueHeaderController.CollectBonus),
+    // which follows the COLLECT_LIFE interstitial.
+    std::function<void()> collectMainMenuBonus;
 
     // The trees that hear the lives and hints notices: HeaderController.headerController's,
     // MainMenueScreenController.mainMenueScreenController's and QuestionScreens.questionScreens'

@@ -28,18 +28,24 @@ std::string JsonValueReader::Text(const Value& value) {
     std::array<char, 32> digits{};
     std::to_chars_result written{digits.data(), std::errc()};
     switch (value->type()) {
-        case element_type::STRING: return std::string(value->get_string().value_unsafe());
-        case element_type::BOOL: return value->get_bool().value_unsafe() ? "true" : "false";
+        case element_type::STRING:
+            return std::string(value->get_string().value_unsafe());
+        case element_type::BOOL:
+            return value->get_bool().value_unsafe() ? "true" : "false";
         case element_type::INT64:
-            written = std::to_chars(digits.data(), digits.data() + digits.size(), value->get_int64().value_unsafe());
+            written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                    value->get_int64().value_unsafe());
             break;
         case element_type::UINT64:
-            written = std::to_chars(digits.data(), digits.data() + digits.size(), value->get_uint64().value_unsafe());
+            written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                    value->get_uint64().value_unsafe());
             break;
         case element_type::DOUBLE:
-            written = std::to_chars(digits.data(), digits.data() + digits.size(), value->get_double().value_unsafe());
+            written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                    value->get_double().value_unsafe());
             break;
-        default: return {};
+        default:
+            return {};
     }
     return std::string(digits.data(), written.ptr);
 }
@@ -53,7 +59,8 @@ int32_t JsonValueReader::Integer(const Value& value) {
             const int64_t number = value->get_int64().value_unsafe();
             return number < low || number > high ? 0 : static_cast<int32_t>(number);
         }
-        case element_type::UINT64: return 0;  // above every 64-bit signed value, so beyond 32 bits
+        case element_type::UINT64:
+            return 0;  // above every 64-bit signed value, so beyond 32 bits
         case element_type::STRING: {
             std::string_view text = value->get_string().value_unsafe();
             if (!text.empty() && text.front() == '+') {
@@ -65,7 +72,8 @@ int32_t JsonValueReader::Integer(const Value& value) {
             if (error != std::errc() || end != text.data() + text.size()) return 0;
             return number;
         }
-        default: return 0;  // fractional numbers, truth values, null, objects, arrays
+        default:
+            return 0;  // fractional numbers, truth values, null, objects, arrays
     }
 }
 
@@ -74,7 +82,8 @@ bool JsonValueReader::TruthValue(const Value& value) {
     auto equalsIgnoringCase = [&text](std::string_view word) {
         if (text.size() != word.size()) return false;
         for (size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+            const char c =
+                text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
             if (c != word[i]) return false;
         }
         return true;

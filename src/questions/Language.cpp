@@ -4,15 +4,16 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/engine/ProcessState.h"
 #include "foundation/CommunicationController.h"
+#include "foundation/InterfaceText.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/store/Store.h"
+#include "questions/QuestionsController.h"
 #include "questions/XmlParserController.h"
 #include "questions/languagesEnum.h"
-#include "questions/QuestionsController.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ std::string ShapedForSelectedLanguage(std::string text) {
 }
 
 }  // namespace
-
 
 const std::vector<std::string> Language::LANGUAGE_NAMES{
     "ENGLISH", "FRENCH",  "SPANISH",  "RUSSIAN", "PORTUGUESE", "GERMAN",  "ITALIAN",
@@ -168,7 +168,7 @@ std::string Language::returnRandomCharFromAppropriateLanguage() {
 
 std::string Language::AppNameReplacer(const std::string& sourceString) {
     std::string text = sourceString;
-    ReplaceAll(text, APP_NAME, XmlParserController::ReturnLocalizedText(0, false));
+    ReplaceAll(text, APP_NAME, XmlParserController::ReturnLocalizedText(InterfaceText::QuizName, false));
     return ShapedForSelectedLanguage(std::move(text));
 }
 

@@ -35,14 +35,20 @@ private:
 
 std::string TypeName(element_type type) {
     switch (type) {
-        case element_type::ARRAY: return "an array";
-        case element_type::OBJECT: return "an object";
+        case element_type::ARRAY:
+            return "an array";
+        case element_type::OBJECT:
+            return "an object";
         case element_type::INT64:
         case element_type::UINT64:
-        case element_type::DOUBLE: return "a number";
-        case element_type::STRING: return "a text";
-        case element_type::BOOL: return "true/false";
-        case element_type::NULL_VALUE: return "null";
+        case element_type::DOUBLE:
+            return "a number";
+        case element_type::STRING:
+            return "a text";
+        case element_type::BOOL:
+            return "true/false";
+        case element_type::NULL_VALUE:
+            return "null";
     }
     return "unknown";
 }
@@ -51,8 +57,7 @@ std::string TypeName(element_type type) {
 std::vector<std::pair<std::string_view, element>> Members(const element& object) {
     std::vector<std::pair<std::string_view, element>> members;
     const simdjson::dom::object fields = object.get_object().value_unsafe();
-    for (simdjson::dom::key_value_pair member : fields)
-        members.emplace_back(member.key, member.value);
+    for (simdjson::dom::key_value_pair member : fields) members.emplace_back(member.key, member.value);
     return members;
 }
 
@@ -149,11 +154,13 @@ void CheckTrueFalseAnswer(const element& question, FaultList& faults) {
         return;
     }
     if (!answer->is_string()) {
-        faults.Add(fmt::format("\"answer\" is {}, not the text \"true\" or \"false\"", TypeName(answer->type())));
+        faults.Add(
+            fmt::format("\"answer\" is {}, not the text \"true\" or \"false\"", TypeName(answer->type())));
         return;
     }
     std::string_view text = answer->get_string().value_unsafe();
-    if (text != "true" && text != "false") faults.Add(fmt::format("answer \"{}\" is not \"true\" or \"false\"", text));
+    if (text != "true" && text != "false")
+        faults.Add(fmt::format("answer \"{}\" is not \"true\" or \"false\"", text));
 }
 
 void CheckTypedAnswer(const element& question, FaultList& faults) {
@@ -167,15 +174,19 @@ void CheckTypedAnswer(const element& question, FaultList& faults) {
     std::string answer = QuestionTypeTextModel::NormaliseAnswer(first.get_string().value_unsafe());
     TypeTextGridLayout layout(answer, "");
     switch (layout.fit()) {
-        case TypeTextGridLayout::Fit::Fits: break;
-        case TypeTextGridLayout::Fit::NoLetters: faults.Add(fmt::format("typed answer \"{}\" has no letter", answer)); break;
+        case TypeTextGridLayout::Fit::Fits:
+            break;
+        case TypeTextGridLayout::Fit::NoLetters:
+            faults.Add(fmt::format("typed answer \"{}\" has no letter", answer));
+            break;
         case TypeTextGridLayout::Fit::TooManyLetters:
             faults.Add(fmt::format("typed answer \"{}\" has {} letters, the keyboard has {} keys", answer,
-                                   layout.keyBoardCharArray().size(), TypeTextGridLayout::maxNumberOfCharsInKeyboard));
+                                   layout.keyBoardCharArray().size(),
+                                   TypeTextGridLayout::maxNumberOfCharsInKeyboard));
             break;
         case TypeTextGridLayout::Fit::TooManyRows:
-            faults.Add(fmt::format("typed answer \"{}\" needs more than {} rows of {}", answer, TypeTextGridLayout::rows,
-                                   TypeTextGridLayout::columns));
+            faults.Add(fmt::format("typed answer \"{}\" needs more than {} rows of {}", answer,
+                                   TypeTextGridLayout::rows, TypeTextGridLayout::columns));
             break;
     }
 }
@@ -189,8 +200,10 @@ struct Category {
 // The categories in the order of the file format.
 const std::vector<Category>& Categories() {
     static const std::vector<Category> categories{
-        {JsonController::MultipleChoiseImageCategory_TAG, QuestionType::guessThePicture_JSON, CheckMultipleChoiceAnswers},
-        {JsonController::MultipleChoiseTextCategory_TAG, QuestionType::withoutPicture_JSON, CheckMultipleChoiceAnswers},
+        {JsonController::MultipleChoiseImageCategory_TAG, QuestionType::guessThePicture_JSON,
+         CheckMultipleChoiceAnswers},
+        {JsonController::MultipleChoiseTextCategory_TAG, QuestionType::withoutPicture_JSON,
+         CheckMultipleChoiceAnswers},
         {JsonController::TypeTextCategory_TAG, QuestionType::QA_JSON, CheckTypedAnswer},
         {JsonController::TrueFalseCategory_TAG, QuestionType::trueFalse_JSON, CheckTrueFalseAnswer},
     };
@@ -233,7 +246,8 @@ void CheckPicture(const std::filesystem::path& assetsFolder, const std::string& 
         faults.Add(fmt::format("packed picture {} is not a JPEG picture", packedPath));
 }
 
-void CheckSchedule(const element& schedule, const std::set<std::string>& defined, QuestionFileChecker::Report& report) {
+void CheckSchedule(const element& schedule, const std::set<std::string>& defined,
+                   QuestionFileChecker::Report& report) {
     FaultList fileFaults(report.faults, "");
     if (!schedule.is_array()) {
         fileFaults.Add(fmt::format("\"schedule\" is {}, not an array", TypeName(schedule.type())));
@@ -246,12 +260,14 @@ void CheckSchedule(const element& schedule, const std::set<std::string>& defined
         ++entry;
         ++report.scheduled;
         if (!scheduled.is_string()) {
-            fileFaults.Add(fmt::format("schedule entry {} is {}, not a text", entry, TypeName(scheduled.type())));
+            fileFaults.Add(
+                fmt::format("schedule entry {} is {}, not a text", entry, TypeName(scheduled.type())));
             continue;
         }
         std::string identity(scheduled.get_string().value_unsafe());
         FaultList faults(report.faults, identity);
-        if (!defined.contains(identity)) faults.Add(fmt::format("schedule entry {}: no category defines it", entry));
+        if (!defined.contains(identity))
+            faults.Add(fmt::format("schedule entry {}: no category defines it", entry));
         auto [first, isNew] = firstEntry.emplace(identity, entry);
         if (!isNew) faults.Add(fmt::format("scheduled twice, entries {} and {}", first->second, entry));
     }
@@ -278,7 +294,8 @@ QuestionFileChecker::Report QuestionFileChecker::Check(std::string_view json) co
         bool known = name == JsonController::QuestionSchedule_TAG;
         for (const Category& category : Categories()) known = known || name == category.tag;
         if (!known) fileFaults.Add(fmt::format("unknown top-level member \"{}\"", name));
-        if (!topLevel.insert(name).second) fileFaults.Add(fmt::format("top-level member \"{}\" appears twice", name));
+        if (!topLevel.insert(name).second)
+            fileFaults.Add(fmt::format("top-level member \"{}\" appears twice", name));
     }
 
     std::set<std::string> defined;
@@ -286,7 +303,8 @@ QuestionFileChecker::Report QuestionFileChecker::Check(std::string_view json) co
         int count = 0;
         std::optional<element> questions = Member(root, category.tag);
         if (questions && !questions->is_object()) {
-            fileFaults.Add(fmt::format("\"{}\" is {}, not an object", category.tag, TypeName(questions->type())));
+            fileFaults.Add(
+                fmt::format("\"{}\" is {}, not an object", category.tag, TypeName(questions->type())));
         } else if (questions) {
             for (const auto& [key, question] : Members(*questions)) {
                 std::string identity = fmt::format("{}_ID_{}", QuestionTypeName(category.type), key);

@@ -24,7 +24,8 @@ public:
     };
 
     // `assetsFolder` holds the packed files, pictures under LocalQuestionImages/.
-    explicit QuestionFileChecker(std::filesystem::path assetsFolder) : assetsFolder_(std::move(assetsFolder)) {}
+    explicit QuestionFileChecker(std::filesystem::path assetsFolder)
+        : assetsFolder_(std::move(assetsFolder)) {}
 
     Report Check(std::string_view json) const;
     // An unreadable file is one fault.

@@ -33,20 +33,29 @@ void QuestionModel::Question_ID(std::string_view key) {
 }
 
 QuestionState QuestionModel::Question_State() const {
-    return static_cast<QuestionState>(ReadStored(kStateEnding, static_cast<int32_t>(QuestionState::QuestionUnanswered)));
+    return static_cast<QuestionState>(
+        ReadStored(kStateEnding, static_cast<int32_t>(QuestionState::QuestionUnanswered)));
 }
 
-void QuestionModel::Question_State(QuestionState state) { WriteStored(kStateEnding, static_cast<int32_t>(state)); }
+void QuestionModel::Question_State(QuestionState state) {
+    WriteStored(kStateEnding, static_cast<int32_t>(state));
+}
 
-bool QuestionModel::QuestionSeen() const { return ReadStored(kSeenEnding, 0) != 0; }
+bool QuestionModel::QuestionSeen() const {
+    return ReadStored(kSeenEnding, 0) != 0;
+}
 
-void QuestionModel::QuestionSeen(bool seen) { WriteStored(kSeenEnding, seen ? 1 : 0); }
+void QuestionModel::QuestionSeen(bool seen) {
+    WriteStored(kSeenEnding, seen ? 1 : 0);
+}
 
 int32_t QuestionModel::RemainingQuestionTime() const {
     return ReadStored(kRemainingTimeEnding, timeToAnswerQuestionDefault);
 }
 
-void QuestionModel::RemainingQuestionTime(int32_t milliseconds) { WriteStored(kRemainingTimeEnding, milliseconds); }
+void QuestionModel::RemainingQuestionTime(int32_t milliseconds) {
+    WriteStored(kRemainingTimeEnding, milliseconds);
+}
 
 QuestionImageState QuestionModel::Question_ImageState() const {
     return static_cast<QuestionImageState>(
@@ -57,14 +66,20 @@ void QuestionModel::Question_ImageState(QuestionImageState state) {
     WriteStored(kImageStateEnding, static_cast<int32_t>(state));
 }
 
-int32_t QuestionModel::Question_Version() const { return ReadStored(kVersionEnding, 1); }
+int32_t QuestionModel::Question_Version() const {
+    return ReadStored(kVersionEnding, 1);
+}
 
-void QuestionModel::Question_Version(int32_t version) { WriteStored(kVersionEnding, version); }
+void QuestionModel::Question_Version(int32_t version) {
+    WriteStored(kVersionEnding, version);
+}
 
-void QuestionModel::SetQuestionStandardData(std::string_view questionID, const simdjson::dom::element& currentQuestion) {
+void QuestionModel::SetQuestionStandardData(std::string_view questionID,
+                                            const simdjson::dom::element& currentQuestion) {
     Question_ID(questionID);
     question_Text = JsonValueReader::Text(currentQuestion, JsonController::QuestionText_TAG);
-    question_ImageUrl = ResizedPictureLink(JsonValueReader::Text(currentQuestion, JsonController::QuestionLinkToPicture_TAG));
+    question_ImageUrl =
+        ResizedPictureLink(JsonValueReader::Text(currentQuestion, JsonController::QuestionLinkToPicture_TAG));
     question_difficulty = JsonValueReader::Integer(currentQuestion, JsonController::QuestionDifficulty_TAG);
     question_Author = JsonValueReader::Text(currentQuestion, JsonController::QuestionAuthor_TAG);
     question_AuthorUrl = JsonValueReader::Text(currentQuestion, JsonController::QuestionAuthorUrl_TAG);
@@ -72,7 +87,8 @@ void QuestionModel::SetQuestionStandardData(std::string_view questionID, const s
     question_LicenceUrl = JsonValueReader::Text(currentQuestion, JsonController::QuestionLicenceUrl_TAG);
     question_FunFactText = JsonValueReader::Text(currentQuestion, JsonController::QuestionFunFactText_TAG);
 
-    const int32_t fileVersion = JsonValueReader::Integer(currentQuestion, JsonController::QuestionVersion_TAG);
+    const int32_t fileVersion =
+        JsonValueReader::Integer(currentQuestion, JsonController::QuestionVersion_TAG);
     // The packed pictures are looked up once, at a question's first parse, and the state settled
     // then is kept: so a newer picture asked for later (downloaded or still pending) wins over the
     // older packed one at every later parse, and later parses cost no file lookups.

@@ -16,7 +16,7 @@ class element;
 // which lives in the store under keys made from its identity and is never cached here.
 class QuestionModel {
 public:
-    static constexpr int32_t maxQuestionImageSize = 512;  // pixels requested from the picture server
+    static constexpr int32_t maxQuestionImageSize = 512;           // pixels requested from the picture server
     static constexpr int32_t timeToAnswerQuestionDefault = 30000;  // ms, when no time is stored
 
     virtual ~QuestionModel() = default;

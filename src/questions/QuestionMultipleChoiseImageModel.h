@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "questions/MultipleChoiseAnswer.h"
 #include "questions/QuestionModel.h"
 
 // A question of multiple choice with a picture: its answers in the order of the file.
@@ -11,10 +11,7 @@ class QuestionMultipleChoiseImageModel : public QuestionModel {
 public:
     static constexpr int32_t timeToAnswerQuestion = 30000;  // ms
 
-    struct MultipleChoiseAnswer {
-        std::string answerText;
-        bool answerCorrectness = false;
-    };
+    using MultipleChoiseAnswer = ::MultipleChoiseAnswer;
 
     QuestionMultipleChoiseImageModel() : QuestionModel(QuestionType::guessThePicture_JSON) {}
 

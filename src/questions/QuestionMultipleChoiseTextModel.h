@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "questions/MultipleChoiseAnswer.h"
 #include "questions/QuestionModel.h"
 
 // A question of multiple choice with text only: its answers in the order of the file.
@@ -11,10 +11,7 @@ class QuestionMultipleChoiseTextModel : public QuestionModel {
 public:
     static constexpr int32_t timeToAnswerQuestion = 30000;  // ms
 
-    struct MultipleChoiseAnswer {
-        std::string answerText;
-        bool answerCorrectness = false;
-    };
+    using MultipleChoiseAnswer = ::MultipleChoiseAnswer;
 
     QuestionMultipleChoiseTextModel() : QuestionModel(QuestionType::withoutPicture_JSON) {}
 

@@ -24,7 +24,12 @@ public:
     enum class DiplomaState { NotAchieved = 0, Achieved = 1 };
 
     // What the end of a question's feedback brings, in the order the rules prefer them.
-    enum class FinishedQuestionBonus { None, SpecificQuestionBonus, AnswersInRowOneBonusLife, AnswersInRowTwoBonusLives };
+    enum class FinishedQuestionBonus {
+        None,
+        SpecificQuestionBonus,
+        AnswersInRowOneBonusLife,
+        AnswersInRowTwoBonusLives
+    };
 
     static const std::string DIPLOMA_ACHIEVED_LOGED_KEY;
     static const std::string USE_AFTER_BREAK_QUESTION_VALUES_KEY;
@@ -65,7 +70,8 @@ public:
 
     // Parsing the question file of the selected language.
     static void ParseAllQuestionsFromJson();
-    static void GetQuestionsSchedule(const simdjson::dom::element& mainJsonObject, const std::string& questionScheduleTag);
+    static void GetQuestionsSchedule(const simdjson::dom::element& mainJsonObject,
+                                     const std::string& questionScheduleTag);
     static void GetAllQuestionOfTypeMultipleChoiseImage(const simdjson::dom::element& questionCategoryObject);
     static void GetAllQuestionOfTypeMultipleChoiseText(const simdjson::dom::element& questionCategoryObject);
     static void GetAllQuestionOfTypeTypeText(const simdjson::dom::element& questionCategoryObject);
@@ -114,7 +120,8 @@ private:
     struct Category;
 
     static void RecordOutcome(const Outcome& outcome);
-    static void AddQuestionsOfCategory(const simdjson::dom::element& questionCategoryObject, const Category& category);
+    static void AddQuestionsOfCategory(const simdjson::dom::element& questionCategoryObject,
+                                       const Category& category);
     static bool ParseQuestionFile(const std::string& jsonText);
     static std::string CorrectAnswerOf(const QuestionModel& question, QuestionType type);
     static const DictinaryQuestionItem* ScheduledItem(int32_t index);

@@ -11,12 +11,14 @@ struct QuestionsController::Outcome {
 };
 
 void QuestionsController::QuestionAnswerdCorrectly() {
-    static const Outcome outcome{&TotalNumOfAnsweredQuestions, &PlayerPrefsKeys::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS};
+    static const Outcome outcome{&TotalNumOfAnsweredQuestions,
+                                 &PlayerPrefsKeys::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS};
     RecordOutcome(outcome);
 }
 
 void QuestionsController::QuestionAnswerdIncorrectly() {
-    static const Outcome outcome{&TotalNumOfIncorectAnswerdQuestions, &PlayerPrefsKeys::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS};
+    static const Outcome outcome{&TotalNumOfIncorectAnswerdQuestions,
+                                 &PlayerPrefsKeys::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS};
     RecordOutcome(outcome);
 }
 
@@ -45,20 +47,25 @@ void QuestionsController::CountAnsweredQuestions() {
     numOfAnsweredQuestion = store.GetInt(PlayerPrefsKeys::NUM_OF_ANSWERED_QUESTIONS, 0);
     store.Save();
     numOfAnsweredQuestion += 1;
-    store.SetInt(PlayerPrefsKeys::NUM_OF_ANSWERED_QUESTIONS, numOfAnsweredQuestion);  // durable with the next save
+    store.SetInt(PlayerPrefsKeys::NUM_OF_ANSWERED_QUESTIONS,
+                 numOfAnsweredQuestion);  // durable with the next save
     if (numOfAnsweredQuestion >= CommunicationController::breakNumber) {
         store.SetInt(USE_AFTER_BREAK_QUESTION_VALUES_KEY, 1);
         store.Save();
     }
 }
 
-bool QuestionsController::AnswersInRowOneBonusLifeAchived() { return NumberOfQuestionsAnsweeredCorrectlyInRow == 3; }
+bool QuestionsController::AnswersInRowOneBonusLifeAchived() {
+    return NumberOfQuestionsAnsweeredCorrectlyInRow == 3;
+}
 
 bool QuestionsController::AnswersInRowTwoBonusLivesAchived() {
     return NumberOfQuestionsAnsweeredCorrectlyInRow > 3 && NumberOfQuestionsAnsweeredCorrectlyInRow % 5 == 0;
 }
 
-bool QuestionsController::IsTenQuestionAnseredCorrect() { return numOfAnsweredQuestion == 10; }
+bool QuestionsController::IsTenQuestionAnseredCorrect() {
+    return numOfAnsweredQuestion == 10;
+}
 
 bool QuestionsController::SpecificQuestionNumBonusLivesAchieved() {
     for (const SpecificQuestionIndexBonusClass& milestone : SpecificQuestionNumbersForBonusArray) {
@@ -72,8 +79,10 @@ bool QuestionsController::SpecificQuestionNumBonusLivesAchieved() {
 
 QuestionsController::FinishedQuestionBonus QuestionsController::DecideBonusOnFinishedQuestion(
     QuestionState finishedQuestionState) {
-    if (finishedQuestionState == QuestionState::QuestionAnswerd) ++NumberOfQuestionsAnsweeredCorrectlyInRow;
-    else NumberOfQuestionsAnsweeredCorrectlyInRow = 0;
+    if (finishedQuestionState == QuestionState::QuestionAnswerd)
+        ++NumberOfQuestionsAnsweeredCorrectlyInRow;
+    else
+        NumberOfQuestionsAnsweeredCorrectlyInRow = 0;
 
     // The milestone is reached by the finished count, whatever the outcome.
     if (SpecificQuestionNumBonusLivesAchieved()) return FinishedQuestionBonus::SpecificQuestionBonus;

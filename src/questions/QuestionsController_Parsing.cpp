@@ -44,8 +44,10 @@ void QuestionsController::ParseAllQuestionsFromJson() {
 
     const std::string& language = Language::SELECTED_LANGUAGE();
     questionFileRead_ = ParseQuestionFile(JsonController::GetJsonFromMemory(language));
-    if (questionFileRead_) refreshStatisticsValues();
-    else spdlog::error("the question file of {} could not be read: no questions to play", language);
+    if (questionFileRead_)
+        refreshStatisticsValues();
+    else
+        spdlog::error("the question file of {} could not be read: no questions to play", language);
 
     initalParsingOfQuestions = false;
     engine::Engine::Get().store().Save();
@@ -74,10 +76,12 @@ bool QuestionsController::ParseQuestionFile(const std::string& jsonText) {
     return true;
 }
 
-void QuestionsController::GetQuestionsSchedule(const element& mainJsonObject, const std::string& questionScheduleTag) {
+void QuestionsController::GetQuestionsSchedule(const element& mainJsonObject,
+                                               const std::string& questionScheduleTag) {
     std::vector<std::string> schedule;
-    JsonValueReader::ForEach(JsonValueReader::Member(mainJsonObject, questionScheduleTag),
-                             [&schedule](const element& entry) { schedule.push_back(JsonValueReader::Text(entry)); });
+    JsonValueReader::ForEach(
+        JsonValueReader::Member(mainJsonObject, questionScheduleTag),
+        [&schedule](const element& entry) { schedule.push_back(JsonValueReader::Text(entry)); });
     questionSchedule = std::move(schedule);
 }
 
@@ -107,10 +111,12 @@ void QuestionsController::GetAllQuestionOfTypeTrueFalse(const element& questionC
     AddQuestionsOfCategory(questionCategoryObject, category);
 }
 
-void QuestionsController::AddQuestionsOfCategory(const element& questionCategoryObject, const Category& category) {
+void QuestionsController::AddQuestionsOfCategory(const element& questionCategoryObject,
+                                                 const Category& category) {
     simdjson::dom::object questions;
     if (questionCategoryObject.get_object().get(questions) != simdjson::SUCCESS) {
-        spdlog::warn("question category of kind {} is not an object: skipped", QuestionTypeName(category.type));
+        spdlog::warn("question category of kind {} is not an object: skipped",
+                     QuestionTypeName(category.type));
         return;
     }
     for (const auto [key, value] : questions) {
@@ -118,6 +124,7 @@ void QuestionsController::AddQuestionsOfCategory(const element& questionCategory
         question->QuestionSeen(false);
         question->RemainingQuestionTime(category.timeToAnswerQuestion);
         std::string identity = question->question_ID;
-        questionsDictionary.insert_or_assign(std::move(identity), DictinaryQuestionItem{std::move(question), category.type});
+        questionsDictionary.insert_or_assign(std::move(identity),
+                                             DictinaryQuestionItem{std::move(question), category.type});
     }
 }

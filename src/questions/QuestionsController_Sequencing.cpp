@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 
 #include "foundation/EventLogger.h"
+#include "foundation/InterfaceText.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
@@ -12,26 +13,33 @@
 #include "questions/QuestionMultipleChoiseTextModel.h"
 #include "questions/QuestionTrueFalseModel.h"
 #include "questions/QuestionTypeTextModel.h"
-#include "questions/XmlParserController.h"
 #include "questions/QuestionsController.h"
+#include "questions/XmlParserController.h"
 
 namespace {
 
-engine::Store& Prefs() { return engine::Engine::Get().store(); }
+engine::Store& Prefs() {
+    return engine::Engine::Get().store();
+}
 
 void StartPictureDownload() {
     if (DownloadImagesController::downloadImagesController)
         DownloadImagesController::downloadImagesController->QuestionImagesStartDownload();
-    else spdlog::warn("picture download not started: no picture downloader");
+    else
+        spdlog::warn("picture download not started: no picture downloader");
 }
 
 // The question screen mode (QuestionScreens.QuestionScreenMode) that shows a kind.
 QuestionScreenMode ScreenModeOf(QuestionType type) {
     switch (type) {
-        case QuestionType::guessThePicture_JSON: return QuestionScreenMode::QuestionMultipleChoiseImageMode;
-        case QuestionType::withoutPicture_JSON: return QuestionScreenMode::QuestionMultipleChoiseTextMode;
-        case QuestionType::trueFalse_JSON: return QuestionScreenMode::QuestionTrueFalseMode;
-        case QuestionType::QA_JSON: return QuestionScreenMode::QuestionTypeTextMode;
+        case QuestionType::guessThePicture_JSON:
+            return QuestionScreenMode::QuestionMultipleChoiseImageMode;
+        case QuestionType::withoutPicture_JSON:
+            return QuestionScreenMode::QuestionMultipleChoiseTextMode;
+        case QuestionType::trueFalse_JSON:
+            return QuestionScreenMode::QuestionTrueFalseMode;
+        case QuestionType::QA_JSON:
+            return QuestionScreenMode::QuestionTypeTextMode;
     }
     return QuestionScreenMode::QuestionMultipleChoiseImageMode;
 }
@@ -50,10 +58,12 @@ void QuestionsController::refreshStatisticsValues() {
     TotalNumOfAnsweredQuestions = store.GetInt(PlayerPrefsKeys::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS, 0);
     TotalNumOfSkipedQuestions = store.GetInt(PlayerPrefsKeys::NUM_OF_SKIPED_QUESTIONS, 0);
     TotalNumOfTimedOutQuestions = store.GetInt(PlayerPrefsKeys::NUM_OF_TIMED_OUT_QUESTIONS, 0);
-    TotalNumOfIncorectAnswerdQuestions = store.GetInt(PlayerPrefsKeys::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS, 0);
+    TotalNumOfIncorectAnswerdQuestions =
+        store.GetInt(PlayerPrefsKeys::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS, 0);
 
-    TotalNumOfLeftQuestions = TotalNumOfQuestions - TotalNumOfAnsweredQuestions - TotalNumOfIncorectAnswerdQuestions -
-                              TotalNumOfSkipedQuestions - TotalNumOfTimedOutQuestions;
+    TotalNumOfLeftQuestions = TotalNumOfQuestions - TotalNumOfAnsweredQuestions -
+                              TotalNumOfIncorectAnswerdQuestions - TotalNumOfSkipedQuestions -
+                              TotalNumOfTimedOutQuestions;
     currentQuestionIndex = TotalNumOfQuestions - TotalNumOfLeftQuestions;
 
     if (TotalNumOfLeftQuestions > 0 || !questionFileRead_) {
@@ -62,8 +72,10 @@ void QuestionsController::refreshStatisticsValues() {
     }
     currentDiplomaState = DiplomaState::Achieved;
     if (Prefs().HasKey(DIPLOMA_ACHIEVED_LOGED_KEY)) return;
-    if (EventLogger::eventLogger) EventLogger::eventLogger->LogEvent(EventLogger::EVENT_TYPE::FIREBASE_EVENT, "diploma_achieved");
-    else spdlog::warn("event diploma_achieved not sent: no event logger");
+    if (EventLogger::eventLogger)
+        EventLogger::eventLogger->LogEvent(EventLogger::EVENT_TYPE::FIREBASE_EVENT, "diploma_achieved");
+    else
+        spdlog::warn("event diploma_achieved not sent: no event logger");
     Prefs().SetInt(DIPLOMA_ACHIEVED_LOGED_KEY, 1);
     Prefs().Save();
 }
@@ -87,7 +99,8 @@ void QuestionsController::StartNewQuestion(bool withCardAnimation) {
         return;
     }
 
-    if (!DownloadImagesController::imagesDownloadInProgress && ReturnTotalNumberOfDownloadedImages() < TotalNumOfQuestions) {
+    if (!DownloadImagesController::ImagesDownloadRunning() &&
+        ReturnTotalNumberOfDownloadedImages() < TotalNumOfQuestions) {
         switch (engine::Engine::Get().device().internetReachability()) {
             case engine::NetworkReachability::ReachableViaLocalAreaNetwork:
                 StartPictureDownload();
@@ -95,12 +108,15 @@ void QuestionsController::StartNewQuestion(bool withCardAnimation) {
             case engine::NetworkReachability::ReachableViaCarrierDataNetwork:
                 if (Prefs().GetInt(PlayerPrefsKeys::USER_PERMISSION_3G_GRANTED, 0) == 1) {
                     StartPictureDownload();
-                } else if (currentQuestionIndex == DownloadImagesController::maxQuestionIndexBeforeStartingForced3gDownload) {
-                    Reach("mobile-data permission dialog", ShellLinks::links.activateDialog, DialogMode::Permission3G);
+                } else if (currentQuestionIndex ==
+                           DownloadImagesController::maxQuestionIndexBeforeStartingForced3gDownload) {
+                    Reach("mobile-data permission dialog", ShellLinks::links.activateDialog,
+                          DialogMode::Permission3G);
                     return;
                 }
                 break;
-            case engine::NetworkReachability::NotReachable: break;
+            case engine::NetworkReachability::NotReachable:
+                break;
         }
     }
 
@@ -163,7 +179,8 @@ int32_t QuestionsController::ReturnTotalNumberOfDownloadedImages() {
     int32_t available = 0;
     for (const auto& [identity, item] : questionsDictionary) {
         const QuestionImageState state = item.question->Question_ImageState();
-        if (state == QuestionImageState::QuestionImageDownloaded || state == QuestionImageState::QuestionImageInResources)
+        if (state == QuestionImageState::QuestionImageDownloaded ||
+            state == QuestionImageState::QuestionImageInResources)
             ++available;
     }
     return available;
@@ -177,8 +194,11 @@ std::string QuestionsController::CorrectAnswerOf(const QuestionModel& question, 
             return FirstCorrectAnswer(static_cast<const QuestionMultipleChoiseTextModel&>(question).answers);
         case QuestionType::trueFalse_JSON:
             return XmlParserController::ReturnLocalizedText(
-                static_cast<const QuestionTrueFalseModel&>(question).answer ? 14 : 15, true);
-        case QuestionType::QA_JSON: return static_cast<const QuestionTypeTextModel&>(question).answer;
+                static_cast<const QuestionTrueFalseModel&>(question).answer ? InterfaceText::AnswerTrue
+                                                                            : InterfaceText::AnswerFalse,
+                true);
+        case QuestionType::QA_JSON:
+            return static_cast<const QuestionTypeTextModel&>(question).answer;
     }
     return {};
 }
@@ -199,11 +219,13 @@ std::string QuestionsController::FindAnswerForNotif(int32_t index, bool firstEnt
 
 std::string QuestionsController::ReturnPlayerStatus() {
     const int32_t finished = TotalNumOfQuestions - TotalNumOfLeftQuestions;
-    int32_t text = 6;
+    int text = InterfaceText::StatusBeginner;
     if (finished > 0) {
         const double ratio = static_cast<double>(TotalNumOfAnsweredQuestions) / finished;
-        if (ratio >= secondCategoryStatus) text = 8;
-        else if (ratio >= firstCategoryStatus) text = 7;
+        if (ratio >= secondCategoryStatus)
+            text = InterfaceText::StatusGenius;
+        else if (ratio >= firstCategoryStatus)
+            text = InterfaceText::StatusExplorer;
     }
     return XmlParserController::ReturnLocalizedText(text, true);
 }

@@ -16,7 +16,9 @@ constexpr char32_t kApostrophe = U'\'';
 constexpr char32_t kRightSingleQuote = U'\u2019';
 constexpr char32_t kDash = U'-';
 
-bool IsApostrophe(char32_t c) { return c == kApostrophe || c == kRightSingleQuote; }
+bool IsApostrophe(char32_t c) {
+    return c == kApostrophe || c == kRightSingleQuote;
+}
 
 std::string Text(const Word& word) {
     std::string text;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Component.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "quiz/QuestionScreens.h"
 
-#include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionInputDataController.h"
+#include "quiz/QuestionScreenController.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "social/FunFactScreenController.h"
 

@@ -13,7 +13,6 @@ class QuestionScreens : public engine::Component {
 public:
     using QuestionScreenMode = ::QuestionScreenMode;
 
-
     static QuestionScreens* questionScreens;
 
     // The screens by mode: picture, text, true/false, type the answer.

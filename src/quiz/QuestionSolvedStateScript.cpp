@@ -3,5 +3,6 @@
 #include "quiz/QuestionInputDataController.h"
 
 void QuestionSolvedStateScript::StatePlayedOut(engine::Animator&) {
-    if (auto* deck = QuestionInputDataController::questionInputDataController) deck->SolvedQuestionAnimFinished();
+    if (auto* deck = QuestionInputDataController::questionInputDataController)
+        deck->SolvedQuestionAnimFinished();
 }

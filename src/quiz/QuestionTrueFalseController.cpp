@@ -1,13 +1,13 @@
 #include "quiz/QuestionTrueFalseController.h"
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/OtherUtils.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "questions/QuestionTrueFalseModel.h"
-#include "quiz/QuestionScreens.h"
 #include "questions/QuestionsController.h"
+#include "quiz/QuestionScreens.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 QuestionTrueFalseController* QuestionTrueFalseController::questionTrueFalseController = nullptr;
 

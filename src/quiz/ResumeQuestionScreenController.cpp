@@ -11,7 +11,9 @@
 
 ResumeQuestionScreenController* ResumeQuestionScreenController::resumeQuestionScreenController = nullptr;
 
-void ResumeQuestionScreenController::Awake() { resumeQuestionScreenController = this; }
+void ResumeQuestionScreenController::Awake() {
+    resumeQuestionScreenController = this;
+}
 
 void ResumeQuestionScreenController::Start() {
     if (ResumeButton) ResumeButton->AddListener([this] { ResumeClicked(); });
@@ -23,7 +25,8 @@ void ResumeQuestionScreenController::OnDestroy() {
     if (resumeQuestionScreenController == this) resumeQuestionScreenController = nullptr;
 }
 
-void ResumeQuestionScreenController::ActivateResumeScreen(bool activate, ResumeQuestionScreenCaller* callback) {
+void ResumeQuestionScreenController::ActivateResumeScreen(bool activate,
+                                                          ResumeQuestionScreenCaller* callback) {
     if (activate) SoundsController::Play(SOUND_IDS::DIALOG_OPENING);
     if (DialogWrap) DialogWrap->rect().scale = {0, 0};
     caller_ = callback;
@@ -41,4 +44,6 @@ void ResumeQuestionScreenController::HomeClicked() {
     Reach("main screen", ShellLinks::links.activateMainScreen);
 }
 
-void ResumeQuestionScreenController::BackgroundClicked() { spdlog::debug("resume screen: background clicked"); }
+void ResumeQuestionScreenController::BackgroundClicked() {
+    spdlog::debug("resume screen: background clicked");
+}

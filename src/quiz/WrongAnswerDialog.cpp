@@ -1,10 +1,11 @@
 #include "quiz/WrongAnswerDialog.h"
 
+#include "foundation/InterfaceText.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Text.h"
 #include "questions/QuestionModel.h"
-#include "questions/XmlParserController.h"
 #include "questions/QuestionsController.h"
+#include "questions/XmlParserController.h"
 #include "ui/SoundsController.h"
 
 WrongAnswerDialog* WrongAnswerDialog::wrongAnswerDialog = nullptr;
@@ -17,11 +18,11 @@ int TitleTextIndex() {
     const QuestionState state = question ? question->Question_State() : QuestionState::QuestionUnanswered;
     switch (state) {
         case QuestionState::QuestionAnswerdIncorectly:
-            return 10;
+            return InterfaceText::TitleWrong;
         case QuestionState::QuestionSkiped:
-            return 11;
+            return InterfaceText::TitleSkipped;
         default:
-            return 12;
+            return InterfaceText::TitleTimedOut;
     }
 }
 

@@ -42,7 +42,8 @@ void FillGameSounds(SoundsController& controller) {
     auto& audio = engine::AudioService::Current();
     for (const SoundEntry& sound : sounds) {
         SoundClass entry;
-        entry.Clip = audio.CreateSource(std::string("sounds/") + sound.name + ".ogg", {.loop = sound.loop, .volume = effectVolume});
+        entry.Clip = audio.CreateSource(std::string("sounds/") + sound.name + ".ogg",
+                                        {.loop = sound.loop, .volume = effectVolume});
         entry.SoundID = sound.id;
         entry.Unstoppable = sound.unstoppable;
         controller.GameSounds.push_back(std::move(entry));

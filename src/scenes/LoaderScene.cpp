@@ -3,4 +3,6 @@
 #include "platform/engine/SceneObject.h"
 #include "shell/LoadingSceneController.h"
 
-void BuildLoaderScene(engine::SceneObject& root) { root.AddChild("LoadingScene").AddComponent<LoadingSceneController>(); }
+void BuildLoaderScene(engine::SceneObject& root) {
+    root.AddChild("LoadingScene").AddComponent<LoadingSceneController>();
+}

@@ -1,13 +1,14 @@
 #include "scenes/MainScene.h"
 
+#include "economy/ShopHeaderController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "scenes/Theme.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "scenes/CardDeck.h"
+#include "scenes/ChurnRewardNotice.h"
 #include "scenes/Dialogs.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/MainMenuScreen.h"
@@ -15,6 +16,9 @@
 #include "scenes/QuestionArea.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Screens.h"
+#include "scenes/ShopScreen.h"
+#include "scenes/Theme.h"
+#include "scenes/WheelScreen.h"
 #include "shell/DialogsController.h"
 #include "shell/EscapeController.h"
 #include "shell/HeaderController.h"
@@ -45,20 +49,25 @@ void BuildMainScene(engine::SceneObject& root) {
     InterfaceLabels labels;
 
     engine::SceneObject& screens = CanvasObject(root, "Screens", screensOrder);
-    SceneKit::Picture(screens, "Background", RectTransform::Fill(), "ui/background.png").preserveAspect = false;
+    SceneKit::Picture(screens, "Background", RectTransform::Fill(), "ui/background.png").preserveAspect =
+        false;
     MainMenueScreenController& menu = BuildMainMenuScreen(screens, labels);
     texts.LanguageBtn = &menu.LanguageBtn->object();
     BuildQuestionScreens(screens);
     BuildCardDeck(screens);  // above the question screens, below the headers
     BuildScreens(screens, labels);
     // The headers draw over every screen; their notices reach them through this object.
-    auto& headers = SceneKit::Child(screens, "Headers", RectTransform::Fill()).AddComponent<HeaderController>();
+    auto& headers =
+        SceneKit::Child(screens, "Headers", RectTransform::Fill()).AddComponent<HeaderController>();
     headers.questionsHeader = &BuildQuestionsHeader(headers.object());
+    headers.shopHeader = &BuildShopHeader(headers.object(), labels);
 
     engine::SceneObject& overlays = CanvasObject(root, "Overlays", overlaysOrder);
     BuildOverlays(overlays, labels, texts);
+    BuildWheelScreen(overlays, labels, menu);
     BuildResumeQuestionScreen(overlays);
     BuildWrongAnswerDialog(overlays);
+    BuildChurnRewardAppNotif(overlays, labels);
     BuildUserInputBlocker(overlays);  // last: while it shows, nothing under it takes a touch
 
     engine::SceneObject& dialogLayer = CanvasObject(root, "DialogLayer", dialogsOrder);

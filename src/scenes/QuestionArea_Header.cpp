@@ -7,14 +7,13 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/Theme.h"
 #include "quiz/JumpToLastQuestion.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "scenes/QuestionArea.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 
-using engine::Theme;
 using QuestionAreaParts::TopLeft;
 
 namespace {

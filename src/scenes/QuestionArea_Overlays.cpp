@@ -1,20 +1,20 @@
 #include <memory>
 
+#include "foundation/InterfaceText.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/Theme.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "quiz/WrongAnswerDialog.h"
 #include "scenes/QuestionArea.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 
-using engine::Theme;
 using QuestionAreaParts::TopLeft;
 using QuestionAreaParts::Ui;
 
@@ -58,14 +58,15 @@ ResumeQuestionScreenController& BuildResumeQuestionScreen(engine::SceneObject& p
     engine::SceneObject& card = DialogCard(object, 780);
     SceneKit::Picture(card, "Icon", engine::RectTransform::At({0.5f, 0}, {0, 110}, {120, 120}),
                       "ui/timer_ring.png", Theme::background);
-    SceneKit::Label(card, "Title", TopLeft(Theme::margin, 190, cardWidth - 2 * Theme::margin, 100), Ui(64),
-                    Theme::textHeading, Theme::textDark)
+    SceneKit::Label(card, "Title", TopLeft(Theme::margin, 190, cardWidth - 2 * Theme::margin, 100),
+                    Ui(InterfaceText::GamePaused), Theme::textHeading, Theme::textDark)
         .bold = true;
-    SceneKit::Label(card, "Message", TopLeft(Theme::margin, 290, cardWidth - 2 * Theme::margin, 70), Ui(65),
-                    Theme::textBody, Theme::textMuted);
-    engine::Button& resumeButton = CardButton(card, "ResumeBtn", 390, Theme::go, Ui(1), Theme::textLight);
+    SceneKit::Label(card, "Message", TopLeft(Theme::margin, 290, cardWidth - 2 * Theme::margin, 70),
+                    Ui(InterfaceText::TapToContinue), Theme::textBody, Theme::textMuted);
+    engine::Button& resumeButton =
+        CardButton(card, "ResumeBtn", 390, Theme::go, Ui(InterfaceText::Continue), Theme::textLight);
     engine::Button& home = CardButton(card, "HomeBtn", 390 + Theme::buttonHeight + Theme::spacing,
-                                      Theme::neutral, Ui(71), Theme::textDark);
+                                      Theme::neutral, Ui(InterfaceText::BackToMenu), Theme::textDark);
 
     resume.DialogWrap = &card;
     resume.ResumeButton = &resumeButton;
@@ -94,15 +95,16 @@ WrongAnswerDialog& BuildWrongAnswerDialog(engine::SceneObject& parent) {
         SceneKit::Label(card, "Title", TopLeft(Theme::margin, 190, cardWidth - 2 * Theme::margin, 100), "",
                         Theme::textHeading, Theme::textDark);
     title.bold = true;
-    SceneKit::Label(card, "AnswerIs", TopLeft(Theme::margin, 290, cardWidth - 2 * Theme::margin, 60), Ui(62),
-                    Theme::textBody, Theme::textMuted);
+    SceneKit::Label(card, "AnswerIs", TopLeft(Theme::margin, 290, cardWidth - 2 * Theme::margin, 60),
+                    Ui(InterfaceText::CorrectAnswerIs), Theme::textBody, Theme::textMuted);
     engine::Text& answer =
         SceneKit::Label(card, "CorrectAnswer", TopLeft(Theme::margin, 350, cardWidth - 2 * Theme::margin, 90),
                         "", Theme::textHeading, Theme::correct);
     answer.bold = true;
-    engine::Button& next = CardButton(card, "ContinueBtn", 460, Theme::go, Ui(63), Theme::textLight);
+    engine::Button& next =
+        CardButton(card, "ContinueBtn", 460, Theme::go, Ui(InterfaceText::NextQuestion), Theme::textLight);
     engine::Button& exit = CardButton(card, "ExitBtn", 460 + Theme::buttonHeight + Theme::spacing - 40,
-                                      Theme::card, Ui(43), Theme::textMuted);
+                                      Theme::card, Ui(InterfaceText::Exit), Theme::textMuted);
     dialog.DialogWrap = &card;
     dialog.ContinueBtn = &next;
     dialog.ExitBtn = &exit;

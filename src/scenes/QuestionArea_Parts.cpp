@@ -1,21 +1,20 @@
 #include <memory>
 
+#include "foundation/InterfaceText.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/Theme.h"
 #include "questions/XmlParserController.h"
 #include "quiz/Hint_Skip_AskFriendController.h"
 #include "quiz/QuestionScreenController.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 
 namespace QuestionAreaParts {
-
-using engine::Theme;
 
 std::string Ui(int index) {
     return XmlParserController::ReturnLocalizedText(index, true);
@@ -87,8 +86,8 @@ Hint_Skip_AskFriendController& BuildHelpBar(engine::SceneObject& parent, const e
     face.raycastTarget = false;
     SceneKit::Picture(face.object(), "Icon", engine::RectTransform::At({0.5f, 0}, {0, 52}, {76, 76}),
                       "ui/hint.png", Theme::textLight);
-    SceneKit::Label(face.object(), "Label", TopLeft(12, 92, width - 24, 50), Ui(53), Theme::textSmall,
-                    Theme::textLight)
+    SceneKit::Label(face.object(), "Label", TopLeft(12, 92, width - 24, 50), Ui(InterfaceText::Hint),
+                    Theme::textSmall, Theme::textLight)
         .bold = true;
     engine::Image& badge =
         SceneKit::Panel(face.object(), "Badge", TopLeft(width - 78, -14, 64, 64), Theme::primary, 32);
@@ -103,11 +102,13 @@ Hint_Skip_AskFriendController& BuildHelpBar(engine::SceneObject& parent, const e
     disabled.colors.pressedColor = disabled.colors.normalColor;
     SceneKit::Picture(disabled.object(), "Icon", engine::RectTransform::At({0.5f, 0}, {0, 52}, {76, 76}),
                       "ui/hint.png", Theme::textMuted);
-    SceneKit::Label(disabled.object(), "Label", TopLeft(12, 92, width - 24, 50), Ui(53), Theme::textSmall,
-                    Theme::textMuted);
+    SceneKit::Label(disabled.object(), "Label", TopLeft(12, 92, width - 24, 50), Ui(InterfaceText::Hint),
+                    Theme::textSmall, Theme::textMuted);
 
-    engine::Button& skip = HelpButton(bar, "SkipBtn", place(1), Theme::secondary, "ui/cross.png", Ui(54));
-    engine::Button& askFriend = HelpButton(bar, "AskFriendBtn", place(2), Theme::go, "ui/share.png", Ui(55));
+    engine::Button& skip =
+        HelpButton(bar, "SkipBtn", place(1), Theme::secondary, "ui/cross.png", Ui(InterfaceText::Skip));
+    engine::Button& askFriend =
+        HelpButton(bar, "AskFriendBtn", place(2), Theme::go, "ui/share.png", Ui(InterfaceText::AskAFriend));
 
     help.hintBtn = &hint;
     help.hintDisabled = &disabled;
@@ -134,8 +135,9 @@ engine::SceneObject& BuildScreenFrame(engine::SceneObject& screenObject, Questio
     BuildHelpBar(input, TopLeft(0, inputHeight - helpBarHeight - 40, 1080, helpBarHeight));
 
     // The game's name, shown in the picture made for asking a friend.
-    engine::Text& gameLabel = SceneKit::Label(screenObject, "GameLabel", CentredAt(190, 900, 90), Ui(0),
-                                              Theme::textHeading, Theme::textLight);
+    engine::Text& gameLabel =
+        SceneKit::Label(screenObject, "GameLabel", CentredAt(190, 900, 90), Ui(InterfaceText::QuizName),
+                        Theme::textHeading, Theme::textLight);
     gameLabel.bold = true;
     gameLabel.object().SetActive(false);
 

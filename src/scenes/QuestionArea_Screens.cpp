@@ -1,10 +1,10 @@
 #include <array>
 #include <string>
 
+#include "foundation/InterfaceText.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/Theme.h"
 #include "quiz/QuestionMultipleChoiseImageController.h"
 #include "quiz/QuestionMultipleChoiseTextController.h"
 #include "quiz/QuestionScreens.h"
@@ -13,8 +13,8 @@
 #include "scenes/QuestionArea.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 
-using engine::Theme;
 using QuestionAreaParts::TopLeft;
 
 namespace {
@@ -84,8 +84,9 @@ QuestionTrueFalseController& BuildQuestionTrueFalseScreen(engine::SceneObject& p
         engine::Color color;
         engine::Button** field;
     };
-    const Side sides[] = {{"True", 14, "ui/check.png", Theme::go, &screen.answerButtonTrue},
-                          {"False", 15, "ui/cross.png", Theme::secondary, &screen.answerButtonFalse}};
+    const Side sides[] = {
+        {"True", InterfaceText::AnswerTrue, "ui/check.png", Theme::go, &screen.answerButtonTrue},
+        {"False", InterfaceText::AnswerFalse, "ui/cross.png", Theme::secondary, &screen.answerButtonFalse}};
     for (int i = 0; i < 2; ++i) {
         const Side& side = sides[i];
         engine::Button& button = SceneKit::PlainButton(

@@ -6,19 +6,18 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/Theme.h"
+#include "questions/TypeTextGridLayout.h"
 #include "quiz/KeyboardController.h"
 #include "quiz/KeyboardInputElementController.h"
 #include "quiz/LetterRowLayout.h"
 #include "quiz/QuestionTypeTextController.h"
 #include "quiz/ResetShakeStateScript.h"
-#include "questions/TypeTextGridLayout.h"
 #include "quiz/UserInputController.h"
 #include "quiz/UserInputItemController.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Theme.h"
 
-using engine::Theme;
 using QuestionAreaParts::TopLeft;
 
 namespace {

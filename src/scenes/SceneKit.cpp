@@ -9,9 +9,8 @@
 
 namespace SceneKit {
 
-using engine::Theme;
-
-engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect) {
+engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
+                           const engine::RectTransform& rect) {
     engine::SceneObject& child = parent.AddChild(name);
     child.rect() = rect;
     return child;
@@ -25,8 +24,9 @@ engine::Image& Panel(engine::SceneObject& parent, const std::string& name, const
     return image;
 }
 
-engine::Image& Picture(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
-                       const std::string& packedPath, engine::Color color) {
+engine::Image& Picture(engine::SceneObject& parent, const std::string& name,
+                       const engine::RectTransform& rect, const std::string& packedPath,
+                       engine::Color color) {
     auto& image = Child(parent, name, rect).AddComponent<engine::Image>();
     image.color = color;
     image.preserveAspect = true;
@@ -48,8 +48,8 @@ engine::Text& Label(engine::SceneObject& parent, const std::string& name, const 
     return label;
 }
 
-engine::Button& PlainButton(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
-                            engine::Color color, float cornerRadius) {
+engine::Button& PlainButton(engine::SceneObject& parent, const std::string& name,
+                            const engine::RectTransform& rect, engine::Color color, float cornerRadius) {
     engine::Image& panel = Panel(parent, name, rect, color, cornerRadius);
     auto& button = panel.object().AddComponent<engine::Button>();
     button.targetGraphic = &panel;
@@ -58,8 +58,9 @@ engine::Button& PlainButton(engine::SceneObject& parent, const std::string& name
     return button;
 }
 
-engine::Button& LabelButton(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
-                            engine::Color color, const std::string& label, engine::Color labelColor) {
+engine::Button& LabelButton(engine::SceneObject& parent, const std::string& name,
+                            const engine::RectTransform& rect, engine::Color color, const std::string& label,
+                            engine::Color labelColor) {
     engine::Button& button = PlainButton(parent, name, rect, color, Theme::cornerButton);
     engine::RectTransform inset = engine::RectTransform::Fill();
     inset.sizeDelta = {-2 * Theme::spacing, -Theme::spacing};

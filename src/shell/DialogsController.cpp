@@ -8,7 +8,9 @@
 
 DialogsController* DialogsController::dialogsController = nullptr;
 
-void DialogsController::Awake() { dialogsController = this; }
+void DialogsController::Awake() {
+    dialogsController = this;
+}
 
 void DialogsController::OnDestroy() {
     if (dialogsController == this) dialogsController = nullptr;
@@ -28,10 +30,13 @@ void DialogsController::ActivateDialog(DialogMode dialogMode) {
 void DialogsController::DeactivateAllDialogs() {
     if (dialogContainer) dialogContainer->SetActive(false);
     for (DialogMode mode : hideOrder)
-        if (auto it = dialogs.find(mode); it != dialogs.end() && it->second) it->second->ActivateDialog(false);
+        if (auto it = dialogs.find(mode); it != dialogs.end() && it->second)
+            it->second->ActivateDialog(false);
 }
 
-bool DialogsController::containerShown() const { return dialogContainer && dialogContainer->activeInHierarchy(); }
+bool DialogsController::containerShown() const {
+    return dialogContainer && dialogContainer->activeInHierarchy();
+}
 
 bool DialogsController::IsShown(DialogMode dialogMode) const {
     auto it = dialogs.find(dialogMode);

@@ -35,10 +35,17 @@ public:
     bool IsShown(DialogMode dialogMode) const;
 
     // The order in which DeactivateAllDialogs hides the dialogs.
-    static constexpr std::array<DialogMode, 13> hideOrder{
-        DialogMode::AndroidHintTestNotEnoughLives, DialogMode::NoInternetConnection, DialogMode::Permission3G,
-        DialogMode::DownloadProgress,              DialogMode::RateDialog,           DialogMode::AskFriendDialog,
-        DialogMode::Quit,                          DialogMode::ResetGameProgress,    DialogMode::NotificationPrePermission,
-        DialogMode::PackagesExplanationDialog,     DialogMode::WatchVideoAdDialog,   DialogMode::AndroidHintTest3inRowDialog,
-        DialogMode::AndroidHintTest5inRowDialog};
+    static constexpr std::array<DialogMode, 13> hideOrder{DialogMode::AndroidHintTestNotEnoughLives,
+                                                          DialogMode::NoInternetConnection,
+                                                          DialogMode::Permission3G,
+                                                          DialogMode::DownloadProgress,
+                                                          DialogMode::RateDialog,
+                                                          DialogMode::AskFriendDialog,
+                                                          DialogMode::Quit,
+                                                          DialogMode::ResetGameProgress,
+                                                          DialogMode::NotificationPrePermission,
+                                                          DialogMode::PackagesExplanationDialog,
+                                                          DialogMode::WatchVideoAdDialog,
+                                                          DialogMode::AndroidHintTest3inRowDialog,
+                                                          DialogMode::AndroidHintTest5inRowDialog};
 };

@@ -12,7 +12,9 @@
 
 DownloadProgressDialog* DownloadProgressDialog::downloadProgressDialog = nullptr;
 
-void DownloadProgressDialog::Awake() { downloadProgressDialog = this; }
+void DownloadProgressDialog::Awake() {
+    downloadProgressDialog = this;
+}
 
 void DownloadProgressDialog::Start() {
     if (ExitBtn) ExitBtn->AddListener([this] { ExitClicked(); });
@@ -36,7 +38,9 @@ void DownloadProgressDialog::OnEnable() {
     InvokeRepeating("SetProgressBar", 0, 1, [this] { SetProgressBar(); });
 }
 
-void DownloadProgressDialog::OnDisable() { CancelInvoke("SetProgressBar"); }
+void DownloadProgressDialog::OnDisable() {
+    CancelInvoke("SetProgressBar");
+}
 
 void DownloadProgressDialog::SetProgressBar() {
     auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(DateTimeUtils::Now() - entryTime);
@@ -47,7 +51,8 @@ void DownloadProgressDialog::SetProgressBar() {
     totalNumOfDownloadedImages = QuestionsController::ReturnTotalNumberOfDownloadedImages();
     if (totalNumOfDownloadedImages - initialNumOfDownloadedImages < Dialog_maxNumOfImagesForDownload) {
         if (DownloadingProgress)
-            DownloadingProgress->text = std::to_string(totalNumOfDownloadedImages + 1) + "/" + std::to_string(totalNumOfImages);
+            DownloadingProgress->text =
+                std::to_string(totalNumOfDownloadedImages + 1) + "/" + std::to_string(totalNumOfImages);
         if (progressBarImage && totalNumOfImages > 0)
             progressBarImage->fillAmount = static_cast<float>(totalNumOfDownloadedImages) / totalNumOfImages;
     } else {
@@ -61,4 +66,6 @@ void DownloadProgressDialog::GoOn() {
     ActivateDialog(false);
 }
 
-void DownloadProgressDialog::ExitClicked() { LeaveToMainMenu(); }
+void DownloadProgressDialog::ExitClicked() {
+    LeaveToMainMenu();
+}

@@ -1,6 +1,5 @@
 #include "shell/EscapeController.h"
 
-#include "platform/engine/ProcessState.h"
 #include "ads/NativeInterstitialAdController.h"
 #include "economy/AndroidHintTestNotEnoughLivesDialog.h"
 #include "economy/PackagesExplanationDialog.h"
@@ -8,9 +7,10 @@
 #include "economy/WheelOfFortuneScreenController.h"
 #include "foundation/CommunicationController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
-#include "quiz/QuestionScreens.h"
 #include "questions/QuestionsController.h"
+#include "quiz/QuestionScreens.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/ChooseLanguagesScreenController.h"
@@ -35,8 +35,8 @@
 EscapeController* EscapeController::escapeController = nullptr;
 
 namespace {
-const bool resetRegistered =
-    engine::ProcessState::AddReset([] { EscapeController::lastShopEntryPoint = ShopEntryPoints::notInitialized; });
+const bool resetRegistered = engine::ProcessState::AddReset(
+    [] { EscapeController::lastShopEntryPoint = ShopEntryPoints::notInitialized; });
 }
 
 namespace {
@@ -77,8 +77,10 @@ void Nothing() {}
 
 // The rules in the order they are tried; the first that applies takes the key.
 const BackRule backRules[] = {
-    {[] { return CommunicationController::communicationController &&
-                 CommunicationController::communicationController->WasChartBoostActive(); },
+    {[] {
+         return CommunicationController::communicationController &&
+                CommunicationController::communicationController->WasChartBoostActive();
+     },
      Nothing},
     {[] { return Shows(NativeInterstitialAdController::nativeInterstitialAdController); },
      [] { NativeInterstitialAdController::nativeInterstitialAdController->CloseNativeAd(); }},
@@ -103,16 +105,21 @@ const BackRule backRules[] = {
     {[] { return Shows(DownloadProgressDialog::downloadProgressDialog); },
      [] { DownloadProgressDialog::downloadProgressDialog->ExitClicked(); }},
     {[] { return Shows(RateDialog::rateDialog); }, [] { RateDialog::rateDialog->ExitClicked(); }},
-    {[] { return Shows(AskFriendDialog::askFriendDialog); }, [] { AskFriendDialog::askFriendDialog->ExitClicked(); }},
-    {[] { return Shows(NoInternetDialog::noInternetDialog); }, [] { NoInternetDialog::noInternetDialog->ExitClicked(); }},
+    {[] { return Shows(AskFriendDialog::askFriendDialog); },
+     [] { AskFriendDialog::askFriendDialog->ExitClicked(); }},
+    {[] { return Shows(NoInternetDialog::noInternetDialog); },
+     [] { NoInternetDialog::noInternetDialog->ExitClicked(); }},
     {[] { return Shows(QuitDialog::quitDialog); }, [] { QuitDialog::quitDialog->ExitClicked(); }},
     {[] { return Shows(ResetGameProgressDialog::resetGameProgressDialog); },
      [] { ResetGameProgressDialog::resetGameProgressDialog->ExitClicked(); }},
     {[] { return Shows(ChooseLanguagesScreenController::chooseLanguagesScreenController); },
      [] { ChooseLanguagesScreenController::chooseLanguagesScreenController->ExitClicked(); }},
-    {[] { return Shows(UserInputBlockerController::userInputBlockerController) ||
-                 (DialogsController::dialogsController && DialogsController::dialogsController->containerShown()) ||
-                 Shows(AskFriendPart::askFriendPart); },
+    {[] {
+         return Shows(UserInputBlockerController::userInputBlockerController) ||
+                (DialogsController::dialogsController &&
+                 DialogsController::dialogsController->containerShown()) ||
+                Shows(AskFriendPart::askFriendPart);
+     },
      Nothing},
     {[] { return Shows(FunFactScreenChildController::funFactScreenChildController); },
      [] { FunFactScreenChildController::funFactScreenChildController->CallInterstitialForContinueBtn(); }},
@@ -120,15 +127,19 @@ const BackRule backRules[] = {
     {[] { return Shows(MainMenueSettingsSlideBlocker::mainMenueSettingsSlideBlocker); },
      [] { MainMenueSettingsSlideBlocker::mainMenueSettingsSlideBlocker->CloseSettings(); }},
     {[] { return Shows(ShopScreenController::shopScreenController); }, LeaveShop},
-    {[] { return Shows(DiplomaExplanationScreenController::diplomaExplanationScreenController) ||
-                 Shows(CertificateScreenController::certificateScreenController) ||
-                 (QuestionScreens::questionScreens && QuestionScreens::questionScreens->ShownScreen()); },
+    {[] {
+         return Shows(DiplomaExplanationScreenController::diplomaExplanationScreenController) ||
+                Shows(CertificateScreenController::certificateScreenController) ||
+                (QuestionScreens::questionScreens && QuestionScreens::questionScreens->ShownScreen());
+     },
      ShowMainScreen},
 };
 
 }  // namespace
 
-void EscapeController::Awake() { escapeController = this; }
+void EscapeController::Awake() {
+    escapeController = this;
+}
 
 void EscapeController::OnDestroy() {
     if (escapeController == this) escapeController = nullptr;

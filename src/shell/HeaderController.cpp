@@ -4,7 +4,9 @@
 
 HeaderController* HeaderController::headerController = nullptr;
 
-void HeaderController::Awake() { headerController = this; }
+void HeaderController::Awake() {
+    headerController = this;
+}
 
 void HeaderController::OnDestroy() {
     if (headerController == this) headerController = nullptr;

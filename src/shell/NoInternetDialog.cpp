@@ -3,7 +3,9 @@
 #include "platform/engine/Button.h"
 NoInternetDialog* NoInternetDialog::noInternetDialog = nullptr;
 
-void NoInternetDialog::Awake() { noInternetDialog = this; }
+void NoInternetDialog::Awake() {
+    noInternetDialog = this;
+}
 
 void NoInternetDialog::Start() {
     if (ExitBtn) ExitBtn->AddListener([this] { ExitClicked(); });

@@ -3,7 +3,9 @@
 #include "platform/engine/Button.h"
 Permission3GDialog* Permission3GDialog::permission3GDialog = nullptr;
 
-void Permission3GDialog::Awake() { permission3GDialog = this; }
+void Permission3GDialog::Awake() {
+    permission3GDialog = this;
+}
 
 void Permission3GDialog::Start() {
     if (ExitBtn) ExitBtn->AddListener([this] { ExitClicked(); });

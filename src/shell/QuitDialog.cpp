@@ -6,7 +6,9 @@
 
 QuitDialog* QuitDialog::quitDialog = nullptr;
 
-void QuitDialog::Awake() { quitDialog = this; }
+void QuitDialog::Awake() {
+    quitDialog = this;
+}
 
 void QuitDialog::Start() {
     if (ExitBtn) ExitBtn->AddListener([this] { ExitClicked(); });

@@ -3,7 +3,9 @@
 #include "platform/engine/Button.h"
 RateDialog* RateDialog::rateDialog = nullptr;
 
-void RateDialog::Awake() { rateDialog = this; }
+void RateDialog::Awake() {
+    rateDialog = this;
+}
 
 void RateDialog::Start() {
     if (ExitBtn) ExitBtn->AddListener([this] { ExitClicked(); });

@@ -1,9 +1,9 @@
 #include "shell/ScreenController.h"
 
 #include "economy/ShopScreenController.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionInputDataController.h"
 #include "quiz/QuestionScreenController.h"
-#include "questions/QuestionsController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/HeaderController.h"
 #include "shell/MainMenueScreenController.h"
@@ -24,9 +24,13 @@ void Show(Screen* screen, bool show) {
 }
 }  // namespace
 
-void ScreenController::Awake() { screenController = this; }
+void ScreenController::Awake() {
+    screenController = this;
+}
 
-void ScreenController::Start() { ActivateMainScreen(); }
+void ScreenController::Start() {
+    ActivateMainScreen();
+}
 
 void ScreenController::OnDestroy() {
     if (screenController == this) screenController = nullptr;
@@ -36,7 +40,8 @@ void ScreenController::deactivateAllScreens() {
     if (QuestionScreens::questionScreens) QuestionScreens::questionScreens->deactivateAllQuestionScreens();
     Show(MainMenueScreenController::mainMenueScreenController, false);
     Show(UpdateController::updateController, false);
-    if (auto* blocker = UserInputBlockerController::userInputBlockerController) blocker->ActivateUserBlocker(false);
+    if (auto* blocker = UserInputBlockerController::userInputBlockerController)
+        blocker->ActivateUserBlocker(false);
     Show(ShopScreenController::shopScreenController, false);
     Show(CertificateScreenController::certificateScreenController, false);
     Show(DiplomaExplanationScreenController::diplomaExplanationScreenController, false);
@@ -52,12 +57,15 @@ void ScreenController::ActivateQuestionScreen(QuestionScreens::QuestionScreenMod
                                               bool withCardAnimation) {
     if (withCardAnimation) {
         // The question screen is still up: the deck changes cards and the answer input slides away.
-        if (auto* deck = QuestionInputDataController::questionInputDataController) deck->setInputQuestionData(true);
-        if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController()) screen->AnimateUserInputDown();
+        if (auto* deck = QuestionInputDataController::questionInputDataController)
+            deck->setInputQuestionData(true);
+        if (auto* screen = QuestionScreenController::FindActiveQuestionScreenController())
+            screen->AnimateUserInputDown();
         return;
     }
     deactivateAllScreens();
-    if (QuestionScreens::questionScreens) QuestionScreens::questionScreens->ActivateScreenMode(questionMode, false);
+    if (QuestionScreens::questionScreens)
+        QuestionScreens::questionScreens->ActivateScreenMode(questionMode, false);
     ShowHeader(HeaderController::HeaderMode::QuestionHeader);
 }
 
@@ -85,4 +93,6 @@ void ScreenController::ActivateUpdateScreen() {
     ShowHeader(HeaderController::HeaderMode::NoHeader);
 }
 
-void ScreenController::UserExitedFunFactScreen() { QuestionsController::StartNewQuestion(true); }
+void ScreenController::UserExitedFunFactScreen() {
+    QuestionsController::StartNewQuestion(true);
+}

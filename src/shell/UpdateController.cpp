@@ -6,7 +6,9 @@
 
 UpdateController* UpdateController::updateController = nullptr;
 
-void UpdateController::Awake() { updateController = this; }
+void UpdateController::Awake() {
+    updateController = this;
+}
 
 void UpdateController::Start() {
     if (updateButton) updateButton->AddListener([this] { UpdateClicked(); });
@@ -17,6 +19,10 @@ void UpdateController::OnDestroy() {
     if (updateController == this) updateController = nullptr;
 }
 
-void UpdateController::UpdateClicked() { spdlog::info("update screen: update clicked"); }
+void UpdateController::UpdateClicked() {
+    spdlog::info("update screen: update clicked");
+}
 
-void UpdateController::BackgroundClicked() { spdlog::info("update screen: background clicked"); }
+void UpdateController::BackgroundClicked() {
+    spdlog::info("update screen: background clicked");
+}

@@ -4,7 +4,9 @@
 
 AskFriendDialog* AskFriendDialog::askFriendDialog = nullptr;
 
-void AskFriendDialog::Awake() { askFriendDialog = this; }
+void AskFriendDialog::Awake() {
+    askFriendDialog = this;
+}
 
 void AskFriendDialog::Start() {
     if (ExitBtn) ExitBtn->AddListener([this] { ExitClicked(); });
@@ -14,4 +16,6 @@ void AskFriendDialog::OnDestroy() {
     if (askFriendDialog == this) askFriendDialog = nullptr;
 }
 
-void AskFriendDialog::ExitClicked() { CloseAllWithClick(); }
+void AskFriendDialog::ExitClicked() {
+    CloseAllWithClick();
+}

@@ -2,7 +2,9 @@
 
 AskFriendPart* AskFriendPart::askFriendPart = nullptr;
 
-void AskFriendPart::Awake() { askFriendPart = this; }
+void AskFriendPart::Awake() {
+    askFriendPart = this;
+}
 
 void AskFriendPart::OnDestroy() {
     if (askFriendPart == this) askFriendPart = nullptr;

@@ -2,7 +2,9 @@
 
 CertificateScreenController* CertificateScreenController::certificateScreenController = nullptr;
 
-void CertificateScreenController::Awake() { certificateScreenController = this; }
+void CertificateScreenController::Awake() {
+    certificateScreenController = this;
+}
 
 void CertificateScreenController::OnDestroy() {
     if (certificateScreenController == this) certificateScreenController = nullptr;

@@ -2,10 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "ads/InterstitialController.h"
+#include "foundation/InterfaceText.h"
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
-#include "ads/InterstitialController.h"
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
@@ -14,13 +14,14 @@
 #include "questions/DownloadImagesController.h"
 #include "questions/Language.h"
 #include "questions/QuestionModel.h"
-#include "questions/XmlParserController.h"
 #include "questions/QuestionsController.h"
+#include "questions/XmlParserController.h"
 #include "quiz/UserInputBlockerController.h"
-#include "ui/SoundsController.h"
 #include "social/FunFactScreenController.h"
 #include "social/FunFactSubtitleWraperController.h"
 #include "social/TakeFunFactScreenShot.h"
+#include "ui/Hint_Life_Skip_Controller.h"
+#include "ui/SoundsController.h"
 
 FunFactScreenChildController* FunFactScreenChildController::funFactScreenChildController = nullptr;
 
@@ -34,13 +35,11 @@ struct TitleOfOutcome {
 };
 
 constexpr TitleOfOutcome titles[] = {
-    {QuestionState::QuestionAnswerd, 9, true},
-    {QuestionState::QuestionAnswerdIncorectly, 10, false},
-    {QuestionState::QuestionSkiped, 11, false},
-    {QuestionState::QuestionTimedOut, 12, false},
+    {QuestionState::QuestionAnswerd, InterfaceText::TitleCorrect, true},
+    {QuestionState::QuestionAnswerdIncorectly, InterfaceText::TitleWrong, false},
+    {QuestionState::QuestionSkiped, InterfaceText::TitleSkipped, false},
+    {QuestionState::QuestionTimedOut, InterfaceText::TitleTimedOut, false},
 };
-
-constexpr int bravoText = 13;
 
 std::string ShapedForLanguage(const std::string& text) {
     return Language::SELECTED_LANGUAGE() == "ARABIC" ? XmlParserController::FixArabic(text) : text;
@@ -98,16 +97,17 @@ void FunFactScreenChildController::FillSubtitle(bool answeredCorrectly) {
     if (subtitle->correctAnswerLabel) subtitle->correctAnswerLabel->object().SetActive(!answeredCorrectly);
     if (!subtitle->BravoCorrectAnswerLabel) return;
     subtitle->BravoCorrectAnswerLabel->text =
-        answeredCorrectly ? XmlParserController::ReturnLocalizedText(bravoText, true)
+        answeredCorrectly ? XmlParserController::ReturnLocalizedText(InterfaceText::BravoCorrectAnswer, true)
                           : ShapedForLanguage(QuestionsController::ReturnCurrentQuestionCorrectAnswer());
 }
 
 void FunFactScreenChildController::FillPicture() {
     if (!questionImage) return;
-    // Without a picture on the device the one shown before stays.
-    if (engine::PictureHandle picture =
-            DownloadImagesController::GetQuestionSprite(*QuestionsController::currentQuestion))
-        questionImage->picture = std::move(picture);
+    // Without a readable picture the frame stays empty, never showing the previous question's.
+    questionImage->picture =
+        QuestionsController::currentQuestion
+            ? DownloadImagesController::GetQuestionSprite(*QuestionsController::currentQuestion)
+            : nullptr;
 }
 
 void FunFactScreenChildController::PrepareToShow() {
@@ -128,7 +128,8 @@ void FunFactScreenChildController::ContinueClicked() {
         return;
     }
     if (Hint_Life_Skip_Controller::ReturnNumberOfLives() <= 0) {
-        Reach("out-of-lives dialog", ShellLinks::links.activateDialog, DialogMode::AndroidHintTestNotEnoughLives);
+        Reach("out-of-lives dialog", ShellLinks::links.activateDialog,
+              DialogMode::AndroidHintTestNotEnoughLives);
         return;
     }
     if (auto* blocker = UserInputBlockerController::userInputBlockerController)

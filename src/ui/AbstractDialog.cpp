@@ -10,7 +10,9 @@ void AbstractDialog::ActivateDialog(bool activate) {
     object().SetActive(activate);
 }
 
-bool AbstractDialog::shown() const { return object().activeInHierarchy(); }
+bool AbstractDialog::shown() const {
+    return object().activeInHierarchy();
+}
 
 void AbstractDialog::CloseAllWithClick() {
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);

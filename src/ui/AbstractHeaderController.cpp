@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 void AbstractHeaderController::Start() {
     if (leftHeaderBtn) leftHeaderBtn->AddListener([this] { LeftHeaderBtnClicked(); });
@@ -18,10 +18,15 @@ void AbstractHeaderController::OnEnable() {
     HeaderShown();
 }
 
-void AbstractHeaderController::OnDisable() { HeaderHidden(); }
+void AbstractHeaderController::OnDisable() {
+    HeaderHidden();
+}
 
-void AbstractHeaderController::Show(bool show) { object().SetActive(show); }
+void AbstractHeaderController::Show(bool show) {
+    object().SetActive(show);
+}
 
 void AbstractHeaderController::SetNumberOfLives() {
-    if (livesNumberTxt) livesNumberTxt->text = std::to_string(Hint_Life_Skip_Controller::ReturnNumberOfLives());
+    if (livesNumberTxt)
+        livesNumberTxt->text = std::to_string(Hint_Life_Skip_Controller::ReturnNumberOfLives());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "platform/engine/Component.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 
 namespace engine {
 class Button;
@@ -10,7 +10,8 @@ class Text;
 
 // Base of every header: a left and a right button and the lives count, which follows the
 // "SetNumberOfLives" notice.
-class AbstractHeaderController : public engine::Component, public Hint_Life_Skip_Controller::SetNumberOfLivesReceiver {
+class AbstractHeaderController : public engine::Component,
+                                 public Hint_Life_Skip_Controller::SetNumberOfLivesReceiver {
 public:
     engine::Button* leftHeaderBtn = nullptr;
     engine::Button* rightHeaderBtn = nullptr;

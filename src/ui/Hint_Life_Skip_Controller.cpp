@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/ProcessState.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Broadcast.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/store/Store.h"
 #include "ui/SoundsController.h"
 
@@ -34,8 +34,7 @@ void ChangeStoredCount(const std::string& key, int32_t current, int32_t changeVa
 
 template <class Receiver, class Call>
 void BroadcastTo(const char* tree, const std::function<engine::SceneObject*()>& root, Call call) {
-    if (engine::SceneObject* object = Reach(tree, root))
-        engine::Broadcast<Receiver>(*object, call);
+    if (engine::SceneObject* object = Reach(tree, root)) engine::Broadcast<Receiver>(*object, call);
 }
 
 }  // namespace
@@ -61,11 +60,14 @@ void Hint_Life_Skip_Controller::ChangeNumberOfHints(int32_t changeValue) {
 
 void Hint_Life_Skip_Controller::BroadcastLivesNumberChanged() {
     const auto refresh = [](SetNumberOfLivesReceiver& receiver) { receiver.SetNumberOfLives(); };
-    BroadcastTo<SetNumberOfLivesReceiver>("lives notice to the headers", ShellLinks::links.headerTree, refresh);
-    BroadcastTo<SetNumberOfLivesReceiver>("lives notice to the main menu", ShellLinks::links.mainMenuTree, refresh);
+    BroadcastTo<SetNumberOfLivesReceiver>("lives notice to the headers", ShellLinks::links.headerTree,
+                                          refresh);
+    BroadcastTo<SetNumberOfLivesReceiver>("lives notice to the main menu", ShellLinks::links.mainMenuTree,
+                                          refresh);
 }
 
 void Hint_Life_Skip_Controller::BroadcastHintsNumberChanged() {
-    BroadcastTo<HintNumChangedReceiver>("hints notice to the question screens", ShellLinks::links.questionScreensTree,
+    BroadcastTo<HintNumChangedReceiver>("hints notice to the question screens",
+                                        ShellLinks::links.questionScreensTree,
                                         [](HintNumChangedReceiver& receiver) { receiver.HintNumChanged(); });
 }

@@ -2,6 +2,10 @@
 
 #include "platform/engine/SceneObject.h"
 
-void ScreenPanel::ActivateScreen(bool activate) { object().SetActive(activate); }
+void ScreenPanel::ActivateScreen(bool activate) {
+    object().SetActive(activate);
+}
 
-bool ScreenPanel::shown() const { return object().activeInHierarchy(); }
+bool ScreenPanel::shown() const {
+    return object().activeInHierarchy();
+}

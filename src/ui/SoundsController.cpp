@@ -4,6 +4,7 @@
 
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/media/AudioService.h"
 #include "platform/store/Store.h"
@@ -11,13 +12,19 @@
 SoundsController* SoundsController::soundsController = nullptr;
 bool SoundsController::isSoundEnabled = true;
 
+namespace {
+const bool resetRegistered = engine::ProcessState::AddReset([] { SoundsController::isSoundEnabled = true; });
+}  // namespace
+
 void SoundsController::EnableSound(bool enableSound) {
     auto& store = engine::Engine::Get().store();
     store.SetInt(PlayerPrefsKeys::SETTINGS_SOUND_ENABLED, enableSound ? 1 : 0);
     store.Save();
     isSoundEnabled = enableSound;
-    if (engine::AudioService::Exists()) engine::AudioService::Current().SetMasterVolume(enableSound ? 1.0f : 0.0f);
-    else spdlog::warn("EnableSound: no audio service");
+    if (engine::AudioService::Exists())
+        engine::AudioService::Current().SetMasterVolume(enableSound ? 1.0f : 0.0f);
+    else
+        spdlog::warn("EnableSound: no audio service");
 }
 
 void SoundsController::Awake() {

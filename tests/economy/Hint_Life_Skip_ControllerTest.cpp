@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/Hint_Life_Skip_Controller.h"
 #include "foundation/PlayerPrefsKeys.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/store/Store.h"
 #include "foundation/ShellLinks.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/media/AudioService.h"
+#include "platform/store/Store.h"
 #include "scenes/GameSounds.h"
-#include "ui/SoundsController.h"
 #include "support/GameHarness.h"
+#include "ui/Hint_Life_Skip_Controller.h"
+#include "ui/SoundsController.h"
 
 namespace {
 
@@ -25,10 +25,12 @@ class Listener : public engine::Component,
 public:
     explicit Listener(std::vector<std::string>& heard) : heard_(heard) {}
     void SetNumberOfLives() override {
-        heard_.push_back(object().name() + " lives " + std::to_string(Hint_Life_Skip_Controller::ReturnNumberOfLives()));
+        heard_.push_back(object().name() + " lives " +
+                         std::to_string(Hint_Life_Skip_Controller::ReturnNumberOfLives()));
     }
     void HintNumChanged() override {
-        heard_.push_back(object().name() + " hints " + std::to_string(Hint_Life_Skip_Controller::ReturnNumberOfHints()));
+        heard_.push_back(object().name() + " hints " +
+                         std::to_string(Hint_Life_Skip_Controller::ReturnNumberOfHints()));
     }
 
 private:
@@ -46,9 +48,6 @@ protected:
         return std::make_unique<engine::AudioService>();
     }
     void SetUp() override {
-        ShellLinks::links = {};
-        Hint_Life_Skip_Controller::initialNumberOfLives = 10;
-        Hint_Life_Skip_Controller::initialNumberOfHints = 10;
         game.engine().scenes().SetBuildScene(0, "Sounds", [](engine::SceneObject& root) {
             FillGameSounds(root.AddChild("Sounds").AddComponent<SoundsController>());
         });
@@ -79,7 +78,8 @@ TEST_P(LivesChange, StoresTheNewCountNeverBelowZeroAndPlaysTheLivesSound) {
     EXPECT_EQ(store().GetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, -100), c.expected);
     EXPECT_EQ(Hint_Life_Skip_Controller::ReturnNumberOfLives(), c.expected);
     EXPECT_EQ(store().DirtyCount(), 0u);
-    EXPECT_EQ(Effects(), (std::vector<std::string>{c.change > 0 ? "sounds/LIFE_GAIN.ogg" : "sounds/LIFE_LOST.ogg"}));
+    EXPECT_EQ(Effects(),
+              (std::vector<std::string>{c.change > 0 ? "sounds/LIFE_GAIN.ogg" : "sounds/LIFE_LOST.ogg"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, LivesChange,
@@ -110,9 +110,7 @@ TEST_F(LivesAndHints, InitialNumbersCountOnlyWhileNothingIsStored) {
 }
 
 TEST_F(LivesAndHints, HintsChangeSilentlyAndNeverBelowZero) {
-    const struct {
-        int32_t change, expected;
-    } steps[] = {{-1, 9}, {1, 10}, {-20, 0}, {0, 0}, {2, 2}};
+    const struct { int32_t change, expected; } steps[] = {{-1, 9}, {1, 10}, {-20, 0}, {0, 0}, {2, 2}};
     for (const auto& step : steps) {
         Hint_Life_Skip_Controller::ChangeNumberOfHints(step.change);
         EXPECT_EQ(store().GetInt(PlayerPrefsKeys::HINT_NUMBER_KEY, -100), step.expected);
@@ -135,7 +133,8 @@ TEST_F(LivesAndHints, NoticesReachEveryListenerOfTheirTrees) {
     ShellLinks::links.questionScreensTree = [&] { return &screens; };
 
     Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"Header lives 9", "QuestionHeader lives 9", "MenuHeader lives 9"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"Header lives 9", "QuestionHeader lives 9", "MenuHeader lives 9"}));
     heard.clear();
     Hint_Life_Skip_Controller::ChangeNumberOfHints(-1);
     EXPECT_EQ(heard, (std::vector<std::string>{"HelpBar hints 9"})) << "hints refresh only the hint button";

@@ -86,7 +86,8 @@ TEST(Routines, AwaitingAChildResumesTheParentWhenTheChildEnds) {
     f.owner->StartRoutine(Parent(log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent begins", "child begins"}));
     f.game.Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent goes on"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent goes on"}));
 }
 
 TEST(Routines, StopWhenTheOwnerIsDisabledStoppedOrDestroyed) {

@@ -20,10 +20,18 @@ std::vector<std::string> Rows(const TypeTextGridLayout& layout) {
             cells.resize(slot.row() + 1, std::vector<std::string>(TypeTextGridLayout::columns, "."));
         std::string& cell = cells[slot.row()][slot.column()];
         switch (slot.type) {
-            case InputControllerType::InputCharacter: cell = slot.correctCharacter; break;
-            case InputControllerType::EmptySpace: cell = slot.shown ? "_" : "#"; break;
-            case InputControllerType::SpecialCharacter: cell = slot.character; break;
-            case InputControllerType::ContinueSign: cell = "-"; break;
+            case InputControllerType::InputCharacter:
+                cell = slot.correctCharacter;
+                break;
+            case InputControllerType::EmptySpace:
+                cell = slot.shown ? "_" : "#";
+                break;
+            case InputControllerType::SpecialCharacter:
+                cell = slot.character;
+                break;
+            case InputControllerType::ContinueSign:
+                cell = "-";
+                break;
         }
     }
     std::vector<std::string> rows;
@@ -154,18 +162,20 @@ TEST_P(UpperCaseTable, RaisesEachCharacterToOne) {
     EXPECT_EQ(LanguageUpperCase::ToUpper(GetParam().text, GetParam().language), GetParam().upper);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, UpperCaseTable,
-                         ::testing::Values(UpperCase{"istanbul", "TURKISH", "İSTANBUL"},
-                                           UpperCase{"ılık", "TURKISH", "ILIK"},
-                                           UpperCase{"istanbul", "ENGLISH", "ISTANBUL"},
-                                           UpperCase{"straße", "GERMAN", "STRAẞE"},
-                                           UpperCase{"éclair à l'œuf ÿ", "FRENCH", "ÉCLAIR À L'ŒUF Ÿ"},
-                                           UpperCase{"ñandú", "SPANISH", "ÑANDÚ"},
-                                           UpperCase{"ёлка щи", "RUSSIAN", "ЁЛКА ЩИ"},
-                                           UpperCase{"łódź żółć", "POLISH", "ŁÓDŹ ŻÓŁĆ"},
-                                           UpperCase{"čćžšđ", "CROATIAN", "ČĆŽŠĐ"},
-                                           UpperCase{"r2-d2 ’", "ENGLISH", "R2-D2 ’"},
-                                           UpperCase{"東京", "CHINESE", "東京"},
-                                           UpperCase{"ALREADY", "NO SUCH LANGUAGE", "ALREADY"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, UpperCaseTable,
+    ::testing::Values(UpperCase{"istanbul", "TURKISH", "İSTANBUL"}, UpperCase{"ılık", "TURKISH", "ILIK"},
+                      UpperCase{"istanbul", "ENGLISH", "ISTANBUL"}, UpperCase{"straße", "GERMAN", "STRAẞE"},
+                      UpperCase{"éclair à l'œuf ÿ", "FRENCH", "ÉCLAIR À L'ŒUF Ÿ"},
+                      UpperCase{"ñandú", "SPANISH", "ÑANDÚ"}, UpperCase{"ёлка щи", "RUSSIAN", "ЁЛКА ЩИ"},
+                      UpperCase{"łódź żółć", "POLISH", "ŁÓDŹ ŻÓŁĆ"}, UpperCase{"čćžšđ", "CROATIAN", "ČĆŽŠĐ"},
+                      UpperCase{"r2-d2 ’", "ENGLISH", "R2-D2 ’"},
+                      UpperCase{"çğöşü iı", "TURKISH", "ÇĞÖŞÜ İI"},
+                      UpperCase{"щъркел", "BULGARIAN", "ЩЪРКЕЛ"},
+                      UpperCase{"љубав ђак", "SERBIAN", "ЉУБАВ ЂАК"}, UpperCase{"ǆep", "CROATIAN", "ǄEP"},
+                      UpperCase{"αβγ άς ω", "ENGLISH", "ΑΒΓ ΆΣ Ω"},
+                      // characters whose full upper case is two or three keep their one
+                      UpperCase{"ﬁ ŉ ΐ", "ENGLISH", "ﬁ ŉ ΐ"}, UpperCase{"東京", "CHINESE", "東京"},
+                      UpperCase{"ALREADY", "NO SUCH LANGUAGE", "ALREADY"}));
 
 }  // namespace

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "ads/NativeInterstitialAdController.h"
+#include "economy/LifeBonusController.h"
 #include "economy/ShopScreenController.h"
 #include "economy/WheelOfFortuneScreenController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SceneObject.h"
 #include "questions/QuestionModel.h"
+#include "questions/QuestionsController.h"
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
-#include "questions/QuestionsController.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "quiz/UserInputBlockerController.h"
 #include "shell/ChooseLanguagesScreenController.h"
@@ -39,10 +40,18 @@ bool Shows(T* instance) {
     return instance && instance->object().activeInHierarchy();
 }
 
-DialogsController& Dialogs() { return *DialogsController::dialogsController; }
-ScreenController& Screens() { return *ScreenController::screenController; }
-bool MainMenuShown() { return Shows(MainMenueScreenController::mainMenueScreenController); }
-bool QuitDialogShown() { return Dialogs().IsShown(Mode::Quit); }
+DialogsController& Dialogs() {
+    return *DialogsController::dialogsController;
+}
+ScreenController& Screens() {
+    return *ScreenController::screenController;
+}
+bool MainMenuShown() {
+    return Shows(MainMenueScreenController::mainMenueScreenController);
+}
+bool QuitDialogShown() {
+    return Dialogs().IsShown(Mode::Quit);
+}
 
 // The main menu of a started game, and the back key pressed as a player would.
 class BackKey : public ::testing::Test {
@@ -105,15 +114,16 @@ TEST_P(BackKeyOnADialog, ClosesIt) {
     EXPECT_EQ(MainMenuShown(), GetParam().leavesToMainMenu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, BackKeyOnADialog,
-                         ::testing::Values(DialogCase{"PackagesExplanation", Mode::PackagesExplanationDialog, true},
-                                           DialogCase{"NotEnoughLives", Mode::AndroidHintTestNotEnoughLives, true},
-                                           DialogCase{"Permission3G", Mode::Permission3G, true},
-                                           DialogCase{"RateDialog", Mode::RateDialog, false},
-                                           DialogCase{"AskFriend", Mode::AskFriendDialog, false},
-                                           DialogCase{"NoInternet", Mode::NoInternetConnection, true},
-                                           DialogCase{"ResetGameProgress", Mode::ResetGameProgress, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, BackKeyOnADialog,
+    ::testing::Values(DialogCase{"PackagesExplanation", Mode::PackagesExplanationDialog, true},
+                      DialogCase{"NotEnoughLives", Mode::AndroidHintTestNotEnoughLives, true},
+                      DialogCase{"Permission3G", Mode::Permission3G, true},
+                      DialogCase{"RateDialog", Mode::RateDialog, false},
+                      DialogCase{"AskFriend", Mode::AskFriendDialog, false},
+                      DialogCase{"NoInternet", Mode::NoInternetConnection, true},
+                      DialogCase{"ResetGameProgress", Mode::ResetGameProgress, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Something on top that the back key must leave as it is.
 struct StuckCase {
@@ -136,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StuckCase{"LoadingScreen", [] { LoaderController::loaderController->object().SetActive(true); },
                   [] { return LoaderController::LoadingScreenShown(); }},
-        StuckCase{"InputBlocker", [] { UserInputBlockerController::userInputBlockerController->ActivateUserBlocker(true); },
+        StuckCase{"InputBlocker",
+                  [] { UserInputBlockerController::userInputBlockerController->ActivateUserBlocker(true); },
                   [] { return Shows(UserInputBlockerController::userInputBlockerController); }},
         StuckCase{"EmptyDialogContainer", [] { Dialogs().ActivateDialog(Mode::UserWonBonusLives); },
                   [] { return Dialogs().containerShown(); }},
@@ -149,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       wheel->mozeDaIzadje = false;
                   },
                   [] { return Shows(WheelOfFortuneScreenController::wheelOfFortuneScreenController); }},
-        StuckCase{"FunFactWithoutItsPanel", [] { FunFactScreenController::funFactScreenController->ScreenPanel::ActivateScreen(true); },
+        StuckCase{"FunFactWithoutItsPanel",
+                  [] { FunFactScreenController::funFactScreenController->ScreenPanel::ActivateScreen(true); },
                   [] { return Shows(FunFactScreenController::funFactScreenController); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -177,24 +189,41 @@ auto Always = [] { return true; };
 INSTANTIATE_TEST_SUITE_P(
     Overlays, BackKeyLeaves,
     ::testing::Values(
-        LeaveCase{"NativeAd", [] { NativeInterstitialAdController::nativeInterstitialAdController->ActiveNativeAd(true); },
-                  [] { return Shows(NativeInterstitialAdController::nativeInterstitialAdController); }, Always},
+        LeaveCase{
+            "NativeAd",
+            [] { NativeInterstitialAdController::nativeInterstitialAdController->ActiveNativeAd(true); },
+            [] { return Shows(NativeInterstitialAdController::nativeInterstitialAdController); }, Always},
         LeaveCase{"ResumeScreen",
-                  [] { ResumeQuestionScreenController::resumeQuestionScreenController->ActivateResumeScreen(true, nullptr); },
-                  [] { return Shows(ResumeQuestionScreenController::resumeQuestionScreenController); }, Always},
+                  [] {
+                      ResumeQuestionScreenController::resumeQuestionScreenController->ActivateResumeScreen(
+                          true, nullptr);
+                  },
+                  [] { return Shows(ResumeQuestionScreenController::resumeQuestionScreenController); },
+                  Always},
         LeaveCase{"Credits", [] { CreditsScreenController::creditsScreenController->Activate(true); },
                   [] { return CreditsScreenController::creditsScreenOpend; }, Always},
-        LeaveCase{"Wheel", [] { WheelOfFortuneScreenController::wheelOfFortuneScreenController->ActivateScreen(true); },
-                  [] { return Shows(WheelOfFortuneScreenController::wheelOfFortuneScreenController); }, Always},
-        LeaveCase{"LanguageChooser", [] { ChooseLanguagesScreenController::chooseLanguagesScreenController->Activate(true); },
-                  [] { return Shows(ChooseLanguagesScreenController::chooseLanguagesScreenController); }, Always},
-        LeaveCase{"SettingsSlide", [] { MainMenueSettingsSlideBlocker::mainMenueSettingsSlideBlocker->ActivateScreen(true); },
+        LeaveCase{"Wheel",
+                  [] {
+                      // Standing: with the bonus taken it opens without a spin.
+                      LifeBonusController::setBonusState(LifeBonusController::BonusState::BonusCollected);
+                      WheelOfFortuneScreenController::wheelOfFortuneScreenController->ActivateScreen(true);
+                  },
+                  [] { return Shows(WheelOfFortuneScreenController::wheelOfFortuneScreenController); },
+                  Always},
+        LeaveCase{"LanguageChooser",
+                  [] { ChooseLanguagesScreenController::chooseLanguagesScreenController->Activate(true); },
+                  [] { return Shows(ChooseLanguagesScreenController::chooseLanguagesScreenController); },
+                  Always},
+        LeaveCase{"SettingsSlide",
+                  [] { MainMenueSettingsSlideBlocker::mainMenueSettingsSlideBlocker->ActivateScreen(true); },
                   [] { return Shows(MainMenueSettingsSlideBlocker::mainMenueSettingsSlideBlocker); }, Always},
         LeaveCase{"Diploma", [] { Screens().ActivateCertificateScreen(); },
-                  [] { return Shows(CertificateScreenController::certificateScreenController); }, MainMenuShown},
-        LeaveCase{"DiplomaExplanation", [] { Screens().ActivateDiplomaExplanationScreen(); },
-                  [] { return Shows(DiplomaExplanationScreenController::diplomaExplanationScreenController); },
-                  MainMenuShown}),
+                  [] { return Shows(CertificateScreenController::certificateScreenController); },
+                  MainMenuShown},
+        LeaveCase{
+            "DiplomaExplanation", [] { Screens().ActivateDiplomaExplanationScreen(); },
+            [] { return Shows(DiplomaExplanationScreenController::diplomaExplanationScreenController); },
+            MainMenuShown}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the back key leaves the shop to, by where the player came from.
@@ -218,11 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
     EntryPoints, BackKeyInTheShop,
     ::testing::Values(
         ShopCase{"FromMainScreen", EscapeController::ShopEntryPoints::fromMainScreen, MainMenuShown},
-        ShopCase{"FromNotEnoughCoinsDialog", EscapeController::ShopEntryPoints::fromNotEnoughCoinsDialog, MainMenuShown},
+        ShopCase{"FromNotEnoughCoinsDialog", EscapeController::ShopEntryPoints::fromNotEnoughCoinsDialog,
+                 MainMenuShown},
         ShopCase{"FromCertificateScreen", EscapeController::ShopEntryPoints::fromCertificateScreen,
                  [] { return Shows(CertificateScreenController::certificateScreenController); }},
-        ShopCase{"FromDiplomaExplenationScreen", EscapeController::ShopEntryPoints::fromDiplomaExplenationScreen,
-                 [] { return Shows(DiplomaExplanationScreenController::diplomaExplanationScreenController); }}),
+        ShopCase{
+            "FromDiplomaExplenationScreen", EscapeController::ShopEntryPoints::fromDiplomaExplenationScreen,
+            [] { return Shows(DiplomaExplanationScreenController::diplomaExplanationScreenController); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackKey, OnTheFunFactPanelContinuesToTheNextQuestion) {
@@ -230,7 +261,8 @@ TEST_F(BackKey, OnTheFunFactPanelContinuesToTheNextQuestion) {
     auto* child = FunFactScreenChildController::funFactScreenChildController;
     ASSERT_NE(child, nullptr);
     PressBack();
-    EXPECT_TRUE(Shows(UserInputBlockerController::userInputBlockerController)) << "the exit animation runs behind the blocker";
+    EXPECT_TRUE(Shows(UserInputBlockerController::userInputBlockerController))
+        << "the exit animation runs behind the blocker";
     EXPECT_TRUE(child->animator == nullptr || child->animator->GetBool("funFactSwitcher"));
 }
 

@@ -11,9 +11,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/media/AudioService.h"
 #include "platform/store/Store.h"
-#include "ui/SoundsController.h"
 #include "scenes/GameSounds.h"
 #include "support/GameHarness.h"
+#include "ui/SoundsController.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ const std::vector<Entry> entries = {
 // The mixer keeps volumes in steps of 1/128.
 constexpr float mixerStep = 1.0f / 128;
 
-std::string ClipOf(const std::string& name) { return "sounds/" + name + ".ogg"; }
+std::string ClipOf(const std::string& name) {
+    return "sounds/" + name + ".ogg";
+}
 
 // Chooses SDL's audio driver before the service opens the device.
 struct AudioDriver {
@@ -67,7 +69,8 @@ struct Sounds {
             controller = &root.AddChild("Sounds").AddComponent<SoundsController>();
             FillGameSounds(*controller);
         });
-        game.engine().scenes().SetBuildScene(1, "Main", [](engine::SceneObject& root) { root.AddChild("Menu"); });
+        game.engine().scenes().SetBuildScene(1, "Main",
+                                             [](engine::SceneObject& root) { root.AddChild("Menu"); });
         game.engine().scenes().LoadScene(0);
         return *controller;
     }
@@ -128,7 +131,7 @@ TEST(Sounds, TheBackgroundLoopStartsWithTheControllerLoopsAndOutlivesEverySceneL
 TEST(Sounds, AnEffectEndsWithItsClipAndALoopingOneGoesOn) {
     Sounds s;
     auto& sounds = s.Start();
-    sounds.PlaySound(SOUND_IDS::TIMER);  // 1 s, looping
+    sounds.PlaySound(SOUND_IDS::TIMER);               // 1 s, looping
     sounds.PlaySound(SOUND_IDS::STANDARD_BTN_CLICK);  // 0.05 s
     EXPECT_TRUE(s.Source(SOUND_IDS::STANDARD_BTN_CLICK).isPlaying());
     s.PlayFor(1.5);
@@ -150,7 +153,8 @@ TEST(Sounds, TheStopRules) {
 
     sounds.PlaySound(SOUND_IDS::LIFE_LOST);
     sounds.StopSound(SOUND_IDS::QA_CHAR_TYPE);
-    EXPECT_EQ(s.Playing(), Sounds::Clips({"BACKGROUND_LOOP", "LIFE_LOST"})) << "stopping another sound leaves it";
+    EXPECT_EQ(s.Playing(), Sounds::Clips({"BACKGROUND_LOOP", "LIFE_LOST"}))
+        << "stopping another sound leaves it";
     sounds.PlaySound(SOUND_IDS::LIFE_LOST);
     EXPECT_EQ(s.Playing(), Sounds::Clips({"BACKGROUND_LOOP", "LIFE_LOST"})) << "played again from its start";
 }
@@ -213,13 +217,16 @@ TEST(Sounds, ABrokenSceneEntryIsLoggedAndSkipped) {
     s.game.engine().scenes().SetBuildScene(0, "Start", [&s](engine::SceneObject& root) {
         s.controller = &root.AddChild("Sounds").AddComponent<SoundsController>();
         auto& sounds = s.controller->GameSounds;
-        sounds.push_back({s.audio.CreateSource("sounds/NO_SUCH_CLIP.ogg", {}), SOUND_IDS::CARD_THROW, false, false});
-        sounds.push_back({s.audio.CreateSource(ClipOf("LIFE_GAIN"), {}), SOUND_IDS::CARD_THROW, false, false});
+        sounds.push_back(
+            {s.audio.CreateSource("sounds/NO_SUCH_CLIP.ogg", {}), SOUND_IDS::CARD_THROW, false, false});
+        sounds.push_back(
+            {s.audio.CreateSource(ClipOf("LIFE_GAIN"), {}), SOUND_IDS::CARD_THROW, false, false});
         sounds.push_back({nullptr, SOUND_IDS::HINT_GAIN, false, false});
     });
     s.game.engine().scenes().LoadScene(0);
     auto& sounds = *s.controller;
-    EXPECT_EQ(sounds.enumSoundIndexInArrayDictionary.at(SOUND_IDS::CARD_THROW), 0u) << "the first entry counts";
+    EXPECT_EQ(sounds.enumSoundIndexInArrayDictionary.at(SOUND_IDS::CARD_THROW), 0u)
+        << "the first entry counts";
     sounds.PlaySound(SOUND_IDS::CARD_THROW);
     sounds.PlaySound(SOUND_IDS::HINT_GAIN);
     sounds.PlaySound(SOUND_IDS::TIMER);

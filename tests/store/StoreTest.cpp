@@ -67,7 +67,9 @@ protected:
 };
 
 std::string Key(int i) {
-    return "k" + std::to_string(i);
+    std::string key = "k";
+    key += std::to_string(i);
+    return key;
 }
 
 TEST_F(StoreTest, ReadsYieldStoredValueOfRightTypeOrDefault) {

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <stdexcept>
 
-LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()), scheme_("http") { Start(); }
+LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()), scheme_("http") {
+    Start();
+}
 
 LoopbackServer::LoopbackServer(const Tls& tls)
     : server_(std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.privateKey.c_str())),
@@ -15,7 +17,9 @@ LoopbackServer::LoopbackServer(const Tls& tls)
     Start();
 }
 
-LoopbackServer::~LoopbackServer() { Stop(); }
+LoopbackServer::~LoopbackServer() {
+    Stop();
+}
 
 void LoopbackServer::Start() {
     // One request per connection, so that stopping never waits for an idle client.
@@ -52,7 +56,8 @@ void LoopbackServer::Start() {
                 });
         } else if (cut) {
             response.set_content_provider(
-                body->size(), reply.contentType, [body, sent](size_t offset, size_t length, httplib::DataSink& sink) {
+                body->size(), reply.contentType,
+                [body, sent](size_t offset, size_t length, httplib::DataSink& sink) {
                     if (offset >= sent) return false;
                     return sink.write(body->data() + offset, std::min(length, sent - offset));
                 });

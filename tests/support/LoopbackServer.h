@@ -22,10 +22,10 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "text/plain";
-        std::map<std::string, std::string> headers;
-        double delaySeconds = 0;              // before the answer starts; cut short by Stop
-        bool chunked = false;                 // no Content-Length; the body goes in chunks
-        std::optional<size_t> cutAfterBytes;  // the connection closes after this much of the body
+        std::map<std::string, std::string> headers{};
+        double delaySeconds = 0;                // before the answer starts; cut short by Stop
+        bool chunked = false;                   // no Content-Length; the body goes in chunks
+        std::optional<size_t> cutAfterBytes{};  // the connection closes after this much of the body
     };
 
     // Certificate and key files in PEM form: the server then speaks https.

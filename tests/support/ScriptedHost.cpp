@@ -15,12 +15,15 @@ void ScriptedHost::Answer(const std::string& method, engine::HostValue result) {
 }
 
 void ScriptedHost::Fail(const std::string& method, std::string reason) {
-    scripts_[method] = [reason, method](ScriptedHost&, const engine::HostArgs&) -> std::optional<engine::HostValue> {
+    scripts_[method] = [reason, method](ScriptedHost&,
+                                        const engine::HostArgs&) -> std::optional<engine::HostValue> {
         throw engine::HostCallError(method + ": " + reason);
     };
 }
 
-void ScriptedHost::OnCall(const std::string& method, Script script) { scripts_[method] = std::move(script); }
+void ScriptedHost::OnCall(const std::string& method, Script script) {
+    scripts_[method] = std::move(script);
+}
 
 std::vector<struct ScriptedHost::Call> ScriptedHost::CallsTo(const std::string& method) const {
     std::vector<struct Call> matching;

@@ -17,7 +17,8 @@ public:
         engine::HostArgs args;
     };
     // What a scripted method does when called: its result, if any.
-    using Script = std::function<std::optional<engine::HostValue>(ScriptedHost& host, const engine::HostArgs& args)>;
+    using Script =
+        std::function<std::optional<engine::HostValue>(ScriptedHost& host, const engine::HostArgs& args)>;
 
     std::optional<engine::HostValue> Call(const std::string& method, const engine::HostArgs& args) override;
 

@@ -25,7 +25,9 @@ struct FixtureCase {
     std::vector<Expected> faults;
 };
 
-void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+void PrintTo(const FixtureCase& c, std::ostream* out) {
+    *out << c.file;
+}
 
 QuestionFileChecker::Report CheckFixture(const std::string& file) {
     return QuestionFileChecker(kFixtures / "assets").CheckFile(kFixtures / file);
@@ -86,10 +88,10 @@ TEST(QuestionFileChecker, AcceptsAWellFormedFileAndCountsItsQuestions) {
     QuestionFileChecker::Report report = CheckFixture("valid.json");
     EXPECT_TRUE(report.faults.empty());
     using Count = std::pair<std::string, int>;
-    EXPECT_EQ(report.questionsPerCategory, (std::vector<Count>{{"guessThePicture_JSON", 1},
-                                                               {"withoutPicture_JSON", 1},
-                                                               {"QA_JSON", 1},
-                                                               {"trueFalse_JSON", 1}}));
+    EXPECT_EQ(
+        report.questionsPerCategory,
+        (std::vector<Count>{
+            {"guessThePicture_JSON", 1}, {"withoutPicture_JSON", 1}, {"QA_JSON", 1}, {"trueFalse_JSON", 1}}));
     EXPECT_EQ(report.scheduled, 4);
 }
 
@@ -107,7 +109,8 @@ TEST(QuestionFileChecker, TheTopLevelMustBeAnObject) {
 
 TEST(QuestionFileChecker, TheShippedEnglishFilePasses) {
     QuestionFileChecker::Report report =
-        QuestionFileChecker(kShippedAssets).CheckFile(kShippedAssets / "Json_files" / "ENGLISH_questions.json");
+        QuestionFileChecker(kShippedAssets)
+            .CheckFile(kShippedAssets / "Json_files" / "ENGLISH_questions.json");
     for (const auto& fault : report.faults) ADD_FAILURE() << fault.identity << ": " << fault.message;
     EXPECT_GT(report.scheduled, 0);
 }
@@ -152,7 +155,8 @@ TEST(CheckQuestionsProgram, ExitsOneNamingEveryFaultAndZeroWithASummary) {
         << valid.output;
 
     // One broken file among good ones fails the run.
-    ProgramRun mixed = RunProgram(assets + (kFixtures / "valid.json").string() + " " + (kFixtures / "tf_capital.json").string());
+    ProgramRun mixed = RunProgram(assets + (kFixtures / "valid.json").string() + " " +
+                                  (kFixtures / "tf_capital.json").string());
     EXPECT_EQ(mixed.exitCode, 1) << mixed.output;
 
     EXPECT_NE(RunProgram((kFixtures / "valid.json").string()).exitCode, 0) << "--assets is required";

@@ -14,7 +14,9 @@ using HostArgs = std::vector<HostValue>;
 
 enum class HostValueType { Text = 0, Int32 = 1, Bool = 2, Int64 = 3 };
 
-inline HostValueType TypeOf(const HostValue& value) { return static_cast<HostValueType>(value.index()); }
+inline HostValueType TypeOf(const HostValue& value) {
+    return static_cast<HostValueType>(value.index());
+}
 
 // "text", "int32", "bool" or "int64", for logs.
 const char* HostValueTypeName(HostValueType type);
