@@ -29,7 +29,7 @@ using Location = InterstitialController::InterstitialLocationType;
 struct LocationEntry {
     Location location;
     const char* name;
-    void (*continuation)();  // nullptr: not built in this game yet, or nothing follows
+    void (*continuation)();  // nullptr: nothing follows
 };
 
 void ContinueFunFact() {

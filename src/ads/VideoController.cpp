@@ -46,7 +46,7 @@ struct VideoPoint {
     const char* name;
     const char* requestEvent;  // nullptr: none
     const char* rewardEvent;   // nullptr: none
-    void (*reward)();          // nullptr: not built in this game yet, or no reward
+    void (*reward)();          // nullptr: no screen of the game pays it
 };
 
 // Hands a watched video's reward to the dialog that offered it.

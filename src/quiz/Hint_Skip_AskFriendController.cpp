@@ -159,5 +159,5 @@ void Hint_Skip_AskFriendController::AskFriendBtnClicked() {
     if (generateAskFriendImageForShare)
         generateAskFriendImageForShare();
     else
-        spdlog::warn("ask a friend: the picture maker is not linked yet");
+        spdlog::warn("ask a friend: no picture maker");
 }

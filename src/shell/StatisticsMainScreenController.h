@@ -15,7 +15,7 @@ public:
     static StatisticsMainScreenController* statisticsMainScreenController;
 
     float maxHatProgressWidth = 767;
-    // Leads to the diploma screens; left unset while they are not built.
+    // Leads to the diploma screens; unset: the strip has no such button.
     engine::Button* BottomStatisticsButton = nullptr;
     engine::Text* bottomStatisticsText = nullptr;
     engine::Image* totalProgressFill = nullptr;
