@@ -46,6 +46,9 @@ TEST(HeadlessPacing, TheCountRuleOfTheHostSettingsPutsAnAdOnEveryThirdContinue) 
     options.dataDir = data;
     options.headless = true;
     options.autoplay = 7;
+    // A small screen keeps the frames cheap: the run takes the time its screens take to play.
+    options.screenWidth = 360;
+    options.screenHeight = 780;
     options.seed = 7;
     options.streakVideoRate = 0;  // a watched video skips the next due ad
     {
