@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
 
@@ -42,8 +43,11 @@ void AnimatedHeartController::Update() {
         if (heartImage)
             heartImage->color =
                 initialHeartColor.WithAlpha(initialHeartColor.a * distance / floatInitialDistance);
+        // With reduced motion the heart lands in one step.
         const float step =
-            std::min(distance, speed * static_cast<float>(engine::Engine::Get().time().deltaTime()));
+            AccessibilitySettings::reducedMotion
+                ? distance
+                : std::min(distance, speed * static_cast<float>(engine::Engine::Get().time().deltaTime()));
         // The icon's own position moves in its parent's space, whose scale maps it to the canvas.
         engine::Vec2 scale{1, 1};
         if (object().parent()) scale = object().parent()->WorldPlacement().scale;

@@ -83,6 +83,9 @@ inline constexpr int BonusLifeWaiting = 110;
 inline constexpr int HourlyBonusReady = 111;
 inline constexpr int FreeLives = 115;
 inline constexpr int NoThanks = 119;
+inline constexpr int LargerText = 120;
+inline constexpr int ReducedMotion = 121;
+inline constexpr int AnswerMarks = 122;
 
 // Every name above, so that a test can find each one in every document.
 inline constexpr std::array All{
@@ -163,6 +166,9 @@ inline constexpr std::array All{
     HourlyBonusReady,
     FreeLives,
     NoThanks,
+    LargerText,
+    ReducedMotion,
+    AnswerMarks,
 };
 
 }  // namespace InterfaceText

@@ -16,6 +16,9 @@ public:
     static const std::string USER_PERMISSION_3G_GRANTED;
     static const std::string SETTINGS_SOUND_ENABLED;
     static const std::string SETTINGS_NOTIF_ENABLED;
+    static const std::string SETTINGS_LARGER_TEXT;
+    static const std::string SETTINGS_REDUCED_MOTION;
+    static const std::string SETTINGS_ANSWER_MARKS;
     static const std::string CURRENTLY_DETECTED_COUNTRY_CODE;
     static const std::string NUMBER_OF_ENTRIES_IN_APP;
     static const std::string DIPLOMA_SCREEN_ALLREADY_SHOWN;

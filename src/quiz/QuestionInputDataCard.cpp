@@ -10,11 +10,15 @@
 #include "quiz/QuestionCard.h"
 #include "quiz/QuestionNoImageController.h"
 #include "quiz/QuestionWithImageController.h"
+#include "ui/AccessibilitySettings.h"
 
 void QuestionInputDataCard::Update() {
     if (!qardInMovingProcess || !cardRectTransform) return;
-    const float t =
-        std::min(1.f, speedForMovingScaleAnim * static_cast<float>(engine::Engine::Get().time().deltaTime()));
+    // With reduced motion the card is where it goes at once.
+    const float t = AccessibilitySettings::reducedMotion
+                        ? 1.f
+                        : std::min(1.f, speedForMovingScaleAnim *
+                                            static_cast<float>(engine::Engine::Get().time().deltaTime()));
     engine::RectTransform& rect = *cardRectTransform;
     rect.anchoredPosition = {0,
                              rect.anchoredPosition.y + (yEndPositionForLerp - rect.anchoredPosition.y) * t};

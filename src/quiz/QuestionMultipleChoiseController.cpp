@@ -12,6 +12,7 @@
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionScreens.h"
+#include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
 
@@ -67,7 +68,10 @@ void QuestionMultipleChoiseController::setUserInput() {
 
 void QuestionMultipleChoiseController::InitializeComponents() {
     for (MultipleChoiseQuestionBtn* slot : Slots()) {
-        if (slot->RealAnswerBtn) slot->RealAnswerBtn->SetInteractable(true);
+        if (slot->RealAnswerBtn) {
+            slot->RealAnswerBtn->SetInteractable(true);
+            AccessibilitySettings::HideAnswerMarks(slot->RealAnswerBtn->object());
+        }
         ShowOverlay(*slot, false);
         if (slot->btnText) slot->btnText->color = Palette(&QuestionScreens::ActiveBtnTextColor);
     }
@@ -105,6 +109,7 @@ void QuestionMultipleChoiseController::AnswerClicked(int index) {
     engine::Button& button = *slot.RealAnswerBtn;
     if (button.tag == kCorrectTag) {
         OtherUtils::SetButtonDisabledColorState(button, Palette(&QuestionScreens::CorrectAnswerBtnColor));
+        AccessibilitySettings::ShowAnswerMark(button.object(), true);
         button.SetInteractable(false);
         ShowOverlay(slot, true);
         QuestionAnswerdCorrectly();
@@ -112,6 +117,7 @@ void QuestionMultipleChoiseController::AnswerClicked(int index) {
     }
     Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
     OtherUtils::SetButtonDisabledColorState(button, Palette(&QuestionScreens::FalseAnswerBtnColor));
+    AccessibilitySettings::ShowAnswerMark(button.object(), false);
     button.SetInteractable(false);
     ShowOverlay(slot, true);
     CheckIfUserCanContinueWithQuestion();
@@ -176,6 +182,7 @@ void QuestionMultipleChoiseController::ApplyHint() {
             if (engine::Button* correct = findCorrectAnswerButton()) {
                 OtherUtils::SetButtonDisabledColorState(*correct,
                                                         Palette(&QuestionScreens::CorrectAnswerBtnColor));
+                AccessibilitySettings::ShowAnswerMark(correct->object(), true);
                 correct->SetInteractable(false);
             }
             QuestionAnswerdCorrectly();

@@ -7,6 +7,7 @@
 #include "questions/QuestionTrueFalseModel.h"
 #include "questions/QuestionsController.h"
 #include "quiz/QuestionScreens.h"
+#include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 
 QuestionTrueFalseController* QuestionTrueFalseController::questionTrueFalseController = nullptr;
@@ -42,8 +43,11 @@ void QuestionTrueFalseController::InitializeComponents() {
     const engine::Color active = QuestionScreens::questionScreens
                                      ? QuestionScreens::questionScreens->ActiveBtnTextColor
                                      : engine::Color{};
-    for (engine::Button* button : {answerButtonTrue, answerButtonFalse})
-        if (button) button->SetInteractable(true);
+    for (engine::Button* button : {answerButtonTrue, answerButtonFalse}) {
+        if (!button) continue;
+        button->SetInteractable(true);
+        AccessibilitySettings::HideAnswerMarks(button->object());
+    }
     for (engine::Text* label : {trueLabel_, falseLabel_})
         if (label) label->color = active;
 }
@@ -59,12 +63,14 @@ void QuestionTrueFalseController::AnswerClicked(engine::Button& button) {
     const QuestionScreens* palette = QuestionScreens::questionScreens;
     if (button.tag == "True") {
         if (palette) OtherUtils::SetButtonDisabledColorState(button, palette->CorrectAnswerBtnColor);
+        AccessibilitySettings::ShowAnswerMark(button.object(), true);
         button.SetInteractable(false);
         QuestionAnswerdCorrectly();
         return;
     }
     Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
     if (palette) OtherUtils::SetButtonDisabledColorState(button, palette->FalseAnswerBtnColor);
+    AccessibilitySettings::ShowAnswerMark(button.object(), false);
     button.SetInteractable(false);
     QuestionAnswerdIncorrectly();
 }

@@ -32,6 +32,7 @@
 #include "shell/MainMenueHeaderController.h"
 #include "shell/MainMenueScreenController.h"
 #include "shell/ScreenController.h"
+#include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
 
@@ -183,6 +184,7 @@ void LinkGame() {
 
 void AssembleGame(engine::Engine& engine) {
     LinkGame();
+    AccessibilitySettings::Load(engine.store());
     auto& scenes = engine.scenes();
     scenes.SetBuildScene(SceneNames::startSceneIndex, SceneNames::startScene, BuildStartScene);
     scenes.SetBuildScene(SceneNames::loaderSceneIndex, SceneNames::loaderScene, BuildLoaderScene);

@@ -42,7 +42,7 @@ constexpr int wrongAnswersText = 47;
 constexpr float headerIconSize = 120;
 constexpr float slideWidth = 780;
 constexpr float slideInner = slideWidth - 2 * Theme::margin;
-constexpr float switchRowHeight = 150;
+constexpr float switchRowHeight = 130;
 constexpr float switchWidth = 240;
 
 // "open_slider": 1 slides the settings in from the left, 0 slides them out again.
@@ -149,14 +149,25 @@ engine::Button& SlideButton(engine::SceneObject& slide, const char* name, float 
 // and, apart at the bottom, the reset.
 void BuildSettings(engine::SceneObject& slide, InterfaceLabels& labels) {
     auto& settings = slide.AddComponent<SettingsScreenController>();
-    settings.SoundBtn =
-        &SwitchRow(slide, "SoundRow", "SoundSwitchBtn", 220, soundText, settings.soundEnabledSwitch, labels);
+    constexpr float rowsTop = 200;
+    settings.SoundBtn = &SwitchRow(slide, "SoundRow", "SoundSwitchBtn", rowsTop, soundText,
+                                   settings.soundEnabledSwitch, labels);
     settings.NotificationsBtn =
-        &SwitchRow(slide, "NotificationsRow", "NotifsSwitchBtn", 220 + switchRowHeight, notificationsText,
+        &SwitchRow(slide, "NotificationsRow", "NotifsSwitchBtn", rowsTop + switchRowHeight, notificationsText,
                    settings.notifsEnabledSwitch, labels);
+    settings.LargerTextBtn =
+        &SwitchRow(slide, "LargerTextRow", "LargerTextSwitchBtn", rowsTop + 2 * switchRowHeight,
+                   InterfaceText::LargerText, settings.largerTextSwitch, labels);
+    settings.ReducedMotionBtn =
+        &SwitchRow(slide, "ReducedMotionRow", "ReducedMotionSwitchBtn", rowsTop + 3 * switchRowHeight,
+                   InterfaceText::ReducedMotion, settings.reducedMotionSwitch, labels);
+    settings.AnswerMarksBtn =
+        &SwitchRow(slide, "AnswerMarksRow", "AnswerMarksSwitchBtn", rowsTop + 4 * switchRowHeight,
+                   InterfaceText::AnswerMarks, settings.answerMarksSwitch, labels);
 
+    constexpr float shareTop = rowsTop + 5 * switchRowHeight + 20;
     engine::SceneObject& share =
-        SceneKit::Child(slide, "CorrectShare", TopLeft(Theme::margin, 560, slideInner, 250));
+        SceneKit::Child(slide, "CorrectShare", TopLeft(Theme::margin, shareTop, slideInner, 250));
     const float half = slideInner / 2;
     labels.Add(SceneKit::Label(share, "CorrectLabel", TopLeft(0, 0, half, 70), "", Theme::textSmall,
                                Theme::textDark, engine::TextAlign::Left),
@@ -182,13 +193,14 @@ void BuildSettings(engine::SceneObject& slide, InterfaceLabels& labels) {
     settings.incorrectlyAnswerdPercentigeLabel = &incorrect;
 
     const float step = Theme::buttonHeight + Theme::spacing;
-    settings.PrivacyPolicyBtn = &SlideButton(slide, "PrivacyPolicyBtn", 880, Theme::neutral, Theme::textDark,
-                                             privacyPolicyText, labels);
+    const float pagesTop = shareTop + 260;
+    settings.PrivacyPolicyBtn = &SlideButton(slide, "PrivacyPolicyBtn", pagesTop, Theme::neutral,
+                                             Theme::textDark, privacyPolicyText, labels);
     settings.FAQBtn =
-        &SlideButton(slide, "FAQBtn", 880 + step, Theme::neutral, Theme::textDark, helpText, labels);
-    settings.CreditsBtn = &SlideButton(slide, "CreditsBtn", 880 + 2 * step, Theme::neutral, Theme::textDark,
-                                       InterfaceText::Credits, labels);
-    settings.ResetProgressBtn = &SlideButton(slide, "ResetProgressBtn", 880 + 3 * step + 2 * Theme::spacing,
+        &SlideButton(slide, "FAQBtn", pagesTop + step, Theme::neutral, Theme::textDark, helpText, labels);
+    settings.CreditsBtn = &SlideButton(slide, "CreditsBtn", pagesTop + 2 * step, Theme::neutral,
+                                       Theme::textDark, InterfaceText::Credits, labels);
+    settings.ResetProgressBtn = &SlideButton(slide, "ResetProgressBtn", pagesTop + 3 * step + Theme::spacing,
                                              Theme::secondary, Theme::textLight, resetProgressText, labels);
 }
 

@@ -3,6 +3,7 @@
 
 #include "foundation/InterfaceText.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "quiz/QuestionMultipleChoiseImageController.h"
@@ -14,6 +15,7 @@
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Theme.h"
+#include "ui/AccessibilitySettings.h"
 
 using QuestionAreaParts::TopLeft;
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr float answerHeight = 150;
 constexpr float answerGap = 22;
+constexpr float answerMarkSize = 96;
 
 void SetPalette(QuestionScreens& screens) {
     screens.FalseAnswerBtnColor = Theme::wrong;
@@ -34,6 +37,28 @@ void SetPalette(QuestionScreens& screens) {
     screens.QuestionCardUpperTextColor = Theme::textMuted;
     screens.QuestionCardMiddleTextColor = Theme::textDark;
     screens.DontTakeOfferCollor = Theme::textMuted;
+}
+
+// An answer's tick and cross, hidden: a badge by its right edge, shown once the answer turns
+// right or wrong while the answer-mark switch is on.
+void AddAnswerMarks(engine::SceneObject& answer, const engine::RectTransform& place) {
+    const struct {
+        const char* name;
+        engine::Color color;
+        const char* icon;
+    } marks[] = {{AccessibilitySettings::rightMarkName, Theme::correct, "ui/check.png"},
+                 {AccessibilitySettings::wrongMarkName, Theme::wrong, "ui/cross.png"}};
+    // A light disc with the mark in the answer's new colour, clear on that colour.
+    for (const auto& mark : marks) {
+        engine::Image& disc = SceneKit::Picture(answer, mark.name, place, "ui/disc.png", Theme::textLight);
+        disc.raycastTarget = false;
+        SceneKit::Picture(
+            disc.object(), "Icon",
+            engine::RectTransform::At({0.5f, 0.5f}, {0, 0}, {answerMarkSize * 0.65f, answerMarkSize * 0.65f}),
+            mark.icon, mark.color)
+            .raycastTarget = false;
+        disc.object().SetActive(false);
+    }
 }
 
 // The four answer slots, stacked: a white answer with its label, and the cover laid over it
@@ -58,6 +83,8 @@ void BuildAnswerSlots(engine::SceneObject& answers, QuestionMultipleChoiseContro
         slots[i]->RealAnswerBtn = &answer;
         slots[i]->btnText = label;
         slots[i]->btnDisableSoundBtn = &cover;
+        AddAnswerMarks(answer.object(), engine::RectTransform::At({1, 0.5f}, {-answerMarkSize / 2 - 16, 0},
+                                                                  {answerMarkSize, answerMarkSize}));
     }
 }
 
@@ -97,6 +124,9 @@ QuestionTrueFalseController& BuildQuestionTrueFalseScreen(engine::SceneObject& p
         SceneKit::Label(button.object(), "Label", TopLeft(20, 180, width - 40, 90),
                         QuestionAreaParts::Ui(side.text), Theme::textHeading, Theme::textDark)
             .bold = true;
+        AddAnswerMarks(button.object(),
+                       engine::RectTransform::At({1, 0}, {-answerMarkSize / 2 - 20, answerMarkSize / 2 + 20},
+                                                 {answerMarkSize, answerMarkSize}));
         *side.field = &button;
     }
     object.SetActive(false);

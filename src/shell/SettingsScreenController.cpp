@@ -27,6 +27,7 @@
 #include "shell/LoaderController.h"
 #include "shell/NotificationsController.h"
 #include "social/CreditsScreenController.h"
+#include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
 
@@ -87,6 +88,9 @@ void SettingsScreenController::Start() {
     };
     wire(SoundBtn, &SettingsScreenController::SoundBtnClicked);
     wire(NotificationsBtn, &SettingsScreenController::NotifsBtnClicked);
+    wire(LargerTextBtn, &SettingsScreenController::LargerTextBtnClicked);
+    wire(ReducedMotionBtn, &SettingsScreenController::ReducedMotionBtnClicked);
+    wire(AnswerMarksBtn, &SettingsScreenController::AnswerMarksBtnClicked);
     wire(PrivacyPolicyBtn, &SettingsScreenController::PrivacyPolicyBtnClicked);
     wire(FAQBtn, &SettingsScreenController::FAQBtnClicked);
     wire(CreditsBtn, &SettingsScreenController::CreditsBtnClicked);
@@ -102,6 +106,9 @@ void SettingsScreenController::OnEnable() {
 void SettingsScreenController::SetUpSettingsScreen() {
     soundEnabledSwitch.Show(SoundsController::isSoundEnabled);
     notifsEnabledSwitch.Show(NotificationsController::areNotifsEnabled);
+    largerTextSwitch.Show(AccessibilitySettings::largerText);
+    reducedMotionSwitch.Show(AccessibilitySettings::reducedMotion);
+    answerMarksSwitch.Show(AccessibilitySettings::answerMarks);
 
     QuestionsController::refreshStatisticsValues();
     const int32_t done =
@@ -137,6 +144,24 @@ void SettingsScreenController::SoundBtnClicked() {
 void SettingsScreenController::NotifsBtnClicked() {
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
     NotificationsController::EnableNotifs(!NotificationsController::areNotifsEnabled);
+    SetUpSettingsScreen();
+}
+
+void SettingsScreenController::LargerTextBtnClicked() {
+    SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
+    AccessibilitySettings::SetLargerText(!AccessibilitySettings::largerText);
+    SetUpSettingsScreen();
+}
+
+void SettingsScreenController::ReducedMotionBtnClicked() {
+    SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
+    AccessibilitySettings::SetReducedMotion(!AccessibilitySettings::reducedMotion);
+    SetUpSettingsScreen();
+}
+
+void SettingsScreenController::AnswerMarksBtnClicked() {
+    SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
+    AccessibilitySettings::SetAnswerMarks(!AccessibilitySettings::answerMarks);
     SetUpSettingsScreen();
 }
 
@@ -201,6 +226,9 @@ void SettingsScreenController::ResetGameProgress() {
     if (notificationPrePermisionShown) store.SetInt(PlayerPrefsKeys::NOTIF_PRE_PERMISSION_SHOWN, 1);
     NotificationsController::EnableNotifs(NotificationsController::areNotifsEnabled);
     SoundsController::EnableSound(SoundsController::isSoundEnabled);
+    AccessibilitySettings::SetLargerText(AccessibilitySettings::largerText);
+    AccessibilitySettings::SetReducedMotion(AccessibilitySettings::reducedMotion);
+    AccessibilitySettings::SetAnswerMarks(AccessibilitySettings::answerMarks);
     store.SetString(PlayerPrefsKeys::CURRENT_LANGUAGE_KEY, Language::SELECTED_LANGUAGE());
     store.SetInt(PlayerPrefsKeys::NUMBER_OF_ENTRIES_IN_APP, LoaderController::numOfEntries);
     CommunicationController::SetFirebaseHintTestGroup(storedValueAbHintTest);

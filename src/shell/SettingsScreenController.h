@@ -12,7 +12,8 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-// The settings on the main menu's slide: the sound and notification switches, the privacy
+// The settings on the main menu's slide: the sound, notification, larger-text, reduced-motion
+// and answer-mark switches, the privacy
 // policy, help and credits, the player's share of correct answers and the reset of all progress.
 class SettingsScreenController : public engine::Component {
 public:
@@ -29,6 +30,12 @@ public:
     Switch soundEnabledSwitch;
     engine::Button* NotificationsBtn = nullptr;
     Switch notifsEnabledSwitch;
+    engine::Button* LargerTextBtn = nullptr;
+    Switch largerTextSwitch;
+    engine::Button* ReducedMotionBtn = nullptr;
+    Switch reducedMotionSwitch;
+    engine::Button* AnswerMarksBtn = nullptr;
+    Switch answerMarksSwitch;
     engine::Button* PrivacyPolicyBtn = nullptr;
     engine::Button* CreditsBtn = nullptr;
     engine::Button* FAQBtn = nullptr;
@@ -51,6 +58,9 @@ public:
 
     void SoundBtnClicked();
     void NotifsBtnClicked();
+    void LargerTextBtnClicked();
+    void ReducedMotionBtnClicked();
+    void AnswerMarksBtnClicked();
     void PrivacyPolicyBtnClicked();
     void FAQBtnClicked();
     void CreditsBtnClicked();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/engine/Text.h"
 #include "quiz/QuestionScreens.h"
 #include "shell/MainMenueHeaderController.h"
+#include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 
 namespace {
@@ -59,6 +61,30 @@ protected:
     WheelGame g;
     const int livesBefore = Hint_Life_Skip_Controller::ReturnNumberOfLives();
 };
+
+// With reduced motion each heart lands the frame after it leaves, and the wheel still pays
+// every heart it showed.
+TEST_F(WheelScreen, ReducedMotionLandsEachHeartAtOnceAndPaysThemAll) {
+    WheelGame::EveryFieldPays(3);
+    g.played.game.Click(WheelGame::headerCollect);
+    g.played.host.Send("InterstitialOpened", "false");
+    ASSERT_TRUE(g.played.RunUntil([this] { return g.Shown(WheelGame::screen); }, 5));
+    ASSERT_TRUE(g.RunUntilReward());
+    AccessibilitySettings::SetReducedMotion(true);
+
+    g.played.game.Click(WheelGame::dimBtn);
+    int longestFlight = 0, flying = 0;
+    for (double t = 0; t < 6 && !WheelGame::Wheel().mozeDaIzadje; t += GameHarness::frameSeconds) {
+        std::vector<AnimatedHeartController*> hearts;
+        WheelGame::Reward().object().GetComponentsInChildren(hearts);
+        flying = hearts.empty() ? 0 : flying + 1;
+        longestFlight = std::max(longestFlight, flying);
+        g.played.game.Frame();
+    }
+    EXPECT_TRUE(WheelGame::Wheel().mozeDaIzadje);
+    EXPECT_LE(longestFlight, 2) << "frames a heart was on its way";
+    EXPECT_EQ(Hint_Life_Skip_Controller::ReturnNumberOfLives(), livesBefore + 3);
+}
 
 // From the main menu's collect, after its ad, to the hearts in the header's lives.
 TEST_F(WheelScreen, TheWaitingBonusSpinsAtOnceAndItsHeartsFlyIntoTheHeader) {

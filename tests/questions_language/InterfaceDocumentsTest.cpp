@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTextCount = 120;
+constexpr int kTextCount = 123;
 
 // The placeholders each text must carry; every other text carries none.
 const std::map<int, std::vector<std::string>> kPlaceholders{

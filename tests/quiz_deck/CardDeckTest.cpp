@@ -20,6 +20,7 @@
 #include "quiz/QuestionWithImageController.h"
 #include "quiz_deck/DeckScene.h"
 #include "scenes/Theme.h"
+#include "ui/AccessibilitySettings.h"
 
 namespace quiz_deck {
 namespace {
@@ -234,6 +235,23 @@ TEST_F(CardDeck, SmoothMovementGrowsACardIntoItsPlace) {
 
     deck().positionCards();
     EXPECT_FALSE(card.qardInMovingProcess);
+}
+
+// With reduced motion a card stands in its place, at its size and colour, one frame after it
+// is sent there.
+TEST_F(CardDeck, ReducedMotionPutsACardInItsPlaceInOneFrame) {
+    BuildWithQuestions(4);
+    StartQuestion();
+    AccessibilitySettings::SetReducedMotion(true);
+    QuestionInputDataCard& card = CardAt(0);
+    const QuestionCard& place = deck().QuestionCards[0];
+    card.PutInPlace({&card, 0.5f, 0, Theme::wrong});
+    card.MoveTowards(place);
+    game.Frame();
+    EXPECT_NEAR(HeightOf(0), place.yPosition, 0.01);
+    EXPECT_NEAR(card.object().rect().scale.x, place.scaleFactor, 1e-4);
+    const auto* background = game.Find(ShownFacePath(0) + "/Background")->GetComponent<engine::Image>();
+    EXPECT_NEAR(background->color.g, place.cardColor.g, 1e-3);
 }
 
 TEST_F(CardDeck, BoxColiderSizeFitterWidensTheTouchAreaWhenShown) {

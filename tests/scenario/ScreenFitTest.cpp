@@ -26,6 +26,7 @@ namespace {
 
 struct Size {
     int width, height;
+    bool largerText = false;
 };
 
 bool Visible(const engine::Graphic& g) {
@@ -76,7 +77,8 @@ void CheckScreen(PlayedGame& played, const std::string& name, std::set<std::stri
         std::filesystem::create_directories(folder);
         engine::Screenshot::SaveScreen(
             engine, std::string(folder) + "/" + std::to_string(engine.screenWidth()) + "x" +
-                        std::to_string(engine.screenHeight()) + "-" + name + ".png");
+                        std::to_string(engine.screenHeight()) + (engine::Text::scale > 1 ? "-larger" : "") +
+                        "-" + name + ".png");
     }
 }
 
@@ -97,12 +99,13 @@ const char* KindName(QuestionType type) {
 class ScreenFit : public ::testing::TestWithParam<Size> {};
 
 // The loading screen, the main menu, a question of each kind and the fun fact, on phones,
-// tablets and wide windows: nothing shown leaves the screen.
+// tablets and wide windows, with normal and with larger text: nothing shown leaves the screen.
 TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
     const Size size = GetParam();
     engine::ProcessState::ResetAll();
     PlayedGame played({.harness = {.screenWidth = size.width, .screenHeight = size.height}});
     played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
+    played.game.engine().store().SetInt(PlayerPrefsKeys::SETTINGS_LARGER_TEXT, size.largerText ? 1 : 0);
     played.Start();
     std::set<std::string> seen;
     ASSERT_TRUE(played.RunUntil([&] { return played.ContinueShown(); }));
@@ -147,10 +150,13 @@ TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Phones_Tablets_Windows, ScreenFit,
                          ::testing::Values(Size{720, 1280}, Size{1080, 2340}, Size{1440, 3200},
-                                           Size{1536, 2048}, Size{2048, 1536}),
+                                           Size{1536, 2048}, Size{2048, 1536}, Size{720, 1280, true},
+                                           Size{1080, 2340, true}, Size{1440, 3200, true},
+                                           Size{1536, 2048, true}, Size{2048, 1536, true}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                                    std::to_string(info.param.height) +
+                                    (info.param.largerText ? "_LargerText" : "");
                          });
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "shell/StatisticsMainScreenController.h"
 #include "social/CreditsScreenController.h"
 #include "support/PlayedGame.h"
+#include "ui/AccessibilitySettings.h"
 #include "ui/SoundsController.h"
 
 namespace {
@@ -208,6 +209,8 @@ TEST_F(Settings, TheResetKeepsExactlyWhatItCarriesOverKeyByKey) {
     CommunicationController::SetFirebaseHintTestGroup(
         CommunicationController::FIREBASE_HINT_TEST::HINT_TEST_GROUP);
     SoundsController::EnableSound(false);
+    AccessibilitySettings::SetLargerText(true);
+    AccessibilitySettings::SetAnswerMarks(true);
     NotificationsController::EnableNotifs(false);
     LoaderController::numOfEntries = 7;
     QuestionsController::NumberOfQuestionsAnsweeredCorrectlyInRow = 2;
@@ -232,6 +235,9 @@ TEST_F(Settings, TheResetKeepsExactlyWhatItCarriesOverKeyByKey) {
         {ChurnGiftController::AWARD_USER_WITH_GIFT_PREFS_KEY, int64_t{1}},
         {K::SETTINGS_SOUND_ENABLED, int64_t{0}},
         {K::SETTINGS_NOTIF_ENABLED, int64_t{0}},
+        {K::SETTINGS_LARGER_TEXT, int64_t{1}},
+        {K::SETTINGS_REDUCED_MOTION, int64_t{0}},
+        {K::SETTINGS_ANSWER_MARKS, int64_t{1}},
         {K::CURRENT_LANGUAGE_KEY, std::string("ENGLISH")},
         {K::NUMBER_OF_ENTRIES_IN_APP, int64_t{7}},
         {CommunicationController::FIREBASE_HINT_TEST_PREFS_KEY, std::string("HINT_TEST_GROUP")},

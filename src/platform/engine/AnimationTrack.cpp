@@ -113,4 +113,8 @@ void AnimationTrack::Apply(SceneObject& object, float time) const {
     }
 }
 
+bool AnimationTrack::Moves() const {
+    return std::visit([](const auto& keys) { return keys.size() > 1; }, keys_);
+}
+
 }  // namespace engine

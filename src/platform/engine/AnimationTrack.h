@@ -37,6 +37,8 @@ public:
 
     // Whether an object has what this track writes (a graphic, for colour and alpha).
     bool CanAnimate(const SceneObject& object) const;
+    // Whether the value changes over the state's time (more than one key).
+    bool Moves() const;
     // Writes the track's value at `time` into the object.
     void Apply(SceneObject& object, float time) const;
 

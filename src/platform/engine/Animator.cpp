@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 
 namespace engine {
@@ -25,7 +26,11 @@ double Normalized(const AnimatorController::State& state, double time) {
     return state.length > 0 ? time / state.length : 1;
 }
 
+const bool resetRegistered = ProcessState::AddReset(&Animator::ResetStaticState);
+
 }  // namespace
+
+bool Animator::reducedMotion = false;
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
     : controller_(std::move(controller)) {
@@ -93,7 +98,12 @@ void Animator::SwitchTo(int state) {
         if (changes_ != changes) return;
     }
     state_ = state;
-    time_ = 0;
+    // Reduced motion skips a state's movement, not its holds: only a state with a track that
+    // moves starts at its end.
+    const auto& entered = controller_->states()[state_];
+    const bool moves = std::any_of(entered.tracks.begin(), entered.tracks.end(),
+                                   [](const AnimationTrack& track) { return track.Moves(); });
+    time_ = reducedMotion && !entered.loop && moves ? entered.length : 0;
     entered_ = true;
     ReportMissingTargets();
     Dispatch(&StateBehaviour::OnStateEnter);

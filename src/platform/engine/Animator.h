@@ -32,6 +32,12 @@ public:
     // Multiplies the time of the states; 0 freezes them, below 0 counts as 0.
     float speed = 1;
 
+    // Reduced motion, for every animator: a state that does not loop and has a moving track
+    // starts at its end, so its properties reach their final pose in the step it begins. Looping
+    // states and holds (states whose tracks keep one value) play as before.
+    static bool reducedMotion;
+    static void ResetStaticState() { reducedMotion = false; }
+
     void SetInteger(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
     void SetBool(std::string_view name, bool value);

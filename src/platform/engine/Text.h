@@ -23,6 +23,11 @@ public:
     // Shrinks the font (down to minFontSize) until the text fits its rectangle.
     bool bestFit = false;
     float minFontSize = 20;
+
+    // Raises every text's font size, for players who want larger text: a best-fit text still
+    // shrinks to fit, and any other text grows only as far as its rectangle holds it.
+    static float scale;
+    static void ResetStaticState() { scale = 1; }
 };
 
 }  // namespace engine

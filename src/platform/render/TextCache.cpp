@@ -18,15 +18,24 @@ TextCache::~TextCache() {
 const TextCache::Entry& TextCache::Get(const Text& text, float pixelsPerUnit, int boxWidth, int boxHeight,
                                        uint64_t frame) {
     Entry& entry = entries_[&text];
-    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+    const float scale = std::max(1.f, Text::scale);
+    int askedSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale * pixelsPerUnit)));
     int minPixelSize = std::max(1, static_cast<int>(std::lround(text.minFontSize * pixelsPerUnit)));
+    // A text that does not shrink grows only as far as its box holds it: it fits between the
+    // size it asks for and the larger one.
+    bool bestFit = text.bestFit;
+    if (!bestFit && pixelSize > askedSize) {
+        bestFit = true;
+        minPixelSize = askedSize;
+    }
     // Only what the layout reads counts; the box height matters only to best fit.
-    if (!text.bestFit) boxHeight = 0;
-    if (!text.wrap && !text.bestFit) boxWidth = 0;
+    if (!bestFit) boxHeight = 0;
+    if (!text.wrap && !bestFit) boxWidth = 0;
     bool same = entry.id != 0 && entry.text == text.text && entry.pixelSize == pixelSize &&
                 entry.boxWidth == boxWidth && entry.boxHeight == boxHeight && entry.bold == text.bold &&
-                entry.wrap == text.wrap && entry.bestFit == text.bestFit && entry.align == text.align &&
-                (!text.bestFit || entry.minPixelSize == minPixelSize);
+                entry.wrap == text.wrap && entry.bestFit == bestFit && entry.align == text.align &&
+                (!bestFit || entry.minPixelSize == minPixelSize);
     if (!same) {
         entry.text = text.text;
         entry.pixelSize = pixelSize;
@@ -35,7 +44,7 @@ const TextCache::Entry& TextCache::Get(const Text& text, float pixelsPerUnit, in
         entry.boxHeight = boxHeight;
         entry.bold = text.bold;
         entry.wrap = text.wrap;
-        entry.bestFit = text.bestFit;
+        entry.bestFit = bestFit;
         entry.align = text.align;
         Render(entry);
     }

@@ -1,0 +1,13 @@
+#include "platform/engine/Text.h"
+
+#include "platform/engine/ProcessState.h"
+
+namespace engine {
+
+float Text::scale = 1;
+
+namespace {
+const bool resetRegistered = ProcessState::AddReset(&Text::ResetStaticState);
+}
+
+}  // namespace engine
