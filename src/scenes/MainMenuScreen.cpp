@@ -9,7 +9,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "scenes/HeaderBonusArea.h"
+#include "scenes/HeaderParts.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
@@ -39,7 +39,6 @@ constexpr int resetProgressText = 36;
 constexpr int correctAnswersText = 46;
 constexpr int wrongAnswersText = 47;
 
-constexpr float headerIconSize = 120;
 constexpr float slideWidth = 780;
 constexpr float slideInner = slideWidth - 2 * Theme::margin;
 constexpr float switchRowHeight = 130;
@@ -74,37 +73,13 @@ std::shared_ptr<const engine::AnimatorController> SettingsSlideAnimation() {
     return controller;
 }
 
-engine::Button& HeaderIcon(engine::SceneObject& parent, const char* name, float x, const char* icon) {
-    engine::Button& button = SceneKit::PlainButton(
-        parent, name, TopLeft(x, (Theme::headerHeight - headerIconSize) / 2, headerIconSize, headerIconSize),
-        Theme::backgroundDeep, headerIconSize / 2);
-    SceneKit::Picture(button.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}), icon,
-                      Theme::textLight)
-        .raycastTarget = false;
-    return button;
-}
-
 // Settings and shop at the sides, the lives, and the hourly bonus as a collect button or its countdown.
 void BuildHeader(engine::SceneObject& menu, InterfaceLabels& labels) {
-    RectTransform barRect;
-    barRect.anchorMin = {0, 0};
-    barRect.anchorMax = {1, 0};
-    barRect.pivot = {0.5f, 0};
-    barRect.sizeDelta = {0, Theme::headerHeight};
-    engine::Image& bar = SceneKit::Panel(menu, "MainMenueHeader", barRect, Theme::headerBar);
-    engine::SceneObject& object = bar.object();
+    engine::SceneObject& object = HeaderBar(menu, "MainMenueHeader");
     auto& header = object.AddComponent<MainMenueHeaderController>();
-    header.leftHeaderBtn = &HeaderIcon(object, "SettingsBtn", Theme::margin, "ui/settings.png");
-    header.rightHeaderBtn =
-        &HeaderIcon(object, "ShopBtn", 1080 - Theme::margin - headerIconSize, "ui/coin.png");
-
-    engine::SceneObject& lives = SceneKit::Child(object, "Lives", TopLeft(190, 35, 220, 100));
-    header.HeartImage =
-        &SceneKit::Picture(lives, "Heart", TopLeft(0, 5, 90, 90), "ui/heart.png", Theme::heart).object();
-    engine::Text& livesText = SceneKit::Label(lives, "LivesNumber", TopLeft(100, 0, 120, 100), "",
-                                              Theme::textHeading, Theme::textLight, engine::TextAlign::Left);
-    livesText.bold = true;
-    header.livesNumberTxt = &livesText;
+    header.leftHeaderBtn = &HeaderIconButton(object, "SettingsBtn", Theme::margin, "ui/settings.png");
+    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", headerIconRightX, "ui/coin.png");
+    header.HeartImage = &HeaderLives(object, header).object();
 
     BuildHeaderBonusArea(object, header, 420, 470, labels);
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Text.h"
 #include "quiz/JumpToLastQuestion.h"
 #include "quiz/QuestionsHeaderController.h"
+#include "scenes/HeaderParts.h"
 #include "scenes/QuestionArea.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
@@ -19,7 +20,6 @@ using QuestionAreaParts::TopLeft;
 namespace {
 
 constexpr float timerSize = 150;
-constexpr float iconButtonSize = 120;
 
 // "scale_switcher": 2 dims the ring while paused, 1 brings it back.
 std::shared_ptr<const engine::AnimatorController> TimerAnimation() {
@@ -35,37 +35,14 @@ std::shared_ptr<const engine::AnimatorController> TimerAnimation() {
     return controller;
 }
 
-engine::Button& IconButton(engine::SceneObject& parent, const char* name, float x, const char* icon) {
-    engine::Button& button = SceneKit::PlainButton(
-        parent, name, TopLeft(x, (Theme::headerHeight - iconButtonSize) / 2, iconButtonSize, iconButtonSize),
-        Theme::backgroundDeep, iconButtonSize / 2);
-    SceneKit::Picture(button.object(), "Icon", engine::RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}),
-                      icon, Theme::textLight);
-    return button;
-}
-
 }  // namespace
 
 QuestionsHeaderController& BuildQuestionsHeader(engine::SceneObject& parent) {
-    engine::RectTransform barRect;
-    barRect.anchorMin = {0, 0};
-    barRect.anchorMax = {1, 0};
-    barRect.pivot = {0.5f, 0};
-    barRect.sizeDelta = {0, Theme::headerHeight};
-    engine::Image& bar = SceneKit::Panel(parent, "QuestionsHeader", barRect, Theme::headerBar);
-    engine::SceneObject& object = bar.object();
+    engine::SceneObject& object = HeaderBar(parent, "QuestionsHeader");
     auto& header = object.AddComponent<QuestionsHeaderController>();
-
-    header.leftHeaderBtn = &IconButton(object, "BackBtn", Theme::margin, "ui/back.png");
-    header.rightHeaderBtn =
-        &IconButton(object, "ShopBtn", 1080 - Theme::margin - iconButtonSize, "ui/coin.png");
-
-    engine::SceneObject& lives = SceneKit::Child(object, "Lives", TopLeft(190, 35, 220, 100));
-    SceneKit::Picture(lives, "Heart", TopLeft(0, 5, 90, 90), "ui/heart.png", Theme::heart);
-    engine::Text& livesText = SceneKit::Label(lives, "LivesNumber", TopLeft(100, 0, 120, 100), "",
-                                              Theme::textHeading, Theme::textLight, engine::TextAlign::Left);
-    livesText.bold = true;
-    header.livesNumberTxt = &livesText;
+    header.leftHeaderBtn = &HeaderIconButton(object, "BackBtn", Theme::margin, "ui/back.png");
+    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", headerIconRightX, "ui/coin.png");
+    HeaderLives(object, header);
 
     engine::SceneObject& timer = SceneKit::Child(
         object, "Timer",

@@ -16,7 +16,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollLayout.h"
 #include "platform/engine/Text.h"
-#include "scenes/HeaderBonusArea.h"
+#include "scenes/HeaderParts.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/QuestionAreaParts.h"
 #include "scenes/SceneKit.h"
@@ -35,7 +35,6 @@ constexpr float rowWidth = 1080 - 2 * Theme::margin;
 constexpr float offerHeight = 170;
 constexpr float sectionTitleHeight = 100;
 constexpr float prizeWidth = 200;
-constexpr float headerIconSize = 120;
 
 // One offer of the list: what it is, its texts and what it pays.
 struct OfferRow {
@@ -194,33 +193,12 @@ ShopScreenController& BuildShopScreen(engine::SceneObject& canvas, InterfaceLabe
 }
 
 ShopHeaderController& BuildShopHeader(engine::SceneObject& parent, InterfaceLabels& labels) {
-    RectTransform barRect;
-    barRect.anchorMin = {0, 0};
-    barRect.anchorMax = {1, 0};
-    barRect.pivot = {0.5f, 0};
-    barRect.sizeDelta = {0, Theme::headerHeight};
-    engine::Image& bar = SceneKit::Panel(parent, "ShopHeader", barRect, Theme::headerBar);
-    engine::SceneObject& object = bar.object();
+    engine::SceneObject& object = HeaderBar(parent, "ShopHeader");
     auto& header = object.AddComponent<ShopHeaderController>();
-
-    engine::Button& back = SceneKit::PlainButton(
-        object, "BackBtn",
-        TopLeft(Theme::margin, (Theme::headerHeight - headerIconSize) / 2, headerIconSize, headerIconSize),
-        Theme::backgroundDeep, headerIconSize / 2);
-    SceneKit::Picture(back.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}), "ui/back.png",
-                      Theme::textLight)
-        .raycastTarget = false;
-    header.leftHeaderBtn = &back;
-
-    engine::SceneObject& lives = SceneKit::Child(object, "Lives", TopLeft(190, 35, 220, 100));
-    engine::Image& heart =
-        SceneKit::Picture(lives, "Heart", TopLeft(0, 5, 90, 90), "ui/heart.png", Theme::heart);
+    header.leftHeaderBtn = &HeaderIconButton(object, "BackBtn", Theme::margin, "ui/back.png");
+    engine::Image& heart = HeaderLives(object, header);
     heart.object().AddComponent<engine::Animator>(HeartBeatAnimation()).SetEnabled(false);
     header.HeartImage = &heart.object();
-    engine::Text& livesText = SceneKit::Label(lives, "LivesNumber", TopLeft(100, 0, 120, 100), "",
-                                              Theme::textHeading, Theme::textLight, engine::TextAlign::Left);
-    livesText.bold = true;
-    header.livesNumberTxt = &livesText;
 
     BuildHeaderBonusArea(object, header, 420, 1080 - 420 - Theme::margin, labels);
     object.SetActive(false);

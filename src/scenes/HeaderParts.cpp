@@ -1,4 +1,4 @@
-#include "scenes/HeaderBonusArea.h"
+#include "scenes/HeaderParts.h"
 
 #include "economy/BonusHeaderController.h"
 #include "foundation/InterfaceText.h"
@@ -12,6 +12,36 @@
 #include "scenes/Theme.h"
 
 using QuestionAreaParts::TopLeft;
+
+engine::SceneObject& HeaderBar(engine::SceneObject& parent, const char* name) {
+    engine::RectTransform barRect;
+    barRect.anchorMin = {0, 0};
+    barRect.anchorMax = {1, 0};
+    barRect.pivot = {0.5f, 0};
+    barRect.sizeDelta = {0, Theme::headerHeight};
+    return SceneKit::Panel(parent, name, barRect, Theme::headerBar).object();
+}
+
+engine::Button& HeaderIconButton(engine::SceneObject& bar, const char* name, float x, const char* icon) {
+    engine::Button& button = SceneKit::PlainButton(
+        bar, name, TopLeft(x, (Theme::headerHeight - headerIconSize) / 2, headerIconSize, headerIconSize),
+        Theme::backgroundDeep, headerIconSize / 2);
+    SceneKit::Picture(button.object(), "Icon", engine::RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}),
+                      icon, Theme::textLight)
+        .raycastTarget = false;
+    return button;
+}
+
+engine::Image& HeaderLives(engine::SceneObject& bar, AbstractHeaderController& header) {
+    engine::SceneObject& lives = SceneKit::Child(bar, "Lives", TopLeft(190, 35, 220, 100));
+    engine::Image& heart =
+        SceneKit::Picture(lives, "Heart", TopLeft(0, 5, 90, 90), "ui/heart.png", Theme::heart);
+    engine::Text& livesText = SceneKit::Label(lives, "LivesNumber", TopLeft(100, 0, 120, 100), "",
+                                              Theme::textHeading, Theme::textLight, engine::TextAlign::Left);
+    livesText.bold = true;
+    header.livesNumberTxt = &livesText;
+    return heart;
+}
 
 void BuildHeaderBonusArea(engine::SceneObject& headerObject, BonusHeaderController& header, float left,
                           float width, InterfaceLabels& labels) {
