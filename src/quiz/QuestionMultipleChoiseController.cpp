@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/store/Store.h"
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionScreens.h"
@@ -115,6 +116,8 @@ void QuestionMultipleChoiseController::AnswerClicked(int index) {
         QuestionAnswerdCorrectly();
         return;
     }
+    // The life a wrong pick costs, and the outcome when it was the last one, are one save.
+    const engine::Store::SavesHeld oneSave(engine::Engine::Get().store());
     Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
     OtherUtils::SetButtonDisabledColorState(button, Palette(&QuestionScreens::FalseAnswerBtnColor));
     AccessibilitySettings::ShowAnswerMark(button.object(), false);

@@ -5,7 +5,9 @@
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/store/Store.h"
 #include "questions/QuestionModel.h"
 #include "questions/QuestionsController.h"
 #include "quiz/QuestionInputDataController.h"
@@ -138,6 +140,8 @@ void QuestionScreenController::FinishQuestion(const Outcome& outcome) {
         spdlog::warn("an answer without a current question is ignored");
         return;
     }
+    // The outcome and all that changes with it reach the file in one save, at the end.
+    const engine::Store::SavesHeld oneSave(engine::Engine::Get().store());
     startTimer(false);
     // The quiz flow and the feedback read the state back: it is stored first.
     question->Question_State(outcome.state);

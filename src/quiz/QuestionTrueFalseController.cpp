@@ -2,8 +2,10 @@
 
 #include "foundation/OtherUtils.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/store/Store.h"
 #include "questions/QuestionTrueFalseModel.h"
 #include "questions/QuestionsController.h"
 #include "quiz/QuestionScreens.h"
@@ -68,6 +70,8 @@ void QuestionTrueFalseController::AnswerClicked(engine::Button& button) {
         QuestionAnswerdCorrectly();
         return;
     }
+    // The life the wrong answer costs and the outcome are one save.
+    const engine::Store::SavesHeld oneSave(engine::Engine::Get().store());
     Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
     if (palette) OtherUtils::SetButtonDisabledColorState(button, palette->FalseAnswerBtnColor);
     AccessibilitySettings::ShowAnswerMark(button.object(), false);

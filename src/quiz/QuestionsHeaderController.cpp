@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/store/Store.h"
 #include "questions/QuestionModel.h"
 #include "questions/QuestionMultipleChoiseImageModel.h"
 #include "questions/QuestionMultipleChoiseTextModel.h"
@@ -134,6 +135,8 @@ void QuestionsHeaderController::SetRemainigTime(int32_t fullTime, int32_t remain
 }
 
 void QuestionsHeaderController::QuestionTimedOut() {
+    // The clock at zero and the outcome are one save.
+    const engine::Store::SavesHeld oneSave(engine::Engine::Get().store());
     if (QuestionModel* question = QuestionsController::currentQuestion) question->RemainingQuestionTime(0);
     SetRemainigTime(maxTime, 0);
     if (questionsHeaderInterface) questionsHeaderInterface->QuestionTimedOut();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "foundation/PlayerPrefsKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/Store.h"
 #include "questions/QuestionsController.h"
 #include "quiz/QuestionsHeaderController.h"
 #include "quiz_screens/QuizScreensScene.h"
@@ -119,6 +122,33 @@ TEST_P(AnswerOutcomes, StoresTheStateRecordsTheOutcomeAndBlocksTheScreen) {
         << "the outcome is recorded before the feedback";
     EXPECT_EQ(feedback[0].lives, c.livesChargedBeforeFeedback ? 5 - c.livesLost : 5)
         << "a skip or a time-out takes its life after the feedback has started";
+}
+
+// A kill at any moment after the answer keeps all of it, or none: it reaches the file in one commit.
+TEST_P(AnswerOutcomes, TheOutcomeAndAllThatComesWithItAreOneCommit) {
+    const OutcomeCase& c = GetParam();
+    AddQuestion(c.kind);
+    Build();
+    SetLives(5);
+    StartQuestion();
+    const engine::Store& store = engine::Engine::Get().store();
+    // A time-out is counted from just before the clock runs out.
+    const int wait = c.kind == Kind::TypeText ? 46 : 31;
+    if (c.action == Action::WaitOut) Advance(wait - 2);
+    const uint64_t before = store.commits();
+
+    if (c.action == Action::WaitOut)
+        Advance(2);
+    else
+        Act(c.kind, c.action);
+    game.Frame();
+
+    // One commit per press or time-out: each wrong pick keeps the life it cost, the last one with
+    // the outcome.
+    const int presses = c.livesChargedBeforeFeedback ? std::max(1, c.livesLost) : 1;
+    EXPECT_EQ(store.commits() - before, static_cast<uint64_t>(presses));
+    EXPECT_EQ(store.DirtyCount(), 0u) << "nothing the answer changed is left unsaved";
+    EXPECT_EQ(engine::Store(store.file()).GetInt(c.counter), 1) << "the counter is in the file";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,7 +7,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
 #include <random>
 #include <thread>
 #include <vector>
@@ -198,6 +200,189 @@ TEST_F(StoreTest, SaveWritesOnlyChangedKeys) {
     EXPECT_EQ(raw.Count(), keys - 1);
 }
 
+// Every row of the file as key -> "type:value".
+std::map<std::string, std::string> Rows(const std::filesystem::path& file) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, typeof(value), value FROM prefs", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_blob(statement, 2));
+        rows[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] =
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))) + ":" +
+            std::string(value ? value : "", static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+// A long text unlike itself shifted: a partial or misplaced read shows.
+std::string LongText(size_t bytes, char seed) {
+    std::string text;
+    text.reserve(bytes);
+    for (size_t i = 0; text.size() < bytes; ++i)
+        text += i % 97 == 0 ? "\xd0\x9f" : std::string(1, static_cast<char>('a' + (i * 7 + seed) % 26));
+    text.resize(bytes);
+    return text;
+}
+
+// Texts longer than the in-memory limit stay in the file. Each case starts from a file written as
+// an older game left it (plain rows, no write-ahead log), changes the store and saves: the file,
+// the store and a reopened store hold exactly what the case expects.
+TEST_F(StoreTest, LongTextsLeftInTheFileReadAndSaveAsEveryOtherValue) {
+    const std::string cached = LongText(Store::largeText * 3 + 17, 1);
+    const std::string other = LongText(Store::largeText * 2, 5);
+    const std::string atLimit = LongText(Store::largeText, 9);
+    const std::map<std::string, std::string> initial = {{"ENGLISH_JSON", "text:" + cached},
+                                                        {"at_limit", "text:" + atLimit},
+                                                        {"lives", "integer:7"},
+                                                        {"language", "text:FRENCH"}};
+
+    struct Case {
+        const char* name;
+        std::function<void(Store&)> change;
+        std::map<std::string, std::string> expected;
+    };
+    auto with = [&](std::map<std::string, std::string> changes, std::vector<std::string> gone = {}) {
+        auto rows = initial;
+        for (auto& [key, value] : changes) rows[key] = value;
+        for (const auto& key : gone) rows.erase(key);
+        return rows;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Store&) {}, initial},
+        {"small values",
+         [](Store& s) {
+             s.SetInt("lives", 8);
+             s.SetString("language", "GERMAN");
+         },
+         with({{"lives", "integer:8"}, {"language", "text:GERMAN"}})},
+        {"long text read, then the same written",
+         [&](Store& s) {
+             EXPECT_EQ(s.GetString("ENGLISH_JSON"), cached);
+             s.SetString("ENGLISH_JSON", cached);
+             EXPECT_EQ(s.DirtyCount(), 0u) << "the same text again marks nothing";
+         },
+         initial},
+        {"long text of the same length changed",
+         [&](Store& s) {
+             std::string changed = cached;
+             changed.back() = '!';
+             s.SetString("ENGLISH_JSON", changed);
+         },
+         with({{"ENGLISH_JSON", "text:" + cached.substr(0, cached.size() - 1) + "!"}})},
+        {"long text read, then another written",
+         [&](Store& s) {
+             EXPECT_EQ(s.GetString("ENGLISH_JSON"), cached);
+             s.SetString("ENGLISH_JSON", other);
+             EXPECT_EQ(s.GetString("ENGLISH_JSON"), other);
+         },
+         with({{"ENGLISH_JSON", "text:" + other}})},
+        {"long text retyped", [](Store& s) { s.SetInt("ENGLISH_JSON", 3); },
+         with({{"ENGLISH_JSON", "integer:3"}})},
+        {"long text deleted", [](Store& s) { s.DeleteKey("ENGLISH_JSON"); }, with({}, {"ENGLISH_JSON"})},
+        {"new long text", [&](Store& s) { s.SetString("FRENCH_JSON", other); },
+         with({{"FRENCH_JSON", "text:" + other}})},
+        {"everything deleted, then one long text",
+         [&](Store& s) {
+             s.DeleteAll();
+             s.SetString("FRENCH_JSON", other);
+         },
+         {{"FRENCH_JSON", "text:" + other}}},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file());
+        {
+            RawFile old(file());
+            old.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+            old.Exec("INSERT INTO prefs VALUES('ENGLISH_JSON', '" + cached + "'), ('at_limit', '" + atLimit +
+                     "'), ('lives', 7), ('language', 'FRENCH')");
+        }
+        std::map<std::string, std::string> seen;
+        {
+            Store store(file());
+            ASSERT_FALSE(store.saveFailing()) << store.failure();
+            EXPECT_TRUE(store.HasKey("ENGLISH_JSON"));
+            EXPECT_EQ(store.GetInt("ENGLISH_JSON", -1), -1) << "a text read as a number";
+            c.change(store);
+            ASSERT_TRUE(store.Save());
+            for (const auto& [key, value] : c.expected) {
+                const bool number = value.starts_with("integer:");
+                seen[key] =
+                    number ? "integer:" + std::to_string(store.GetInt(key)) : "text:" + store.GetString(key);
+            }
+            EXPECT_EQ(seen, c.expected) << "the store's own reads after the save";
+            EXPECT_EQ(Rows(file()), c.expected) << "the file";
+        }
+        Store reopened(file());
+        for (const auto& [key, value] : c.expected) {
+            const bool number = value.starts_with("integer:");
+            EXPECT_EQ(number ? "integer:" + std::to_string(reopened.GetInt(key))
+                             : "text:" + reopened.GetString(key),
+                      value)
+                << key;
+        }
+        EXPECT_EQ(reopened.HasKey("ENGLISH_JSON"), c.expected.count("ENGLISH_JSON") == 1);
+    }
+}
+
+// A save that fails keeps a long text it never read: the next save, into a new file, carries it.
+TEST_F(StoreTest, ALongTextLeftInTheFileSurvivesAFailedSave) {
+    const std::string cached = LongText(Store::largeText + 1, 3);
+    {
+        Store store(file());
+        store.SetString("ENGLISH_JSON", cached);
+        ASSERT_TRUE(store.Save());
+    }
+    Store store(file());
+    {
+        RawFile lock(file());
+        lock.Exec("BEGIN EXCLUSIVE");
+        store.SetInt("lives", 4);
+        EXPECT_FALSE(store.Save()) << "the file is locked by another connection";
+        lock.Exec("ROLLBACK");
+    }
+    // The file goes while the store is failing: only memory can bring the text back.
+    for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(file().string() + ending);
+    ASSERT_TRUE(store.Save());
+    Store reopened(file());
+    EXPECT_EQ(reopened.GetString("ENGLISH_JSON"), cached);
+    EXPECT_EQ(reopened.GetInt("lives"), 4);
+}
+
+// Holding saves folds every save asked for meanwhile into one commit at the end.
+TEST_F(StoreTest, SavesAskedForWhileHeldAreOneCommit) {
+    Store store(file());
+    const uint64_t before = store.commits();
+    {
+        const Store::SavesHeld outer(store);
+        store.SetInt("a", 1);
+        EXPECT_TRUE(store.Save());
+        {
+            const Store::SavesHeld inner(store);
+            store.SetInt("b", 2);
+            store.Save();
+        }
+        EXPECT_EQ(store.commits(), before) << "an inner hold ending saves nothing";
+        store.SetInt("c", 3);
+        EXPECT_FALSE(Store(file()).HasKey("a"));
+    }
+    EXPECT_EQ(store.commits(), before + 1);
+    Store reopened(file());
+    EXPECT_EQ(reopened.GetInt("a") + reopened.GetInt("b") + reopened.GetInt("c"), 6);
+
+    {
+        const Store::SavesHeld unasked(store);
+        store.SetInt("d", 4);
+    }
+    EXPECT_EQ(store.commits(), before + 1) << "no save asked for, none made";
+    EXPECT_EQ(store.DirtyCount(), 1u);
+}
+
 TEST_F(StoreTest, FailedSaveKeepsEveryPendingChangeForTheNextSave) {
     Store store(file());
     store.SetInt("old", 1);
@@ -247,14 +432,15 @@ TEST_F(StoreTest, OpeningCreatesFoldersAndSkipsRowsOfOtherTypes) {
     EXPECT_EQ(RawFile(fresh).Query("PRAGMA journal_mode"), "wal");
 }
 
-TEST_F(StoreTest, UnreadableFileGivesAnEmptyStoreThatCannotSave) {
+TEST_F(StoreTest, UnreadableFileIsMovedAsideForAnEmptyStoreThatSaves) {
     std::ofstream(file()) << "this is not a database, just some text that is long enough to look at";
     Store store(file());
     EXPECT_FALSE(store.HasKey("anything"));
+    EXPECT_EQ(store.damagedCopy().string(), file().string() + ".damaged");
     store.SetInt("lives", 4);
     EXPECT_EQ(store.GetInt("lives"), 4);
-    EXPECT_FALSE(store.Save());
-    EXPECT_EQ(store.DirtyCount(), 1u);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.DirtyCount(), 0u);
 }
 
 // The child's end of a pipe on which it reports each finished save.

@@ -12,10 +12,10 @@ FailingDataFiles& FailingDataFiles::InstallIn(engine::Engine& engine) {
     return installed;
 }
 
-bool FailingDataFiles::WriteAtomically(std::string_view path, std::string_view bytes) {
+bool FailingDataFiles::WriteAtomically(std::string_view path, std::string_view bytes, Flush flush) {
     if (failWrites.count(std::filesystem::path(path).filename().string())) {
         ++failedWrites;
         return false;
     }
-    return DataFiles::WriteAtomically(path, bytes);
+    return DataFiles::WriteAtomically(path, bytes, flush);
 }

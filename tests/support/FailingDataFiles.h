@@ -19,7 +19,8 @@ public:
     // Puts a new one in the engine's place and returns it.
     static FailingDataFiles& InstallIn(engine::Engine& engine);
 
-    bool WriteAtomically(std::string_view path, std::string_view bytes) override;
+    using DataFiles::WriteAtomically;
+    bool WriteAtomically(std::string_view path, std::string_view bytes, Flush flush) override;
 
     std::set<std::string> failWrites;  // file names, without their folder
     int failedWrites = 0;

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes all of `bytes` to an open file and flushes it to the disk.
-bool WriteAndSync(int fd, std::string_view bytes) {
+// Writes all of `bytes` to an open file, and flushes it to the disk when asked.
+bool WriteAndSync(int fd, std::string_view bytes, bool sync) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
@@ -26,18 +26,20 @@ bool WriteAndSync(int fd, std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<size_t>(written));
     }
-    return ::fsync(fd) == 0;
+    if (sync) return ::fsync(fd) == 0;
+    // Starts writing it out now, so that the later flush finds little left to wait for.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
 }
 
-// Flushes a folder's entries, so that a rename into it survives a power cut.
+}  // namespace
+
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
-
-}  // namespace
 
 DataFiles::DataFiles(fs::path root) : root_(fs::absolute(std::move(root)).lexically_normal()) {}
 
@@ -94,7 +96,7 @@ std::optional<std::string> DataFiles::ReadAll(std::string_view path, size_t maxB
     return bytes;
 }
 
-bool DataFiles::WriteAtomically(std::string_view path, std::string_view bytes) {
+bool DataFiles::WriteAtomically(std::string_view path, std::string_view bytes, Flush flush) {
     const auto full = Resolve(path);
     if (!full) return false;
     fs::path partial = *full;
@@ -104,7 +106,7 @@ bool DataFiles::WriteAtomically(std::string_view path, std::string_view bytes) {
         spdlog::error("data files: cannot write {}: {}", partial.string(), std::strerror(errno));
         return false;
     }
-    const bool written = WriteAndSync(fd, bytes);
+    const bool written = WriteAndSync(fd, bytes, flush == Flush::Now);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -117,8 +119,32 @@ bool DataFiles::WriteAtomically(std::string_view path, std::string_view bytes) {
         ::unlink(partial.c_str());
         return false;
     }
-    SyncFolder(full->parent_path());
+    if (flush == Flush::Now)
+        SyncFolder(full->parent_path());
+    else
+        unflushed_.push_back(*full);
     return true;
+}
+
+bool DataFiles::SyncWrites() {
+    bool synced = true;
+    std::vector<fs::path> folders;
+    for (const fs::path& file : unflushed_) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fdatasync(fd) != 0) {
+            // A file replaced or removed since is no longer this write's.
+            if (errno != ENOENT) {
+                spdlog::error("data files: cannot flush {}: {}", file.string(), std::strerror(errno));
+                synced = false;
+            }
+        }
+        if (fd >= 0) ::close(fd);
+        if (std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
+            folders.push_back(file.parent_path());
+    }
+    unflushed_.clear();
+    for (const fs::path& folder : folders) SyncFolder(folder);
+    return synced;
 }
 
 bool DataFiles::Exists(std::string_view path) const {

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// Flushes a folder's entries, so that a rename into it survives a power cut.
+void SyncFolder(const std::filesystem::path& folder);
+
 // The files of the persistent data folder. A path is relative to the folder ('/' separators) or
 // absolute inside it; a path that leads out of the folder is refused (logged). Every operation
 // reports failure instead of throwing. Virtual so that a test can make an operation fail.
@@ -28,7 +31,16 @@ public:
     virtual std::optional<std::string> ReadAll(std::string_view path, size_t maxBytes) const;
     // Replaces the file with `bytes` as one step: written to a temporary file in the same folder,
     // flushed to the disk, then renamed over the file. On failure the old file stays as it was.
-    virtual bool WriteAtomically(std::string_view path, std::string_view bytes);
+    // With Flush::Later the file is not flushed at once: it is whole in its place for every reader
+    // and after the process is killed, and survives a power cut once SyncWrites has run.
+    enum class Flush { Now, Later };
+    virtual bool WriteAtomically(std::string_view path, std::string_view bytes, Flush flush);
+    bool WriteAtomically(std::string_view path, std::string_view bytes) {
+        return WriteAtomically(path, bytes, Flush::Now);
+    }
+    // Flushes the files written with Flush::Later so far, and their folders; false (logged) when
+    // one cannot be flushed.
+    bool SyncWrites();
     // Whether a regular file is there.
     virtual bool Exists(std::string_view path) const;
     // Removes a file; true when it is gone afterwards.
@@ -47,6 +59,7 @@ protected:
 
 private:
     std::filesystem::path root_;
+    std::vector<std::filesystem::path> unflushed_;  // written with Flush::Later, not flushed yet
 };
 
 }  // namespace engine

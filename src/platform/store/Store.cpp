@@ -3,30 +3,19 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
-#include <limits>
 #include <system_error>
+
+#include "platform/store/StoreSql.h"
 
 namespace engine {
 
+using storesql::Exec;
+using storesql::LastError;
+
 namespace {
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return Statement(statement);
-}
-
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+// The connection's statements, by their slot in statements_.
+enum StatementSlot { kBegin, kCommit, kClear, kUpsert, kErase, kRowOf };
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -34,6 +23,7 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
 
 // Runs a statement that returns no rows, then makes it ready for the next binding.
 bool Run(sqlite3_stmt* statement) {
+    if (!statement) return false;
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -51,64 +41,72 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
                           error.message());
         }
     }
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        spdlog::error("store: cannot open {}: {}", file_.string(),
-                      db_ ? sqlite3_errmsg(db_) : "out of memory");
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return;
-    }
-    sqlite3_busy_timeout(db_, 250);
-    // WAL with full sync: a committed save survives a killed process and a lost power supply.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
-        !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)")) {
-        spdlog::error("store: cannot prepare {}: {}", file_.string(), sqlite3_errmsg(db_));
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return;
-    }
-
-    Statement select = Prepare(db_, "SELECT key, value FROM prefs");
-    if (!select) {
-        spdlog::error("store: cannot read {}: {}", file_.string(), sqlite3_errmsg(db_));
-        return;
-    }
-    int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
-        switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
-                if (number < std::numeric_limits<int32_t>::min() ||
-                    number > std::numeric_limits<int32_t>::max()) {
-                    spdlog::warn("store: skipping key '{}': integer {} out of range", key, number);
-                    break;
-                }
-                values_.emplace(std::move(key), static_cast<int32_t>(number));
-                break;
-            }
-            case SQLITE_TEXT: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-                values_.emplace(
-                    std::move(key),
-                    text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(select.get(), 1)))
-                         : std::string());
-                break;
-            }
-            default:
-                spdlog::warn("store: skipping key '{}': value is neither integer nor text", key);
-                break;
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        spdlog::error("store: reading {} stopped early: {}", file_.string(), sqlite3_errmsg(db_));
+    switch (Connect(true)) {
+        case Health::Sound:
+            break;
+        case Health::Damaged:
+            Repair();
+            break;
+        case Health::Unwritable:
+            ReadWithoutWriting();
+            break;
     }
 }
 
 Store::~Store() {
+    CloseConnection();
+}
+
+void Store::CloseConnection() {
+    for (sqlite3_stmt*& statement : statements_) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
     sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+sqlite3_stmt* Store::Prepared(int which, const char* sql) const {
+    sqlite3_stmt*& statement = statements_[static_cast<size_t>(which)];
+    if (!statement && db_) sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    return statement;
+}
+
+std::optional<std::string> Store::ReadText(const std::string& key) const {
+    const auto fail = [&](const char* what) -> std::optional<std::string> {
+        spdlog::error("store: cannot read '{}' from {}: {}: {}", key, file_.string(), what, LastError(db_));
+        return std::nullopt;
+    };
+    sqlite3_stmt* rowOf = Prepared(kRowOf, "SELECT rowid FROM prefs WHERE key = ?1");
+    if (!rowOf) return fail("preparing");
+    BindKey(rowOf, key);
+    const bool found = sqlite3_step(rowOf) == SQLITE_ROW;
+    const sqlite3_int64 rowid = found ? sqlite3_column_int64(rowOf, 0) : 0;
+    sqlite3_reset(rowOf);
+    sqlite3_clear_bindings(rowOf);
+    if (!found) return fail("no such row");
+
+    // Straight from the file's pages into the text, which keeps room after its end.
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db_, "main", "prefs", "value", rowid, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return fail("opening");
+    }
+    const int bytes = sqlite3_blob_bytes(blob);
+    std::string text;
+    text.reserve(static_cast<size_t>(bytes) + textSpare);
+    text.resize(static_cast<size_t>(bytes));
+    const int rc = sqlite3_blob_read(blob, text.data(), bytes, 0);
+    sqlite3_blob_close(blob);
+    if (rc != SQLITE_OK) return fail("reading");
+    return text;
+}
+
+void Store::TakeTextsIntoMemory() {
+    for (auto& [key, value] : values_) {
+        if (!std::holds_alternative<InFile>(value)) continue;
+        if (auto text = db_ ? ReadText(key) : std::nullopt) value = std::move(*text);
+    }
 }
 
 int32_t Store::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -121,6 +119,10 @@ int32_t Store::GetInt(const std::string& key, int32_t defaultValue) const {
 std::string Store::GetString(const std::string& key, const std::string& defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
+    if (std::holds_alternative<InFile>(found->second)) {
+        auto text = ReadText(key);
+        return text ? std::move(*text) : defaultValue;
+    }
     const auto* text = std::get_if<std::string>(&found->second);
     return text ? *text : defaultValue;
 }
@@ -137,6 +139,10 @@ void Store::Set(const std::string& key, Value value) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
         if (found->second == value) return;
+        if (const auto* inFile = std::get_if<InFile>(&found->second)) {
+            const auto* text = std::get_if<std::string>(&value);
+            if (text && text->size() == inFile->bytes && ReadText(key) == *text) return;
+        }
         found->second = std::move(value);
     } else {
         values_.emplace(key, std::move(value));
@@ -161,48 +167,122 @@ void Store::DeleteAll() {
     clearAll_ = true;
 }
 
-bool Store::Save() {
-    if (dirty_.empty() && !clearAll_) return true;
-    if (!db_) {
-        spdlog::error("store: cannot save {}: the file is not open", file_.string());
-        return false;
-    }
+bool Store::Retry() {
+    return !saveFailing_ || Save();
+}
 
+bool Store::FailSave(const std::string& why) {
+    // The first failure of a run of them is logged in full; the retries only when they end.
+    if (!saveFailing_ || failedSaves_ == 0) {
+        spdlog::error("store: cannot save {}: {}; the changes stay pending", file_.string(), why);
+    }
+    saveFailing_ = true;
+    failure_ = why;
+    ++failedSaves_;
+    // The next attempt reopens the file and writes the whole state: whatever the file holds by then.
+    writeWhole_ = true;
+    TakeTextsIntoMemory();
+    CloseConnection();
+    return false;
+}
+
+bool Store::Save() {
+    if (savesHeld_ > 0) {
+        saveAsked_ = true;
+        return true;
+    }
+    saveAsked_ = false;
+    if (dirty_.empty() && !clearAll_ && !writeWhole_) return true;
+    if (!db_) {
+        switch (Connect(false)) {
+            case Health::Sound:
+                break;
+            case Health::Damaged:
+                // Memory holds the truth: the damaged file only needs to leave.
+                if (!MoveAside()) return FailSave(reason_ + "; the damaged file cannot be moved aside");
+                if (Connect(false) != Health::Sound) return FailSave(reason_);
+                break;
+            case Health::Unwritable:
+                return FailSave(reason_);
+        }
+        writeWhole_ = true;
+    }
+    if (!WriteTransaction()) return false;
+
+    if (failedSaves_ > 0) {
+        spdlog::info("store: {} saved again after {} failed saves", file_.string(), failedSaves_);
+    }
+    // Saved long texts leave memory for the file.
+    const auto leave = [](Value& value) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (text && text->size() > largeText) value = InFile{text->size()};
+    };
+    if (writeWhole_) {
+        for (auto& entry : values_) leave(entry.second);
+    } else {
+        for (const std::string& key : dirty_)
+            if (const auto found = values_.find(key); found != values_.end()) leave(found->second);
+    }
+    // A fresh set rather than clear(), which would zero every bucket of a set once large.
+    dirty_ = {};
+    clearAll_ = false;
+    writeWhole_ = false;
+    saveFailing_ = false;
+    failedSaves_ = 0;
+    failure_.clear();
+    return true;
+}
+
+bool Store::WriteTransaction() {
     const auto fail = [this](const char* what) {
-        spdlog::error("store: save of {} failed while {}: {}", file_.string(), what, sqlite3_errmsg(db_));
+        const std::string why = std::string(what) + ": " + LastError(db_);
         if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-        return false;
+        return FailSave(why);
     };
 
-    if (!Exec(db_, "BEGIN IMMEDIATE")) return fail("starting");
-    if (clearAll_ && !Exec(db_, "DELETE FROM prefs")) return fail("clearing");
+    if (writeWhole_) TakeTextsIntoMemory();
+    if (!Run(Prepared(kBegin, "BEGIN IMMEDIATE"))) return fail("starting");
+    if ((clearAll_ || writeWhole_) && !Run(Prepared(kClear, "DELETE FROM prefs"))) return fail("clearing");
 
-    Statement upsert = Prepare(
-        db_,
+    sqlite3_stmt* upsert = Prepared(
+        kUpsert,
         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    Statement erase = Prepare(db_, "DELETE FROM prefs WHERE key = ?1");
+    sqlite3_stmt* erase = Prepared(kErase, "DELETE FROM prefs WHERE key = ?1");
     if (!upsert || !erase) return fail("preparing");
 
-    for (const std::string& key : dirty_) {
-        const auto found = values_.find(key);
-        if (found == values_.end()) {
-            BindKey(erase.get(), key);
-            if (!Run(erase.get())) return fail("deleting");
-            continue;
+    const auto write = [&](const std::string& key, const Value& value) {
+        if (std::holds_alternative<InFile>(value)) {
+            // Unchanged in the file; on a whole write, a text that could not be read back.
+            if (writeWhole_) spdlog::error("store: '{}' could not be read back and is lost", key);
+            return true;
         }
-        BindKey(upsert.get(), key);
-        if (const auto* number = std::get_if<int32_t>(&found->second)) {
-            sqlite3_bind_int(upsert.get(), 2, *number);
+        BindKey(upsert, key);
+        if (const auto* number = std::get_if<int32_t>(&value)) {
+            sqlite3_bind_int(upsert, 2, *number);
         } else {
-            const auto& text = std::get<std::string>(found->second);
-            sqlite3_bind_text(upsert.get(), 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            const auto& text = std::get<std::string>(value);
+            sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        if (!Run(upsert.get())) return fail("writing");
+        return Run(upsert);
+    };
+
+    if (writeWhole_) {
+        for (const auto& [key, value] : values_)
+            if (!write(key, value)) return fail("writing");
+    } else {
+        for (const std::string& key : dirty_) {
+            const auto found = values_.find(key);
+            if (found == values_.end()) {
+                BindKey(erase, key);
+                if (!Run(erase)) return fail("deleting");
+            } else if (!write(key, found->second)) {
+                return fail("writing");
+            }
+        }
     }
 
-    if (!Exec(db_, "COMMIT")) return fail("committing");
-    dirty_.clear();
-    clearAll_ = false;
+    if (!Run(Prepared(kCommit, "COMMIT"))) return fail("committing");
+    ++commits_;
     return true;
 }
 

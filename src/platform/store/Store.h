@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,14 +12,21 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
 // The persistent key-value store: integer and text values in one SQLite table.
-// Every row is loaded into memory on open; reads hit the map, writes mark keys dirty,
-// and Save() writes only the dirty keys and deletions, in one transaction.
+// Every row is loaded into memory on open, except texts longer than largeText bytes: those stay
+// in the file and are read when asked. Reads hit the map, writes mark keys dirty, and Save()
+// writes only the dirty keys and deletions, in one transaction.
 // A read of a key that holds the other type yields the default; writing the value a key already
 // holds marks nothing.
+//
+// The file is checked when it opens. A damaged or foreign file is moved aside whole (with its
+// side files) as "<name>.damaged", and a new file is started from every row that could be read.
+// A file that cannot be written keeps the game going from memory: a failed save stays pending,
+// and the next save (or Retry) writes the whole state once the file can be written again.
 class Store {
 public:
     explicit Store(std::filesystem::path file);
@@ -32,29 +41,108 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Makes every write so far durable. Returns false (and logs) when the file could not be written.
+    // Makes every write so far durable. Returns false (and logs) when the file could not be written;
+    // the writes then stay pending for the next save.
     bool Save();
+    // Saves again when writes are pending after a failure; for a timer. True when nothing is pending.
+    bool Retry();
+
+    // While one of these lives, Save() only notes that a save was asked for; the last one to go
+    // makes the one save.
+    class SavesHeld {
+    public:
+        explicit SavesHeld(Store& store) : store_(store) { ++store_.savesHeld_; }
+        ~SavesHeld() {
+            if (--store_.savesHeld_ == 0 && store_.saveAsked_) store_.Save();
+        }
+        SavesHeld(const SavesHeld&) = delete;
+        SavesHeld& operator=(const SavesHeld&) = delete;
+
+    private:
+        Store& store_;
+    };
+
+    // A text longer than this stays in the file once saved, and is read from it when asked.
+    static constexpr size_t largeText = 64 * 1024;
+    // Room left after the end of a text read from the file, so that a reader that looks ahead of
+    // the end (a JSON parser) can take it without a copy.
+    static constexpr size_t textSpare = 64;
 
     const std::filesystem::path& file() const { return file_; }
+    // Transactions written to the file since the store opened.
+    uint64_t commits() const { return commits_; }
     // Keys changed or deleted since the last save; a pending clear of every key counts as one.
     size_t DirtyCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+    // True while the file cannot take the state in memory: it could not be opened for writing, or
+    // the last save failed. Cleared by the first save that succeeds.
+    bool saveFailing() const { return saveFailing_; }
+    // Why the file could not be written, for the player's log; empty while it can.
+    const std::string& failure() const { return failure_; }
+    // Where a damaged file found at open was moved; empty when none was.
+    const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
+
+    // The name a damaged store is moved to: "<name>.damaged", or "<name>.damaged.N" when that one
+    // (or one of its side files) is taken.
+    static std::filesystem::path DamagedName(const std::filesystem::path& file);
 
 private:
-    using Value = std::variant<int32_t, std::string>;
-
-    // Stores a value and marks its key dirty, unless the key already holds exactly that value.
-    void Set(const std::string& key, Value value);
-
-    std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
+    // A text left in the file, of this many bytes.
+    struct InFile {
+        size_t bytes;
+        bool operator==(const InFile&) const = default;
+    };
+    using Value = std::variant<int32_t, std::string, InFile>;
     // Hashes std::string and std::string_view alike, so that lookups need no copy of the key.
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    enum class Health { Sound, Damaged, Unwritable };
+
+    // Stores a value and marks its key dirty, unless the key already holds exactly that value.
+    void Set(const std::string& key, Value value);
+    // The text of a key left in the file; none (logged) when it cannot be read.
+    std::optional<std::string> ReadText(const std::string& key) const;
+    // Takes every text left in the file into memory, before the connection goes.
+    void TakeTextsIntoMemory();
+    // The statement for `sql` of this connection, prepared at its first use; null (with the
+    // connection's error) when it cannot be prepared.
+    sqlite3_stmt* Prepared(int which, const char* sql) const;
+
+    // Opens the file for writing and checks it; loads its rows when asked. On Damaged and
+    // Unwritable, db_ is left closed and reason_ says why.
+    Health Connect(bool load);
+    // Checks the open connection's file: every page, and the shape of its table.
+    Health Check();
+    // What happens at open when the file is damaged: rows read, file moved aside, a new file.
+    void Repair();
+    // What happens at open when the file cannot be written: rows read through a read-only door.
+    void ReadWithoutWriting();
+    // Moves the file and its side files aside; false (logged) when they cannot be moved.
+    bool MoveAside();
+    void CloseConnection();
+    // Ends a failing save or reopening: keeps everything pending.
+    bool FailSave(const std::string& why);
+    bool WriteTransaction();
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    Values values_;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty_;
+    // The connection's statements, by the order of their use in Store.cpp.
+    mutable std::array<sqlite3_stmt*, 6> statements_{};
+    int savesHeld_ = 0;
+    bool saveAsked_ = false;
+    uint64_t commits_ = 0;
     bool clearAll_ = false;
+    // The file may differ from memory beyond the dirty keys: the next save writes every key.
+    bool writeWhole_ = false;
+    bool saveFailing_ = false;
+    int failedSaves_ = 0;
+    std::string failure_;
+    std::string reason_;  // of the last Connect that did not give a sound file
+    std::filesystem::path damagedCopy_;
 };
 
 }  // namespace engine

@@ -1,0 +1,469 @@
+// Opening the store's file: the check, reading what can be read, and moving a damaged file aside.
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/files/DataFiles.h"
+#include "platform/store/Store.h"
+#include "platform/store/StoreSql.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using storesql::Exec;
+using storesql::IsDamage;
+using storesql::LastError;
+using storesql::Prepare;
+using storesql::Statement;
+
+namespace {
+
+constexpr std::array sideEndings{"-wal", "-journal", "-shm"};
+constexpr char headerMagic[] = "SQLite format 3";  // and its terminating zero: 16 bytes
+// Past the highest row number seen, damaged pages are probed this far for rows of their own.
+constexpr sqlite3_int64 probeBeyond = 256;
+constexpr sqlite3_int64 probeLimit = 1'000'000;
+
+fs::path WithEnding(const fs::path& file, const char* ending) {
+    fs::path result = file;
+    result += ending;
+    return result;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+// Adds the row under the statement (key in column 1, value in column 2) unless its key is taken;
+// a value that is neither a 32-bit integer nor a text is skipped.
+template <class Map>
+void AddRow(sqlite3_stmt* statement, Map& out, bool replace) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    if (!keyText) return;
+    std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
+    if (!replace && out.find(key) != out.end()) return;
+    switch (sqlite3_column_type(statement, 2)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
+            if (number < std::numeric_limits<int32_t>::min() ||
+                number > std::numeric_limits<int32_t>::max()) {
+                spdlog::warn("store: skipping key '{}': integer {} out of range", key, number);
+                return;
+            }
+            out.insert_or_assign(std::move(key), static_cast<int32_t>(number));
+            return;
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+            std::string value =
+                text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 2)))
+                     : std::string();
+            out.insert_or_assign(std::move(key), std::move(value));
+            return;
+        }
+        default:
+            spdlog::warn("store: skipping key '{}': value is neither integer nor text", key);
+            return;
+    }
+}
+
+// Steps a query to its end, giving every row to `row`; false when it stopped on an error.
+template <class Row>
+bool Scan(sqlite3* db, const char* sql, Row row) {
+    Statement statement = Prepare(db, sql);
+    if (!statement) return false;
+    int rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) row(statement.get());
+    return rc == SQLITE_DONE;
+}
+
+// Reads every row of prefs that can be read, row by row: a whole scan, and when that stops on
+// damage, a scan from the far end, the row numbers the key index still knows, and a probe of
+// every row number up to past the highest seen. True when the whole scan got through.
+template <class Map>
+bool ReadRows(sqlite3* db, Map& out) {
+    std::unordered_set<sqlite3_int64> seen;
+    sqlite3_int64 highest = 0;
+    const auto take = [&](bool replace) {
+        return [&, replace](sqlite3_stmt* statement) {
+            const sqlite3_int64 rowid = sqlite3_column_int64(statement, 0);
+            highest = std::max(highest, rowid);
+            if (seen.insert(rowid).second) AddRow(statement, out, replace);
+        };
+    };
+    if (Scan(db, "SELECT rowid, key, value FROM prefs", take(true))) return true;
+
+    Scan(db, "SELECT rowid, key, value FROM prefs ORDER BY rowid DESC", take(false));
+    Scan(db, "SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1",
+         [&](sqlite3_stmt* statement) { highest = std::max(highest, sqlite3_column_int64(statement, 0)); });
+    Statement one = Prepare(db, "SELECT rowid, key, value FROM prefs WHERE rowid = ?1");
+    if (!one) return false;
+    const sqlite3_int64 last = std::min(highest + probeBeyond, probeLimit);
+    for (sqlite3_int64 rowid = 1; rowid <= last; ++rowid) {
+        if (seen.count(rowid)) continue;
+        sqlite3_bind_int64(one.get(), 1, rowid);
+        if (sqlite3_step(one.get()) == SQLITE_ROW) {
+            seen.insert(rowid);
+            AddRow(one.get(), out, false);
+        }
+        sqlite3_reset(one.get());
+    }
+    return false;
+}
+
+// Reads every row of prefs as ReadRows does, but leaves each text longer than `largeText` bytes in
+// the file: the map gets inFile(bytes) for it, and its pages are never read. False when reading
+// stopped on an error.
+template <class Map, class InFile>
+bool ReadRowsLeavingLargeTexts(sqlite3* db, Map& out, size_t largeText, InFile inFile) {
+    // typeof() alone does not read a value's pages; texts are measured and read through a blob.
+    Statement rows = Prepare(db,
+                             "SELECT rowid, key, CASE WHEN typeof(value) = 'text' THEN NULL ELSE value END, "
+                             "typeof(value) = 'text' FROM prefs");
+    if (!rows) return false;
+    sqlite3_blob* blob = nullptr;
+    bool ok = true;
+    int rc;
+    while (ok && (rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (sqlite3_column_int(rows.get(), 3) == 0) {
+            AddRow(rows.get(), out, true);
+            continue;
+        }
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
+        if (!keyText) continue;
+        std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(rows.get(), 1)));
+        const sqlite3_int64 rowid = sqlite3_column_int64(rows.get(), 0);
+        const int opened = blob ? sqlite3_blob_reopen(blob, rowid)
+                                : sqlite3_blob_open(db, "main", "prefs", "value", rowid, 0, &blob);
+        if (opened != SQLITE_OK) {
+            ok = false;
+            break;
+        }
+        const auto bytes = static_cast<size_t>(sqlite3_blob_bytes(blob));
+        if (bytes > largeText) {
+            out.insert_or_assign(std::move(key), inFile(bytes));
+            continue;
+        }
+        std::string text(bytes, '\0');
+        if (sqlite3_blob_read(blob, text.data(), static_cast<int>(bytes), 0) != SQLITE_OK) {
+            ok = false;
+            break;
+        }
+        out.insert_or_assign(std::move(key), std::move(text));
+    }
+    // The blob's own error ends up on the connection, where the caller reads it.
+    sqlite3_blob_close(blob);
+    return ok && rc == SQLITE_DONE;
+}
+
+// Writes a plain header over the first 100 bytes of a file whose own header is lost, for the
+// page size given: every other page of the file is left as it was.
+bool WriteHeader(const fs::path& file, uint32_t pageSize, uintmax_t fileSize, bool wal) {
+    std::array<unsigned char, 100> header{};
+    std::memcpy(header.data(), headerMagic, sizeof headerMagic);
+    const auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) header[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+    };
+    header[16] = static_cast<unsigned char>(pageSize == 65536 ? 0 : pageSize >> 8);
+    header[17] = static_cast<unsigned char>(pageSize == 65536 ? 1 : pageSize & 0xff);
+    header[18] = header[19] = wal ? 2 : 1;
+    header[21] = 64;  // payload fractions, fixed by the format
+    header[22] = 32;
+    header[23] = 32;
+    put32(24, 1);                                           // change counter
+    put32(28, static_cast<uint32_t>(fileSize / pageSize));  // pages, valid while 92 matches 24
+    put32(40, 1);                                           // schema cookie
+    put32(44, 4);                                           // schema format
+    put32(56, 1);                                           // UTF-8
+    put32(92, 1);
+    put32(96, SQLITE_VERSION_NUMBER);
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.write(reinterpret_cast<const char*>(header.data()), header.size());
+    return static_cast<bool>(out);
+}
+
+bool HasHeader(const fs::path& file) {
+    std::array<char, sizeof headerMagic> start{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(start.data(), start.size());
+    return in && std::memcmp(start.data(), headerMagic, sizeof headerMagic) == 0;
+}
+
+// A copy of the file and its journal in a folder of the system's temporary folder, so that
+// reading it (and mending its header) never touches the original; removed with the object.
+class WorkingCopy {
+public:
+    WorkingCopy() {
+        std::string pattern = (fs::temp_directory_path() / "trivia-trail-store-XXXXXX").string();
+        if (mkdtemp(pattern.data())) folder_ = pattern;
+    }
+    ~WorkingCopy() {
+        std::error_code ignored;
+        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    }
+    WorkingCopy(const WorkingCopy&) = delete;
+    WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+    // A fresh copy of the original and its write-ahead log; empty when it cannot be made.
+    std::optional<fs::path> Take(const fs::path& original) {
+        if (folder_.empty()) return std::nullopt;
+        const fs::path copy = folder_ / "store.sqlite3";
+        std::error_code error;
+        for (const char* ending : {"", "-wal", "-shm", "-journal"})
+            fs::remove(WithEnding(copy, ending), error);
+        fs::copy_file(original, copy, error);
+        if (error) return std::nullopt;
+        const fs::path wal = WithEnding(original, "-wal");
+        if (Exists(wal)) fs::copy_file(wal, WithEnding(copy, "-wal"), error);
+        return copy;
+    }
+
+private:
+    fs::path folder_;
+};
+
+struct Reading {
+    size_t rows = 0;
+    bool complete = false;
+};
+
+template <class Map>
+Reading ReadFile(const std::string& name, int flags, Map& out) {
+    sqlite3* db = nullptr;
+    Reading reading;
+    if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK) {
+        reading.complete = ReadRows(db, out);
+        reading.rows = out.size();
+    }
+    sqlite3_close(db);
+    return reading;
+}
+
+// A file name as an SQLite address, for opening with parameters.
+std::string FileAddress(const fs::path& file, const char* parameters) {
+    std::string address = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            address += static_cast<char>(c);
+        } else {
+            constexpr char hex[] = "0123456789ABCDEF";
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 15];
+        }
+    }
+    return address + "?" + parameters;
+}
+
+// Every row that can be read from a file that cannot be opened as a sound store: from a copy,
+// with its header mended when it is lost (the page size tried that reads the most rows); from the
+// file itself, read-only, when no copy can be made.
+template <class Map>
+size_t ReadWhatCanBeRead(const fs::path& file, Map& out) {
+    if (!Exists(file)) return 0;
+    WorkingCopy working;
+    auto copy = working.Take(file);
+    if (!copy) {
+        ReadFile(FileAddress(file, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, out);
+        return out.size();
+    }
+    const int flags = SQLITE_OPEN_READWRITE;
+    Reading best = ReadFile(copy->string(), flags, out);
+    if ((best.complete || best.rows > 0) && HasHeader(file)) return out.size();
+
+    std::error_code error;
+    const uintmax_t size = fs::file_size(file, error);
+    const bool wal = Exists(WithEnding(file, "-wal"));
+    for (uint32_t pageSize : {4096u, 1024u, 2048u, 8192u, 16384u, 32768u, 65536u, 512u}) {
+        if (error || size < pageSize || size % pageSize != 0) continue;
+        copy = working.Take(file);
+        if (!copy || !WriteHeader(*copy, pageSize, size, wal)) continue;
+        Map candidate;
+        const Reading reading = ReadFile(copy->string(), flags, candidate);
+        if (reading.rows > best.rows) {
+            best = reading;
+            out = std::move(candidate);
+        }
+    }
+    return out.size();
+}
+
+}  // namespace
+
+fs::path Store::DamagedName(const fs::path& file) {
+    const fs::path base = WithEnding(file, ".damaged");
+    const auto free = [](const fs::path& name) {
+        return !Exists(name) && std::none_of(sideEndings.begin(), sideEndings.end(), [&](const char* ending) {
+            return Exists(WithEnding(name, ending));
+        });
+    };
+    if (free(base)) return base;
+    for (int n = 1;; ++n) {
+        const fs::path numbered = WithEnding(base, ("." + std::to_string(n)).c_str());
+        if (free(numbered)) return numbered;
+    }
+}
+
+Store::Health Store::Connect(bool load) {
+    CloseConnection();
+    reason_.clear();
+    const auto fail = [this](Health health, std::string why) {
+        reason_ = std::move(why);
+        CloseConnection();
+        return health;
+    };
+    const auto failOn = [&](const std::string& what) {
+        const int code = sqlite3_extended_errcode(db_);
+        return fail(IsDamage(code) ? Health::Damaged : Health::Unwritable, what + ": " + LastError(db_));
+    };
+
+    // Checked through a connection that cannot write, so that a damaged file and its journal are
+    // moved aside exactly as they were found.
+    std::error_code error;
+    if (Exists(file_) && fs::file_size(file_, error) > 0) {
+        if (!HasHeader(file_)) return fail(Health::Damaged, "it does not start as a store");
+        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            return failOn("cannot open it");
+        sqlite3_busy_timeout(db_, 250);
+        if (const Health health = Check(); health != Health::Sound) return fail(health, reason_);
+        CloseConnection();
+    }
+
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        return failOn("cannot open it");
+    sqlite3_busy_timeout(db_, 250);
+    if (sqlite3_db_readonly(db_, "main") == 1) return fail(Health::Unwritable, "the file is read-only");
+    // WAL with full sync: a committed save survives a killed process and a lost power supply.
+    if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") ||
+        !Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL"))
+        return failOn("cannot prepare it");
+
+    if (load) {
+        values_.clear();
+        if (!ReadRowsLeavingLargeTexts(db_, values_, largeText, [](size_t bytes) { return InFile{bytes}; })) {
+            values_.clear();
+            return failOn("reading stopped early");
+        }
+    }
+    return Health::Sound;
+}
+
+Store::Health Store::Check() {
+    const auto failOn = [this](const std::string& what) {
+        const int code = sqlite3_extended_errcode(db_);
+        reason_ = what + ": " + LastError(db_);
+        return IsDamage(code) ? Health::Damaged : Health::Unwritable;
+    };
+    // The check reads every page.
+    {
+        Statement check = Prepare(db_, "PRAGMA quick_check");
+        if (!check) return failOn("cannot check it");
+        std::string found;
+        int rc;
+        while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+            const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+            if (found.empty() && line && std::strcmp(line, "ok") != 0) found = line;
+        }
+        if (rc != SQLITE_DONE) return failOn("cannot check it");
+        if (!found.empty()) {
+            reason_ = "the check found: " + found;
+            return Health::Damaged;
+        }
+    }
+
+    // Exactly our table: key, the text primary key, and value, in a table with row numbers.
+    Statement columns = Prepare(db_, "SELECT name, lower(type), pk FROM pragma_table_info('prefs')");
+    if (!columns) return failOn("cannot read its tables");
+    std::vector<std::string> shape;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1));
+        shape.push_back(std::string(name ? name : "") + " " + (type ? type : "") + " " +
+                        std::to_string(sqlite3_column_int(columns.get(), 2)));
+    }
+    if (shape.empty()) {
+        Statement objects = Prepare(db_, "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'");
+        if (!objects || sqlite3_step(objects.get()) != SQLITE_ROW) return failOn("cannot read its tables");
+        if (sqlite3_column_int(objects.get(), 0) == 0) return Health::Sound;  // a new store
+        reason_ = "it is another program's file: it has no prefs table";
+        return Health::Damaged;
+    }
+    const bool ours = shape.size() == 2 && shape[0] == "key text 1" && shape[1].starts_with("value ") &&
+                      shape[1].ends_with(" 0");
+    if (!ours || !Prepare(db_, "SELECT rowid FROM prefs LIMIT 0")) {
+        reason_ = "its prefs table has another shape";
+        return Health::Damaged;
+    }
+    return Health::Sound;
+}
+
+bool Store::MoveAside() {
+    const fs::path target = DamagedName(file_);
+    std::error_code error;
+    // The side files first: a journal left behind would be replayed into the new file.
+    for (const char* ending : sideEndings) {
+        const fs::path side = WithEnding(file_, ending);
+        if (!Exists(side)) continue;
+        fs::rename(side, WithEnding(target, ending), error);
+        if (error) break;
+    }
+    if (!error) fs::rename(file_, target, error);
+    if (error) {
+        spdlog::error("store: cannot move the damaged {} aside: {}", file_.string(), error.message());
+        return false;
+    }
+    SyncFolder(file_.parent_path().empty() ? fs::path(".") : file_.parent_path());
+    damagedCopy_ = target;
+    return true;
+}
+
+void Store::Repair() {
+    const std::string why = reason_;
+    values_.clear();
+    const size_t rows = ReadWhatCanBeRead(file_, values_);
+    writeWhole_ = true;
+    saveFailing_ = true;  // until the new file holds the rows
+    if (!MoveAside()) {
+        failure_ = why + "; the damaged file cannot be moved aside";
+        spdlog::error(
+            "store: {} is damaged ({}) and cannot be moved aside; playing on from the {} rows that "
+            "could be read, unsaved",
+            file_.string(), why, rows);
+        return;
+    }
+    spdlog::warn(
+        "store: {} was damaged ({}); moved it to {} and started a new store from the {} rows that "
+        "could be read",
+        file_.string(), why, damagedCopy_.string(), rows);
+    if (Connect(false) != Health::Sound) {
+        FailSave(reason_);
+        return;
+    }
+    Save();
+}
+
+void Store::ReadWithoutWriting() {
+    const std::string why = reason_;
+    values_.clear();
+    const size_t rows = ReadWhatCanBeRead(file_, values_);
+    writeWhole_ = true;
+    saveFailing_ = true;
+    failure_ = why;
+    spdlog::error(
+        "store: {} cannot be written ({}); playing on from the {} rows read, unsaved until it can be",
+        file_.string(), why, rows);
+}
+
+}  // namespace engine
