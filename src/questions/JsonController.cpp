@@ -12,6 +12,7 @@
 #include "platform/store/Store.h"
 #include "questions/JsonValueReader.h"
 #include "questions/Language.h"
+#include "questions/QuestionTextLimits.h"
 
 const std::string JsonController::QuestionSchedule_TAG = "schedule";
 const std::string JsonController::MultipleChoiseImageCategory_TAG = "guessThePicture_JSON";
@@ -94,7 +95,16 @@ bool JsonController::IsQuestionFile(const std::string& text) {
         simdjson::dom::object questions;
         const JsonValueReader::Value category = JsonValueReader::Member(root, *tag);
         if (!category || category->get_object().get(questions) != simdjson::SUCCESS) continue;
-        for (const auto [key, value] : questions) defined.insert(*tag + "_ID_" + std::string(key));
+        for (const auto [key, value] : questions) {
+            std::string identity = *tag + "_ID_" + std::string(key);
+            // A text too long to lay out and draw would freeze the game on its screen.
+            if (const auto over = QuestionTextLimits::Over(value); !over.empty()) {
+                spdlog::warn("question file: {}: {} has {} bytes, more than {}", identity, over.front().field,
+                             over.front().bytes, over.front().limit);
+                return false;
+            }
+            defined.insert(std::move(identity));
+        }
     }
     size_t scheduled = 0;
     std::optional<std::string> undefined;

@@ -17,12 +17,21 @@ namespace {
 
 const std::string kInterfaceFolder = "Localization/Interface/";
 
+// The text of every descendant in document order. Walks by parent links, not by recursion, so that
+// a deeply nested document cannot exhaust the stack.
 void AppendText(const pugi::xml_node& node, std::string& out) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+    pugi::xml_node child = node.first_child();
+    while (child) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
             out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendText(child, out);
+        } else if (child.type() == pugi::node_element && child.first_child()) {
+            child = child.first_child();
+            continue;
+        }
+        // the next node after this one's subtree, climbing back towards `node`
+        while (child != node && !child.next_sibling()) child = child.parent();
+        if (child == node) break;
+        child = child.next_sibling();
     }
 }
 

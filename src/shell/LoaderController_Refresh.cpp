@@ -31,7 +31,8 @@ void LoaderController::LoadAppropriateLevel() {
 engine::Routine LoaderController::jsonRefresher() {
     // Stopping this routine while it waits aborts the download, so a late answer is never used.
     const std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Current().Get(
-        JsonController::ReturnLinkForJson(), {.maxBytes = JsonController::maxQuestionFileBytes});
+        JsonController::ReturnLinkForJson(),
+        engine::WebRequestOptions{.maxBytes = JsonController::maxQuestionFileBytes});
     co_await request->Done();
 
     StopRoutine(timeChecker_);

@@ -16,7 +16,7 @@ TextCache::~TextCache() {
 }
 
 const TextCache::Entry& TextCache::Get(const Text& text, float pixelsPerUnit, int boxWidth, int boxHeight,
-                                       uint64_t frame) {
+                                       int maxSide, uint64_t frame) {
     Entry& entry = entries_[&text];
     const float scale = std::max(1.f, Text::scale);
     int askedSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
@@ -35,7 +35,7 @@ const TextCache::Entry& TextCache::Get(const Text& text, float pixelsPerUnit, in
     bool same = entry.id != 0 && entry.text == text.text && entry.pixelSize == pixelSize &&
                 entry.boxWidth == boxWidth && entry.boxHeight == boxHeight && entry.bold == text.bold &&
                 entry.wrap == text.wrap && entry.bestFit == bestFit && entry.align == text.align &&
-                (!bestFit || entry.minPixelSize == minPixelSize);
+                entry.maxSide == maxSide && (!bestFit || entry.minPixelSize == minPixelSize);
     if (!same) {
         entry.text = text.text;
         entry.pixelSize = pixelSize;
@@ -46,6 +46,7 @@ const TextCache::Entry& TextCache::Get(const Text& text, float pixelsPerUnit, in
         entry.wrap = text.wrap;
         entry.bestFit = bestFit;
         entry.align = text.align;
+        entry.maxSide = maxSide;
         Render(entry);
     }
     entry.lastUsed = frame;
@@ -84,13 +85,32 @@ TextCache::LineMetrics TextCache::Measure(std::string_view line, bool bold, int 
     return metrics;
 }
 
-TextCache::Laid TextCache::Layout(const Entry& entry, int pixelSize, TextLayout::LongWords longWords) {
+int TextCache::CutToWidth(TTF_Font* font, int room) {
+    int width = 0, h = 0;
+    while (!scratch_.empty()) {
+        if (TTF_SizeUTF8(font, scratch_.c_str(), &width, &h) != 0) width = 0;
+        if (width <= room) return width;
+        // keep a share of the bytes a little under the share of the width that fits
+        size_t keep =
+            static_cast<size_t>(static_cast<double>(scratch_.size()) * std::max(0, room) / width * 0.9);
+        while (keep > 0 && (static_cast<unsigned char>(scratch_[keep]) & 0xc0) == 0x80) --keep;
+        scratch_.resize(keep);
+    }
+    return 0;
+}
+
+TextCache::Laid TextCache::Layout(const Entry& entry, int pixelSize, TextLayout::LongWords longWords,
+                                  int maxHeight) {
     Laid laid;
     std::string_view text = entry.text;
     int maxWidth = entry.wrap ? std::max(1, entry.boxWidth) : -1;
+    // No line is lower than the Latin face's line skip (see Measure).
+    TTF_Font* latin = fonts_.Font(FontChain::Latin, entry.bold, pixelSize);
+    int lowest = std::max(1, latin ? TTF_FontLineSkip(latin) : pixelSize);
+    size_t maxLines = static_cast<size_t>(std::max(0, maxHeight) / lowest) + 2;
     laid.lines = layout_.Wrap(
         text, maxWidth, [&](std::string_view piece) { return fonts_.Width(piece, entry.bold, pixelSize); },
-        longWords);
+        longWords, maxLines);
     for (const TextLayout::Line& line : laid.lines) {
         LineMetrics metrics = Measure(text.substr(line.begin, line.end - line.begin), entry.bold, pixelSize);
         laid.width = std::max(laid.width, metrics.width);
@@ -104,7 +124,7 @@ int TextCache::LargestFitting(const Entry& entry, TextLayout::LongWords longWord
     int found = 0;
     while (low <= high) {
         int mid = (low + high) / 2;
-        Laid trial = Layout(entry, mid, longWords);
+        Laid trial = Layout(entry, mid, longWords, entry.boxHeight);
         if (trial.height <= entry.boxHeight && trial.width <= entry.boxWidth) {
             found = mid;
             low = mid + 1;
@@ -119,6 +139,7 @@ void TextCache::Render(Entry& entry) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
     entry.width = entry.height = 0;
+    entry.clipped = false;
     entry.id = ++textureIds_;
     if (entry.text.empty() || !fonts_.available()) return;
 
@@ -127,7 +148,8 @@ void TextCache::Render(Entry& entry) {
     // A text that may shrink keeps its words whole, and cuts one only when even the floor size
     // cannot hold it.
     LongWords longWords = entry.bestFit ? LongWords::Overflow : LongWords::Break;
-    Laid laid = Layout(entry, pixelSize, longWords);
+    const int maxHeight = std::max(entry.boxHeight, entry.maxSide);
+    Laid laid = Layout(entry, pixelSize, longWords, maxHeight);
     if (entry.bestFit && (laid.height > entry.boxHeight || laid.width > entry.boxWidth)) {
         pixelSize = LargestFitting(entry, LongWords::Overflow);
         if (pixelSize == 0) {
@@ -135,14 +157,22 @@ void TextCache::Render(Entry& entry) {
             pixelSize = LargestFitting(entry, longWords);
         }
         if (pixelSize == 0) pixelSize = std::min(entry.minPixelSize, entry.pixelSize);
-        laid = Layout(entry, pixelSize, longWords);
+        laid = Layout(entry, pixelSize, longWords, maxHeight);
     }
     if (laid.width <= 0 || laid.height <= 0) return;
 
+    // A block larger than any screen shows keeps the lines at its top left that the bound holds.
+    const int maxSide = std::max(1, entry.maxSide);
+    const int blockWidth = std::min(laid.width, maxSide), blockHeight = std::min(laid.height, maxSide);
+    if (blockWidth < laid.width || blockHeight < laid.height) {
+        entry.clipped = true;
+        spdlog::warn("text of {} bytes: its block of {}x{} is cut to {}x{}", entry.text.size(), laid.width,
+                     laid.height, blockWidth, blockHeight);
+    }
     SDL_Surface* block =
-        SDL_CreateRGBSurfaceWithFormat(0, laid.width, laid.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) {
-        spdlog::warn("text \"{}\": no surface of {}x{}: {}", entry.text, laid.width, laid.height,
+        spdlog::warn("text of {} bytes: no surface of {}x{}: {}", entry.text.size(), blockWidth, blockHeight,
                      SDL_GetError());
         return;
     }
@@ -151,6 +181,7 @@ void TextCache::Render(Entry& entry) {
     std::string_view text = entry.text;
     int y = 0;
     for (const TextLayout::Line& line : laid.lines) {
+        if (y >= blockHeight) break;
         std::string_view lineText = text.substr(line.begin, line.end - line.begin);
         LineMetrics metrics = Measure(lineText, entry.bold, pixelSize);
         int x = entry.align == TextAlign::Left    ? 0
@@ -158,11 +189,13 @@ void TextCache::Render(Entry& entry) {
                                                   : (laid.width - metrics.width) / 2;
         fonts_.Runs(lineText, entry.bold, runs_);
         for (const FontChain::Run& run : runs_) {
+            if (x >= blockWidth) break;
             TTF_Font* font = fonts_.Font(run.face, entry.bold, pixelSize);
             if (!font) continue;
             scratch_.assign(lineText.substr(run.begin, run.end - run.begin));
             int advance = 0, h = 0;
             TTF_SizeUTF8(font, scratch_.c_str(), &advance, &h);
+            if (x + advance > maxSide) advance = CutToWidth(font, maxSide - std::max(0, x));
             if (SDL_Surface* glyphs =
                     TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);

@@ -29,10 +29,13 @@ public:
         bool bestFit = false;
         TextAlign align = TextAlign::Center;
 
+        int maxSide = 0;  // the largest texture side allowed, pixels
+
         SDL_Texture* texture = nullptr;  // nullptr for a text that draws nothing
         int width = 0;                   // of the texture, pixels
         int height = 0;
-        uint64_t id = 0;  // changes with every new texture
+        bool clipped = false;  // the block was larger than maxSide: only its top left part is drawn
+        uint64_t id = 0;       // changes with every new texture
         uint64_t lastUsed = 0;
     };
 
@@ -41,8 +44,10 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture of a text component at `pixelsPerUnit`, in a box of that many pixels.
-    const Entry& Get(const Text& text, float pixelsPerUnit, int boxWidth, int boxHeight, uint64_t frame);
+    // The texture of a text component at `pixelsPerUnit`, in a box of that many pixels, no side of
+    // it longer than `maxSide` pixels.
+    const Entry& Get(const Text& text, float pixelsPerUnit, int boxWidth, int boxHeight, int maxSide,
+                     uint64_t frame);
     // Frees the textures of texts not drawn since `before`.
     void Evict(uint64_t before);
     size_t size() const { return entries_.size(); }
@@ -61,10 +66,14 @@ private:
     };
 
     void Render(Entry& entry);
-    Laid Layout(const Entry& entry, int pixelSize, TextLayout::LongWords longWords);
+    // Lays out the lines that start within `maxHeight` pixels and one more, so that a block
+    // taller than that is known to be, without laying out the rest of the text.
+    Laid Layout(const Entry& entry, int pixelSize, TextLayout::LongWords longWords, int maxHeight);
     // The largest size from the floor up at which the text fits its box, or 0.
     int LargestFitting(const Entry& entry, TextLayout::LongWords longWords);
     LineMetrics Measure(std::string_view line, bool bold, int pixelSize);
+    // Shortens scratch_ between code points until it is no wider than `room`; its new width.
+    int CutToWidth(TTF_Font* font, int room);
 
     SDL_Renderer* renderer_;
     FontChain& fonts_;

@@ -138,7 +138,7 @@ private:
 // holds `width`; the last piece stays open, and its width is returned. A space inside the piece
 // (before "!" in French) ends a line rather than starting the next.
 int CutWord(icu::BreakIterator& characters, std::string_view text, size_t begin, size_t end, int maxWidth,
-            Widths& widths, int width, size_t& lineStart, std::vector<Line>& lines) {
+            Widths& widths, int width, size_t& lineStart, size_t maxLines, std::vector<Line>& lines) {
     bool pieceHasContent = false;
     size_t contentEnd = begin;
     size_t at = begin;
@@ -150,6 +150,7 @@ int CutWord(icu::BreakIterator& characters, std::string_view text, size_t begin,
         int cluster = widths(at, clusterEnd);
         if (!space && pieceHasContent && width + cluster > maxWidth) {
             lines.push_back({lineStart, contentEnd});
+            if (lines.size() >= maxLines) return 0;
             lineStart = at;
             width = 0;
         }
@@ -165,7 +166,7 @@ int CutWord(icu::BreakIterator& characters, std::string_view text, size_t begin,
 
 void WrapLeftToRight(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
                      const TextLayout::Measure& measure, LongWords longWords, icu::BreakIterator* characters,
-                     std::vector<Line>& lines) {
+                     size_t maxLines, std::vector<Line>& lines) {
     Widths widths(text, measure);
     bool charactersSet = false;
     size_t lineStart = 0;
@@ -173,6 +174,7 @@ void WrapLeftToRight(std::string_view text, const std::vector<Segment>& segments
     int lineWidth = 0;  // trailing spaces included
     bool lineHasContent = false;
     for (const Segment& segment : segments) {
+        if (lines.size() >= maxLines) return;
         if (maxWidth >= 0) {
             if (segment.contentEnd > segment.begin) {
                 int content = widths(segment.begin, segment.contentEnd);
@@ -187,7 +189,7 @@ void WrapLeftToRight(std::string_view text, const std::vector<Segment>& segments
                 if (cut && !charactersSet) cut = charactersSet = SetText(*characters, text);
                 if (cut)
                     lineWidth = CutWord(*characters, text, segment.begin, segment.contentEnd, maxWidth,
-                                        widths, lineWidth, lineStart, lines);
+                                        widths, lineWidth, lineStart, maxLines, lines);
                 else
                     lineWidth += content;
             }
@@ -210,9 +212,9 @@ void WrapLeftToRight(std::string_view text, const std::vector<Segment>& segments
 // Arabic arrives in visual order, its reading starting at the right: each line takes the words
 // that are rightmost among those left, so that the paragraph reads from the top line down.
 void WrapParagraphRightToLeft(const Segment* segments, size_t count, size_t paragraphBegin, int maxWidth,
-                              Widths& widths, std::vector<Line>& lines) {
+                              Widths& widths, size_t maxLines, std::vector<Line>& lines) {
     if (count == 0) lines.push_back({paragraphBegin, paragraphBegin});
-    for (size_t last = count; last > 0;) {
+    for (size_t last = count; last > 0 && lines.size() < maxLines;) {
         size_t first = last - 1;
         int width = widths(segments[first].begin, segments[first].contentEnd);
         while (first > 0) {
@@ -228,19 +230,20 @@ void WrapParagraphRightToLeft(const Segment* segments, size_t count, size_t para
 }
 
 void WrapRightToLeft(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
-                     const TextLayout::Measure& measure, std::vector<Line>& lines) {
+                     const TextLayout::Measure& measure, size_t maxLines, std::vector<Line>& lines) {
     Widths widths(text, measure);
     size_t first = 0;
     size_t paragraphBegin = 0;
-    for (size_t i = 0; i < segments.size(); ++i)
+    for (size_t i = 0; i < segments.size() && lines.size() < maxLines; ++i)
         if (segments[i].hard) {
             WrapParagraphRightToLeft(&segments[first], i + 1 - first, paragraphBegin, maxWidth, widths,
-                                     lines);
+                                     maxLines, lines);
             first = i + 1;
             paragraphBegin = segments[i].end;
         }
-    WrapParagraphRightToLeft(segments.data() + first, segments.size() - first, paragraphBegin, maxWidth,
-                             widths, lines);
+    if (lines.size() < maxLines)
+        WrapParagraphRightToLeft(segments.data() + first, segments.size() - first, paragraphBegin, maxWidth,
+                                 widths, maxLines, lines);
 }
 
 }  // namespace
@@ -265,7 +268,7 @@ TextLayout::TextLayout(const std::string& locale) : iterators_(std::make_unique<
 TextLayout::~TextLayout() = default;
 
 std::vector<TextLayout::Line> TextLayout::Wrap(std::string_view text, int maxWidth, const Measure& measure,
-                                               LongWords longWords) {
+                                               LongWords longWords, size_t maxLines) {
     std::vector<Line> lines;
     std::vector<Segment> segments;
     bool rightToLeft = maxWidth >= 0 && HasArabic(text);
@@ -273,10 +276,13 @@ std::vector<TextLayout::Line> TextLayout::Wrap(std::string_view text, int maxWid
         SpaceSegments(text, segments);
     else
         LineSegments(*iterators_->lines, text, segments);
+    if (maxLines == 0) return lines;
     if (rightToLeft)
-        WrapRightToLeft(text, segments, maxWidth, measure, lines);
+        WrapRightToLeft(text, segments, maxWidth, measure, maxLines, lines);
     else
-        WrapLeftToRight(text, segments, maxWidth, measure, longWords, iterators_->characters.get(), lines);
+        WrapLeftToRight(text, segments, maxWidth, measure, longWords, iterators_->characters.get(), maxLines,
+                        lines);
+    if (lines.size() > maxLines) lines.resize(maxLines);
     return lines;
 }
 

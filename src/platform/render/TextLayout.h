@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,9 +34,10 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
 
     // Lines no wider than maxWidth where breaks allow; maxWidth < 0 breaks at newlines only.
-    // Every piece between two break opportunities is measured once.
+    // Every piece between two break opportunities is measured once. At most maxLines lines, the
+    // first ones; the rest of the text is then not measured.
     std::vector<Line> Wrap(std::string_view text, int maxWidth, const Measure& measure,
-                           LongWords longWords = LongWords::Break);
+                           LongWords longWords = LongWords::Break, size_t maxLines = SIZE_MAX);
 
 private:
     struct Iterators;  // ICU's line and character break iterators
