@@ -1,14 +1,30 @@
-// The cost of drawing a main-menu-like screen offscreen: an idle frame (nothing changed), a frame
-// where one text changes, and a full redraw, with the allocations each makes.
+// The cost of drawing offscreen: a main-menu-like screen idle (nothing changed), with one text
+// changing, and redrawn whole, with the allocations each makes; the game's own question screen
+// idle while its timer runs (share of a core at 60 frames a second) and redrawn whole at
+// 1080x2340; and the game's start to the main menu against a minimal SDL program that opens the
+// same offscreen renderer, draws a text and writes a PNG. Each prints its ratio to its goal.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
@@ -18,7 +34,11 @@
 #include "platform/engine/Text.h"
 #include "platform/media/PictureLoader.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/Store.h"
+#include "quiz/QuestionScreenController.h"
 #include "scenes/Theme.h"
+#include "shell/MainMenueScreenController.h"
+#include "support/PlayedGame.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -160,4 +180,174 @@ void FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(FullRedraw)->Arg(540)->Arg(1080)->Unit(benchmark::kMicrosecond);
 
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+// The real game at 1080x2340 on its first question, drawn offscreen after every frame.
+struct QuestionScreen {
+    PlayedGame played{PlayedGame::Options{.harness = {.screenWidth = 1080, .screenHeight = 2340}}};
+    std::unique_ptr<Renderer> renderer;
+    bool asking = false;
+
+    QuestionScreen() {
+        played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 5);
+        played.Start();
+        renderer = Renderer::Offscreen(1080, 2340);
+        renderer->AttachTo(played.game.engine());
+        played.ReachMainMenu();
+        auto* menu = MainMenueScreenController::mainMenueScreenController;
+        if (!menu || !menu->PlayBtn) return;
+        Rect r = menu->PlayBtn->object().WorldRect();
+        played.game.engine().input().Tap({r.x + r.width / 2, r.y + r.height / 2});
+        asking = played.RunUntil([] {
+            auto* question = QuestionScreenController::FindActiveQuestionScreenController();
+            return question && question->shown();
+        });
+        played.game.Advance(1.5);  // the card has come in; only the timer moves
+    }
+};
+
+// 600 frames (ten seconds of the question's timer) as the headless game plays them.
+void QuestionIdle(benchmark::State& state) {
+    QuestionScreen screen;
+    if (!screen.asking) {
+        state.SkipWithError("no question screen");
+        return;
+    }
+    int drawn = 0;
+    double damaged = 0, cpu = 0;
+    for (auto _ : state) {
+        double before = CpuSeconds();
+        screen.played.game.Frame();
+        cpu += CpuSeconds() - before;
+        if (!screen.renderer->damage().empty()) {
+            ++drawn;
+            for (const SDL_Rect& r : screen.renderer->damage())
+                damaged += double(r.w) * r.h / (1080.0 * 2340);
+        }
+    }
+    double perFrame = cpu / static_cast<double>(state.iterations());
+    double share = perFrame * 60;
+    state.counters["core_share_at_60fps"] = share;
+    state.counters["fps_headless"] = std::min(60.0, 1 / perFrame);
+    state.counters["redraws/s"] = drawn * 60.0 / static_cast<double>(state.iterations());
+    state.counters["screen_share_redrawn"] = drawn ? damaged / drawn : 0;
+    std::printf("question idle: %.2f%% of a core at 60 fps: ratio %.2f (goal <= 1, under 5%%)\n", share * 100,
+                share / 0.05);
+}
+BENCHMARK(QuestionIdle)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void QuestionFullRedraw(benchmark::State& state) {
+    QuestionScreen screen;
+    if (!screen.asking) {
+        state.SkipWithError("no question screen");
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        screen.renderer->Invalidate();
+        screen.renderer->DrawScreen(screen.played.game.engine());
+    }
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                static_cast<double>(state.iterations());
+    std::printf("question full redraw 1080x2340: %.2f ms: ratio %.2f (goal <= 1, under 5 ms)\n", ms, ms / 5);
+}
+BENCHMARK(QuestionFullRedraw)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path self;
+
+// Runs a program to its end; its CPU seconds (user and system), or -1 when it failed.
+double RunProgram(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    rusage before{}, after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    getrusage(RUSAGE_CHILDREN, &after);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+           seconds(before.ru_stime);
+}
+
+std::string FontFile() {
+    std::string path;
+    if (FILE* pipe = popen("fc-match -f '%{file}' sans-serif:bold", "r")) {
+        char buffer[512];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) path.append(buffer, n);
+        pclose(pipe);
+    }
+    return path;
+}
+
+// The game from its start to a screenshot of the main menu, against the minimal SDL program.
+void StartToMenu(benchmark::State& state) {
+    const std::filesystem::path game = self.parent_path().parent_path() / "trivia-trail";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tt-bench-start";
+    const std::string font = FontFile();
+    double gameCpu = 0, floorCpu = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        double g =
+            RunProgram({game.string(), "--headless", "--screen", "1080x2340", "--seed", "1", "--data-dir",
+                        (folder / "data").string(), "--screenshot", (folder / "menu.png").string()});
+        double f = RunProgram({self.string(), "--minimal-sdl", font, (folder / "floor.png").string()});
+        if (g < 0 || f < 0) {
+            state.SkipWithError("a program failed");
+            return;
+        }
+        gameCpu += g;
+        floorCpu += f;
+    }
+    std::filesystem::remove_all(folder);
+    double n = static_cast<double>(state.iterations());
+    state.counters["game_cpu_s"] = gameCpu / n;
+    state.counters["floor_cpu_s"] = floorCpu / n;
+    std::printf("start to menu: %.3f s CPU, minimal SDL program %.3f s: ratio %.2f (goal <= 3)\n",
+                gameCpu / n, floorCpu / n, gameCpu / floorCpu);
+}
+BENCHMARK(StartToMenu)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The floor: SDL's offscreen software renderer at the phone's size, one text, one PNG.
+int MinimalSdl(const char* font, const char* png) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 2340, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    TTF_Font* face = TTF_OpenFont(font, 64);
+    if (!renderer || !face) return 1;
+    SDL_SetRenderDrawColor(renderer, 30, 60, 120, 255);
+    SDL_RenderClear(renderer);
+    SDL_Surface* text = TTF_RenderUTF8_Blended(face, "Trivia Trail", SDL_Color{255, 255, 255, 255});
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, text);
+    SDL_Rect at{100, 100, text->w, text->h};
+    SDL_RenderCopy(renderer, texture, nullptr, &at);
+    SDL_RenderPresent(renderer);
+    int status = IMG_SavePNG(target, png) == 0 ? 0 : 1;
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(text);
+    TTF_CloseFont(face);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--minimal-sdl") == 0) return MinimalSdl(argv[2], argv[3]);
+    self = std::filesystem::read_symlink("/proc/self/exe");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

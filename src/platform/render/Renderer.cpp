@@ -55,6 +55,41 @@ bool Crop(SDL_FRect& dst, SDL_FRect& src, const SDL_FRect& crop) {
     return true;
 }
 
+// Whole pixels around a box of fractional ones, a pixel to spare on each side.
+SDL_Rect Around(float x0, float y0, float x1, float y1) {
+    static constexpr float far = 1 << 24;
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)))
+        return {-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
+    auto low = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -far, far))) - 1; };
+    auto high = [](float v) { return static_cast<int>(std::ceil(std::clamp(v, -far, far))) + 1; };
+    int a = low(x0), b = low(y0);
+    return {a, b, high(x1) - a, high(y1) - b};
+}
+
+int64_t Area(const SDL_Rect& r) {
+    return int64_t{r.w} * r.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels a union of two rectangles covers that neither does.
+int64_t Waste(const SDL_Rect& a, const SDL_Rect& b) {
+    return Area(Union(a, b)) - Area(a) - Area(b) + Area(Intersect(a, b));
+}
+
+// Damage joined when that redraws no more than this many pixels the two did not cover.
+constexpr int64_t joinSlack = 64 * 64;
+
+// The rectangle a software renderer copies to: SDL cuts the corner and the size to whole pixels.
+SDL_Rect CopiedTo(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+            std::max(static_cast<int>(r.h), 1)};
+}
+
 SDL_Rect ToTexels(const SDL_FRect& r) {
     int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
@@ -93,7 +128,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
-    : renderer_(renderer), window_(window), surface_(surface) {
+    : renderer_(renderer), window_(window), surface_(surface), partial_(surface != nullptr) {
     fonts_ = std::make_unique<FontChain>();
     texts_ = std::make_unique<TextCache>(renderer_, *fonts_, textureIds_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -110,6 +145,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surf
 Renderer::~Renderer() {
     if (attached_ && Engine::Exists() && &Engine::Get() == attached_) attached_->RemoveFrameHook(hookId_);
     texts_.reset();
+    for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
     for (auto& [picture, entry] : pictures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (auto& [radius, entry] : rounded_) SDL_DestroyTexture(entry.first);
@@ -207,13 +243,6 @@ Renderer::Place Renderer::PlaceOf(const SceneObject& object) const {
     return ChildPlace(root, object);
 }
 
-void Renderer::EmitClip(const SDL_Rect& clip) {
-    Command c;
-    c.kind = Command::Kind::Clip;
-    c.clip = clip;
-    commands_.push_back(c);
-}
-
 void Renderer::DrawTree(const SceneObject& object, const Place& place, SDL_Rect clip, bool isCanvasRoot) {
     if (!isCanvasRoot) {
         if (!object.activeSelf() || object.destroyed()) return;
@@ -283,7 +312,7 @@ void Renderer::EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color co
         c.angle = place.angle;
         c.centre = {turned.x - c.dst.x, turned.y - c.dst.y};
     }
-    commands_.push_back(c);
+    Push(c);
 }
 
 void Renderer::EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FRect& rect, const Image& image,
@@ -353,7 +382,7 @@ void Renderer::EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FR
         vertices_.push_back(vertex(angles[i + 1]));
     }
     c.vertexCount = static_cast<int>(vertices_.size()) - c.firstVertex;
-    commands_.push_back(c);
+    Push(c);
 }
 
 void Renderer::DrawImage(const Image& image, const Place& place) {
@@ -446,7 +475,7 @@ void Renderer::DrawImage(const Image& image, const Place& place) {
         float x0 = std::round(dst.x), y0 = std::round(dst.y);
         c.dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
         c.color = color;
-        if (c.dst.w > 0 && c.dst.h > 0) commands_.push_back(c);
+        if (c.dst.w > 0 && c.dst.h > 0) Push(c);
         return;
     }
     if (white_) EmitPiece({white_, whiteId_, {1, 1, 2, 2}, rect}, cropping, color, place, pivot);
@@ -460,15 +489,16 @@ void Renderer::DrawText(const Text& text, const Place& place) {
     const Rect& local = place.local;
     int boxWidth = std::max(1, static_cast<int>(std::lround(local.width * k)));
     int boxHeight = std::max(1, static_cast<int>(std::lround(local.height * k)));
-    const TextCache::Entry& entry = texts_->Get(text, k, boxWidth, boxHeight, frame_);
+    const TextCache::Entry& entry = texts_->Get(text, k, boxWidth, boxHeight, MaxTextSide(), frame_);
     if (!entry.texture) return;
     // The block in the object's own units, placed by the alignments, then mapped as the object is.
+    // A block cut to the bound shows its beginning, inside the box.
     float w = entry.width / k, h = entry.height / k;
-    float x = text.align == TextAlign::Left    ? local.x
-              : text.align == TextAlign::Right ? local.x + local.width - w
-                                               : local.x + (local.width - w) / 2;
-    float y = text.verticalAlign == TextVerticalAlign::Top      ? local.y
-              : text.verticalAlign == TextVerticalAlign::Bottom ? local.y + local.height - h
+    float x = text.align == TextAlign::Left || entry.clipped ? local.x
+              : text.align == TextAlign::Right               ? local.x + local.width - w
+                                                             : local.x + (local.width - w) / 2;
+    float y = text.verticalAlign == TextVerticalAlign::Top || entry.clipped ? local.y
+              : text.verticalAlign == TextVerticalAlign::Bottom             ? local.y + local.height - h
                                                                 : local.y + (local.height - h) / 2;
     Vec2 a = place.World({x, y}), b = place.World({x + w, y + h});
     SDL_FRect rect = ToPixels({a.x, a.y, b.x - a.x, b.y - a.y});
@@ -483,11 +513,17 @@ void Renderer::DrawText(const Text& text, const Place& place) {
         Vec2 px = CanvasToPixel(place.World(p));
         pivot = {px.x, px.y};
     }
+    SDL_FRect box{};
+    if (entry.clipped) {
+        Vec2 boxA = place.World({local.x, local.y}),
+             boxB = place.World({local.x + local.width, local.y + local.height});
+        box = ToPixels({boxA.x, boxA.y, boxB.x - boxA.x, boxB.y - boxA.y});
+    }
     EmitPiece({entry.texture,
                entry.id,
                {0, 0, static_cast<float>(entry.width), static_cast<float>(entry.height)},
                rect},
-              nullptr, ToSdl(tinted), place, pivot);
+              entry.clipped ? &box : nullptr, ToSdl(tinted), place, pivot);
 }
 
 // ---- drawing ----
@@ -506,10 +542,10 @@ bool Renderer::DrawScreen(Engine& engine) {
     EmitClip(clip);
     for (const auto& [order, object] : canvases_) DrawTree(*object, PlaceOf(*object), clip, true);
 
-    bool same = !invalid_ && SameAsDrawn();
-    if (!same) Rasterise();
+    FindDamage();
+    if (!damage_.empty()) Rasterise();
     EndFrame();
-    return !same;
+    return !damage_.empty();
 }
 
 void Renderer::DrawObject(const SceneObject& object) {
@@ -521,59 +557,153 @@ void Renderer::DrawObject(const SceneObject& object) {
     EmitClip(clip);
     DrawTree(object, PlaceOf(object), clip, true);
     for (const auto& [order, nested] : canvases_) DrawTree(*nested, PlaceOf(*nested), clip, true);
+    damage_.assign(1, clip);
     Rasterise();
     invalid_ = true;  // the screen is no longer on the target
     EndFrame();
 }
 
-bool Renderer::SameAsDrawn() const {
-    if (width() != drawnWidth_ || height() != drawnHeight_) return false;
-    if (commands_.size() != drawn_.size() || vertices_.size() != drawnVertices_.size()) return false;
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        const Command& a = commands_[i];
-        const Command& b = drawn_[i];
-        if (a.kind != b.kind || a.textureId != b.textureId || !Same(a.src, b.src) || !Same(a.dst, b.dst) ||
-            a.angle != b.angle || a.centre.x != b.centre.x || a.centre.y != b.centre.y ||
-            !Same(a.color, b.color) || !Same(a.clip, b.clip) || a.firstVertex != b.firstVertex ||
-            a.vertexCount != b.vertexCount || a.opaque != b.opaque)
-            return false;
+void Renderer::Push(Command c) {
+    c.clip = clip_;
+    float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
+    if (c.kind == Command::Kind::Geometry) {
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (int i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i) {
+            const SDL_FPoint& p = vertices_[i].position;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    } else if (c.angle != 0) {
+        // the box around the turned rectangle, and a pixel more for the turned picture's edge
+        float radians = static_cast<float>(c.angle) * std::numbers::pi_v<float> / 180;
+        float cs = std::cos(radians), sn = std::sin(radians);
+        float cx = c.dst.x + c.centre.x, cy = c.dst.y + c.centre.y;
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (SDL_FPoint q :
+             {SDL_FPoint{c.dst.x, c.dst.y}, SDL_FPoint{c.dst.x + c.dst.w, c.dst.y},
+              SDL_FPoint{c.dst.x, c.dst.y + c.dst.h}, SDL_FPoint{c.dst.x + c.dst.w, c.dst.y + c.dst.h}}) {
+            float dx = q.x - cx, dy = q.y - cy;
+            float x = cx + cs * dx - sn * dy, y = cy + sn * dx + cs * dy;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        x0 -= 1, y0 -= 1, x1 += 1, y1 += 1;
     }
-    return vertices_.empty() ||
-           std::memcmp(vertices_.data(), drawnVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
+    c.bounds = Intersect(c.clip, Around(x0, y0, x1, y1));
+    if (c.bounds.w <= 0 || c.bounds.h <= 0) {  // draws nothing
+        if (c.kind == Command::Kind::Geometry) vertices_.resize(c.firstVertex);
+        return;
+    }
+    commands_.push_back(c);
+}
+
+bool Renderer::SameCommand(const Command& a, const Command& b) const {
+    if (a.kind != b.kind || a.textureId != b.textureId || !Same(a.src, b.src) || !Same(a.dst, b.dst) ||
+        a.angle != b.angle || a.centre.x != b.centre.x || a.centre.y != b.centre.y ||
+        !Same(a.color, b.color) || !Same(a.clip, b.clip) || a.vertexCount != b.vertexCount ||
+        a.opaque != b.opaque)
+        return false;
+    return a.vertexCount == 0 ||
+           std::memcmp(drawnVertices_.data() + a.firstVertex, vertices_.data() + b.firstVertex,
+                       static_cast<size_t>(a.vertexCount) * sizeof(SDL_Vertex)) == 0;
+}
+
+void Renderer::FindDamage() {
+    damage_.clear();
+    const int w = width(), h = height();
+    const SDL_Rect whole{0, 0, w, h};
+    if (invalid_ || w != drawnWidth_ || h != drawnHeight_) {
+        damage_.push_back(whole);
+        return;
+    }
+    // The commands in both lists, in the same order, draw the same wherever nothing else does:
+    // the longest run in common is kept, and the place of every other command is damaged.
+    const size_t n = drawn_.size(), m = commands_.size();
+    size_t first = 0, last = 0;
+    while (first < n && first < m && SameCommand(drawn_[first], commands_[first])) ++first;
+    while (last < n - first && last < m - first && SameCommand(drawn_[n - 1 - last], commands_[m - 1 - last]))
+        ++last;
+    const size_t a = n - first - last, b = m - first - last;
+    keptDrawn_.assign(a, 0);
+    keptNew_.assign(b, 0);
+    constexpr size_t maxTable = 1 << 20;  // beyond it, every command between is damaged
+    if (a > 0 && b > 0 && (a + 1) * (b + 1) <= maxTable) {
+        // common_[i][j]: the longest common run of drawn [i, a) and new [j, b)
+        const size_t stride = b + 1;
+        common_.assign((a + 1) * stride, 0);
+        for (size_t i = a; i-- > 0;)
+            for (size_t j = b; j-- > 0;)
+                common_[i * stride + j] =
+                    SameCommand(drawn_[first + i], commands_[first + j])
+                        ? static_cast<uint16_t>(common_[(i + 1) * stride + j + 1] + 1)
+                        : std::max(common_[(i + 1) * stride + j], common_[i * stride + j + 1]);
+        for (size_t i = 0, j = 0; i < a && j < b;) {
+            if (common_[i * stride + j] == common_[(i + 1) * stride + j + 1] + 1 &&
+                SameCommand(drawn_[first + i], commands_[first + j])) {
+                keptDrawn_[i++] = keptNew_[j++] = 1;
+            } else if (common_[(i + 1) * stride + j] >= common_[i * stride + j + 1]) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    for (size_t i = 0; i < a; ++i)
+        if (!keptDrawn_[i]) AddDamage(drawn_[first + i].bounds);
+    for (size_t j = 0; j < b; ++j)
+        if (!keptNew_[j]) AddDamage(commands_[first + j].bounds);
+    // A window keeps no pixels between frames: any change draws it whole.
+    if (!partial_ && !damage_.empty()) damage_.assign(1, whole);
+}
+
+void Renderer::AddDamage(SDL_Rect r) {
+    r = Intersect(r, {0, 0, drawnWidth_, drawnHeight_});
+    if (r.w <= 0 || r.h <= 0) return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < damage_.size(); ++i)
+            if (Waste(damage_[i], r) <= joinSlack) {
+                r = Union(damage_[i], r);
+                damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+                joined = true;
+                break;
+            }
+    }
+    damage_.push_back(r);
+    if (damage_.size() <= maxDamageRects) return;
+    // too many: join the two that waste least
+    size_t best_i = 0, best_j = 1;
+    int64_t best = INT64_MAX;
+    for (size_t i = 0; i < damage_.size(); ++i)
+        for (size_t j = i + 1; j < damage_.size(); ++j)
+            if (int64_t waste = Waste(damage_[i], damage_[j]); waste < best)
+                best = waste, best_i = i, best_j = j;
+    damage_[best_i] = Union(damage_[best_i], damage_[best_j]);
+    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(best_j));
+}
+
+// A copy within the texture bound, to a finite rectangle; one that is not is skipped (logged).
+bool Renderer::Drawable(const Command& c) {
+    bool finite =
+        std::isfinite(c.dst.x) && std::isfinite(c.dst.y) && std::isfinite(c.dst.w) && std::isfinite(c.dst.h);
+    if (finite && c.src.w <= maxTextureSide && c.src.h <= maxTextureSide) return true;
+    spdlog::error("renderer: a copy of {}x{} texels to {}x{} pixels is beyond the bound: skipped", c.src.w,
+                  c.src.h, c.dst.w, c.dst.h);
+    return false;
 }
 
 void Renderer::Rasterise() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    for (const Command& c : commands_) {
-        switch (c.kind) {
-            case Command::Kind::Clip:
-                SDL_RenderSetClipRect(renderer_, c.clip.w > 0 && c.clip.h > 0 ? &c.clip : nullptr);
-                break;
-            case Command::Kind::Fill:
-                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-                SDL_RenderFillRectF(renderer_, &c.dst);
-                break;
-            case Command::Kind::Copy:
-                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-                SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                if (c.angle == 0)
-                    SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
-                else
-                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.centre,
-                                      SDL_FLIP_NONE);
-                break;
-            case Command::Kind::Geometry:
-                if (c.texture) {
-                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(c.texture, 255);
-                    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-                }
-                SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
-                                   nullptr, 0);
-                break;
+    setClip_ = {-1, -1, -1, -1};
+    for (const SDL_Rect& area : damage_) {
+        SetClip(area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (const Command& c : commands_) {
+            if (!SDL_HasIntersection(&c.bounds, &area)) continue;
+            SetClip(Intersect(c.clip, area));
+            Execute(c);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -584,10 +714,104 @@ void Renderer::Rasterise() {
     invalid_ = false;
 }
 
+void Renderer::SetClip(const SDL_Rect& clip) {
+    if (Same(clip, setClip_)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    setClip_ = clip;
+}
+
+void Renderer::Execute(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Fill:
+            SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(renderer_, &c.dst);
+            break;
+        case Command::Kind::Copy: {
+            if (!Drawable(c)) break;
+            SDL_Texture* texture = c.texture;
+            const SDL_Rect* src = &c.src;
+            if (partial_ && c.angle == 0) {
+                // scaled once and kept: a copy one to one is quick and clips exactly
+                SDL_Rect to = CopiedTo(c.dst);
+                if (to.w != c.src.w || to.h != c.src.h)
+                    if (SDL_Texture* scaled = Scaled(c, to.w, to.h)) texture = scaled, src = nullptr;
+            }
+            SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(texture, c.color.a);
+            SDL_SetTextureBlendMode(texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (c.angle == 0)
+                SDL_RenderCopyF(renderer_, texture, src, &c.dst);
+            else
+                SDL_RenderCopyExF(renderer_, texture, src, &c.dst, c.angle, &c.centre, SDL_FLIP_NONE);
+            break;
+        }
+        case Command::Kind::Geometry:
+            if (c.texture) {
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            }
+            SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.firstVertex, c.vertexCount, nullptr,
+                               0);
+            break;
+    }
+}
+
+SDL_Texture* Renderer::Scaled(const Command& c, int width, int height) {
+    const ScaledKey key{c.textureId, c.src, width, height};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    if (bytes > scaledBudget / 4) return nullptr;  // drawn scaled every time
+    // room made from the least recently drawn, never from this frame's
+    while (scaledBytes_ + bytes > scaledBudget) {
+        auto oldest = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+            if (it->second.lastUsed < frame_ &&
+                (oldest == scaled_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == scaled_.end()) return nullptr;
+        scaledBytes_ -= static_cast<size_t>(oldest->first.width) * oldest->first.height * 4;
+        SDL_DestroyTexture(oldest->second.texture);
+        scaled_.erase(oldest);
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    // the same scaling the copy to the target would do, without its tint and blending
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, c.texture, &c.src, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, Same(setClip_, {-1, -1, -1, -1}) ? nullptr : &setClip_);
+    scaled_.emplace(key, ScaledTexture{texture, frame_});
+    scaledBytes_ += bytes;
+    return texture;
+}
+
+void Renderer::EvictScaled(uint64_t before) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.lastUsed < before) {
+            scaledBytes_ -= static_cast<size_t>(it->first.width) * it->first.height * 4;
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Renderer::EndFrame() {
     if (frame_ % evictEvery != 0 || frame_ < keepUnused) return;
     uint64_t before = frame_ - keepUnused;
     texts_->Evict(before);
+    EvictScaled(before);
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->second.lastUsed < before || it->second.picture.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -615,12 +839,20 @@ PictureHandle Renderer::ReadPicture() const {
 SDL_Texture* Renderer::TextureOf(const PictureHandle& picture, uint64_t& id, bool& opaque) {
     PictureTexture& entry = pictures_[picture.get()];
     entry.lastUsed = frame_;
-    if (entry.texture && entry.version == picture->version && entry.picture.lock() == picture) {
+    const bool same = entry.version == picture->version && entry.picture.lock() == picture;
+    if (entry.texture && same) {
         id = entry.id;
         opaque = entry.opaque;
         return entry.texture;
     }
     if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (picture->width > maxTextureSide || picture->height > maxTextureSide) {
+        if (!same)
+            spdlog::warn("renderer: a picture of {}x{} is beyond the texture bound: not drawn",
+                         picture->width, picture->height);
+        entry = {picture, picture->version, nullptr, 0, frame_, false};
+        return nullptr;
+    }
     entry = {picture, picture->version, nullptr, ++textureIds_, frame_, true};
     for (size_t i = 3; i < picture->rgba.size() && entry.opaque; i += 4)
         entry.opaque = picture->rgba[i] == 255;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -23,8 +24,11 @@ class TextCache;
 // Draws the canvases of the object tree with SDL, into a window or into an offscreen surface.
 // The canvas is scaled into the target with its aspect kept and centred; canvases draw in
 // sortingOrder (stable in tree order), children after their parent, inactive objects skipped.
-// A frame is first listed as draw commands; when the list equals the last one drawn, the
-// target already shows it and is left alone.
+// A frame is first listed as draw commands and compared with the last list drawn. A window is
+// drawn again whole when anything differs. An offscreen target redraws only the damage: the
+// places of the commands that are new or gone, joined into a few rectangles; there every
+// command that touches them draws again, clipped to them. In software, pictures drawn at another
+// size are scaled once and kept, so that every copy is one to one and clips exactly.
 class Renderer {
 public:
     // Draws into a window, accelerated when the system can, in software otherwise; nullptr on failure
@@ -48,6 +52,10 @@ public:
     void Present();
     // Makes the next DrawScreen draw even when nothing changed (the window was uncovered).
     void Invalidate() { invalid_ = true; }
+    // The target pixels the last DrawScreen drew again; empty when it drew nothing.
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    // Bytes held by pictures kept at the size they are drawn at.
+    size_t scaledBytes() const { return scaledBytes_; }
 
     // The target's pixels, RGBA.
     PictureHandle ReadPicture() const;
@@ -57,6 +65,15 @@ public:
     float pixelsPerUnit() const { return view_.scale; }
     int width() const;
     int height() const;
+
+    // No texture drawn has a side longer than this, in pixels; a larger one is skipped (logged).
+    static constexpr int maxTextureSide = 8192;
+    // The longest side of a text's texture: what a few screens of the target hold, within the bound.
+    int MaxTextSide() const { return std::min(maxTextureSide, 4 * std::max(width(), height())); }
+    // At most this many bytes of scaled pictures are kept; the least recently drawn go first.
+    static constexpr size_t scaledBudget = 96u << 20;
+    // The damage is joined into at most this many rectangles.
+    static constexpr size_t maxDamageRects = 8;
 
 private:
     // Where an object's own space lands: world = offset + p * scale as the engine places it,
@@ -79,7 +96,7 @@ private:
         Vec2 margin{};
     };
     struct Command {
-        enum class Kind : uint8_t { Clip, Fill, Copy, Geometry };
+        enum class Kind : uint8_t { Fill, Copy, Geometry };
         Kind kind = Kind::Fill;
         SDL_Texture* texture = nullptr;
         uint64_t textureId = 0;
@@ -88,10 +105,34 @@ private:
         double angle = 0;
         SDL_FPoint centre{};
         SDL_Color color{};
-        SDL_Rect clip{};  // empty: no clip
+        SDL_Rect clip{};    // the pixels it may draw on
+        SDL_Rect bounds{};  // the pixels it may change: within the clip, never empty
         int firstVertex = 0;
         int vertexCount = 0;
         bool opaque = false;  // an opaque texture at full alpha: copied without blending
+    };
+    // A part of a texture at a whole-pixel size.
+    struct ScaledKey {
+        uint64_t textureId;
+        SDL_Rect src;
+        int width;
+        int height;
+        bool operator==(const ScaledKey& o) const {
+            return textureId == o.textureId && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+                   src.h == o.src.h && width == o.width && height == o.height;
+        }
+    };
+    struct ScaledHash {
+        size_t operator()(const ScaledKey& k) const {
+            uint64_t h = k.textureId * 0x9e3779b97f4a7c15ull;
+            for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.width, k.height})
+                h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    struct ScaledTexture {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
     };
     struct PictureTexture {
         std::weak_ptr<Picture> picture;
@@ -124,9 +165,19 @@ private:
                    SDL_FPoint pivot);
     void EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FRect& rect, const Image& image,
                     SDL_Color color, const Place& place, SDL_FPoint pivot);
-    void EmitClip(const SDL_Rect& clip);
-    bool SameAsDrawn() const;
+    void EmitClip(const SDL_Rect& clip) { clip_ = clip; }
+    void Push(Command c);
+    bool SameCommand(const Command& a, const Command& b) const;
+    // Fills damage_ with what differs between the list drawn last and this one.
+    void FindDamage();
+    void AddDamage(SDL_Rect r);
+    static bool Drawable(const Command& c);
+    // Draws the list within the damage, the rest of the target kept.
     void Rasterise();
+    void Execute(const Command& c);
+    void SetClip(const SDL_Rect& clip);
+    SDL_Texture* Scaled(const Command& c, int width, int height);
+    void EvictScaled(uint64_t before);
     void EndFrame();
 
     SDL_FRect ToPixels(const Rect& world) const;
@@ -143,6 +194,9 @@ private:
     std::unordered_map<int, std::pair<SDL_Texture*, uint64_t>> rounded_;  // by radius in pixels
     SDL_Texture* white_ = nullptr;
     uint64_t whiteId_ = 0;
+    bool partial_ = false;  // software target that keeps its pixels: damage only, scaled pictures kept
+    std::unordered_map<ScaledKey, ScaledTexture, ScaledHash> scaled_;
+    size_t scaledBytes_ = 0;
 
     View view_;
     Rect canvas_;
@@ -151,6 +205,11 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<Command> drawn_;
     std::vector<SDL_Vertex> drawnVertices_;
+    SDL_Rect clip_{};  // where the commands listed now may draw
+    SDL_Rect setClip_{};
+    std::vector<SDL_Rect> damage_;
+    std::vector<uint8_t> keptDrawn_, keptNew_;  // scratch of FindDamage: commands in both lists
+    std::vector<uint16_t> common_;
     int drawnWidth_ = 0;
     int drawnHeight_ = 0;
     bool invalid_ = true;

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "foundation/PlayerPrefsKeys.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScrollLayout.h"
+#include "platform/render/Renderer.h"
+#include "platform/store/Store.h"
+#include "quiz/QuestionScreenController.h"
+#include "render_damage/DamageSupport.h"
+#include "support/PlayedGame.h"
+
+namespace {
+
+using render_damage::DamagedShare;
+using render_damage::SameAsWholeRedraw;
+
+engine::ScrollLayout* FindScroll(engine::SceneObject& object) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (auto* scroll = object.GetComponent<engine::ScrollLayout>(); scroll && scroll->enabled())
+        return scroll;
+    for (const auto& child : object.children())
+        if (auto* found = FindScroll(*child)) return found;
+    return nullptr;
+}
+
+// The real game drawn after every frame by one kept renderer, and at moments along the way
+// compared with the same frame drawn whole: the loader and the main menu, the settings and the
+// credits opening, their list scrolled, then questions with their timers and cards moving.
+class PlayedFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
+        played.Start();
+        renderer = engine::Renderer::Offscreen(707, 1531);
+        ASSERT_NE(renderer, nullptr);
+        renderer->AttachTo(played.game.engine());
+    }
+
+    // A frame stepped, and every `every` frames compared with a whole redraw.
+    void Frame(const char* moment) {
+        played.game.Frame();
+        ++frames;
+        if (frames % every != 0) return;
+        ++compared;
+        if (!renderer->damage().empty() && DamagedShare(*renderer) < 0.25) ++partial;
+        EXPECT_TRUE(SameAsWholeRedraw(played.game.engine(), *renderer)) << moment << ", frame " << frames;
+    }
+
+    PlayedGame played{PlayedGame::Options{.harness = {.screenWidth = 1080, .screenHeight = 2340}}};
+    std::unique_ptr<engine::Renderer> renderer;
+    int every = 4;
+    int frames = 0;
+    int compared = 0;
+    int partial = 0;  // compared frames that redrew under a quarter of the screen
+};
+
+TEST_F(PlayedFrames, KeptPixelsMatchWholeRedrawsFromTheLoaderThroughQuestions) {
+    played.ReachMainMenu();
+    for (int i = 0; i < 30; ++i) Frame("the main menu");
+
+    // the settings and the credits from the menu, then questions until two are played
+    AutoPlayer player(
+        played.game.engine(),
+        {.questions = 2, .correctRate = 0.5, .settingsRate = 1, .askFriendRate = 0, .shareFunFactRate = 0});
+    bool scrolled = false, questionSeen = false;
+    int questionPartial = 0;
+    for (double t = 0; t < 150 && player.Act(); t += GameHarness::frameSeconds) {
+        if (!scrolled)
+            if (engine::SceneObject* root = played.game.engine().scenes().activeRoot())
+                if (engine::ScrollLayout* scroll = FindScroll(*root); scroll && scroll->contentHeight() > 0) {
+                    // dragged down the list a few steps, each frame compared
+                    every = 1;
+                    for (int step = 1; step <= 6; ++step) {
+                        scroll->ScrollTo(step * 23.5f);
+                        Frame("a list scrolling");
+                    }
+                    every = 4;
+                    scrolled = true;
+                }
+        auto* question = QuestionScreenController::FindActiveQuestionScreenController();
+        bool asking = question && question->shown();
+        int before = partial;
+        Frame(asking ? "a question" : "between screens");
+        if (asking) {
+            questionSeen = true;
+            questionPartial += partial - before;
+        }
+    }
+    EXPECT_EQ(player.questionsPlayed(), 2);
+    EXPECT_TRUE(scrolled) << "a list was on screen to scroll";
+    EXPECT_TRUE(questionSeen);
+    EXPECT_GT(questionPartial, 10) << "a question's timer redraws only its own place";
+    EXPECT_GT(compared, 100);
+}
+
+}  // namespace
