@@ -1,6 +1,12 @@
+// 300 question pictures downloaded into the picture cache by the game, against plain libcurl
+// fetching the same pictures one after another over one kept-alive connection from the same
+// loopback server. Both run in each iteration; "ratio" is the game's time over plain curl's.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <spdlog/spdlog.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,12 +15,12 @@
 #include <string>
 #include <system_error>
 #include <utility>
-#include <vector>
 
-#include "platform/engine/Device.h"
+#include "foundation/ShellLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/net/WebRequests.h"
+#include "platform/store/Store.h"
 #include "questions/DownloadImagesController.h"
 #include "questions/JsonController.h"
 #include "questions/Language.h"
@@ -25,6 +31,7 @@
 namespace {
 
 constexpr const char* kPicture = "guessThePicture_JSON_ID_1.jpg";
+using Clock = std::chrono::steady_clock;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -53,12 +60,35 @@ LoopbackServer::Reply ShippedPicture() {
     return reply;
 }
 
-// range(0) questions whose pictures all come from the same address; each iteration downloads
-// them all into the picture cache, up to the last picture (the one-second tail is not timed).
+// Fetches `count` times over one easy handle, so that libcurl keeps its connection alive.
+bool PlainCurl(const std::string& url, int count, size_t expectedBytes) {
+    CURL* easy = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* out) {
+            static_cast<std::string*>(out)->append(data, size * n);
+            return size * n;
+        });
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i) {
+        body.clear();
+        ok = curl_easy_perform(easy) == CURLE_OK && body.size() == expectedBytes;
+    }
+    curl_easy_cleanup(easy);
+    return ok;
+}
+
+// range(0) questions whose pictures all come from the same address; each iteration has the game
+// download them all into an empty cache (up to the last picture recorded and saved; the run's
+// one-second tail is not timed), then plain curl fetch them. "connections": opened per iteration.
 void BM_PictureDownload(benchmark::State& state) {
-    LoopbackServer server;
+    spdlog::set_level(spdlog::level::err);
+    LoopbackServer server(LoopbackServer::KeepAlive{.requestsPerConnection = 100000});
     const LoopbackServer::Reply reply = ShippedPicture();
     server.Route("/s512/picture.jpg", reply);
+    const std::string url = server.Url("/s512/picture.jpg");
 
     BenchFolder data;
     BenchFolder packed;
@@ -68,6 +98,7 @@ void BM_PictureDownload(benchmark::State& state) {
     engine::Engine engine(std::move(config));
     engine::WebRequests web(engine);
     Language::ForgetSelectedLanguage();
+    ShellLinks::links.downloadProgressChanged = [] {};  // no dialog open
     engine.scenes().SetBuildScene(0, "Start", [](engine::SceneObject& root) {
         root.AddChild("DownloadImages").AddComponent<DownloadImagesController>();
     });
@@ -79,67 +110,55 @@ void BM_PictureDownload(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         const std::string key = std::to_string(i);
         schedule += (i ? ",\"" : "\"") + ("guessThePicture_JSON_ID_" + key) + "\"";
-        questions += (i ? ",\"" : "\"") + key + R"(":{"question":"?","link_to_picture":")" +
-                     server.Url("/s512/picture.jpg") + R"(","verzija_slike":1})";
+        questions += (i ? ",\"" : "\"") + key + R"(":{"question":"?","link_to_picture":")" + url +
+                     R"(","verzija_slike":1})";
     }
     JsonController::StoreJsonInMemory(
         "ENGLISH", "{\"schedule\":[" + schedule + "],\"guessThePicture_JSON\":{" + questions + "}}");
     QuestionsController::ParseAllQuestionsFromJson();
 
     DownloadImagesController& controller = *DownloadImagesController::downloadImagesController;
+    Clock::duration game{0}, curl{0};
+    const uint64_t connectionsBefore = web.connectionsMade();
     for (auto _ : state) {
-        state.PauseTiming();
-        for (auto& [identity, item] : QuestionsController::questionsDictionary)
-            item.question->Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
-        state.ResumeTiming();
+        // A first download: no picture in the cache yet.
+        std::error_code ignored;
+        std::filesystem::remove_all(DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH, ignored);
+        {
+            engine::Store::SavesHeld oneSave(engine.store());
+            for (auto& [identity, item] : QuestionsController::questionsDictionary)
+                item.question->Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
+        }
 
+        const Clock::time_point start = Clock::now();
         controller.QuestionImagesStartDownload();
         while (QuestionsController::ReturnTotalNumberOfDownloadedImages() < count &&
                DownloadImagesController::imagesDownloadInProgress)
             engine.Step(1.0 / 60);
-
-        state.PauseTiming();
         controller.QuestionImagesStopDownload();
+        const Clock::time_point downloaded = Clock::now();
         if (QuestionsController::ReturnTotalNumberOfDownloadedImages() != count)
             state.SkipWithError("a picture was not downloaded");
-        state.ResumeTiming();
+        if (engine.store().DirtyCount() != 0) state.SkipWithError("the pictures' states were not saved");
+
+        if (!PlainCurl(url, count, reply.body.size())) state.SkipWithError("plain curl failed");
+        const Clock::time_point end = Clock::now();
+        game += downloaded - start;
+        curl += end - downloaded;
+        state.SetIterationTime(std::chrono::duration<double>(downloaded - start).count());
     }
+    const double ratio = std::chrono::duration<double>(game) / std::chrono::duration<double>(curl);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["game_ms"] = std::chrono::duration<double, std::milli>(game).count() / iterations;
+    state.counters["curl_ms"] = std::chrono::duration<double, std::milli>(curl).count() / iterations;
+    state.counters["ratio"] = ratio;
+    state.counters["connections"] =
+        static_cast<double>(web.connectionsMade() - connectionsBefore) / iterations;
     state.SetItemsProcessed(state.iterations() * count);
-    state.SetBytesProcessed(state.iterations() * count * static_cast<int64_t>(reply.body.size()));
+    state.SetLabel("goal: ratio <= 1.5");
+    std::printf("picture download of %d: ratio %.2f against plain curl (goal <= 1.5)\n", count, ratio);
 }
 
-// The same pictures fetched with plain libcurl, one blocking transfer after another, the body
-// kept in memory and nothing written.
-void BM_PlainCurl(benchmark::State& state) {
-    LoopbackServer server;
-    const LoopbackServer::Reply reply = ShippedPicture();
-    server.Route("/s512/picture.jpg", reply);
-    const std::string url = server.Url("/s512/picture.jpg");
-    const auto count = static_cast<int>(state.range(0));
-
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    for (auto _ : state) {
-        for (int i = 0; i < count; ++i) {
-            std::string body;
-            CURL* easy = curl_easy_init();
-            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(
-                easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* out) {
-                    static_cast<std::string*>(out)->append(data, size * n);
-                    return size * n;
-                });
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-            if (curl_easy_perform(easy) != CURLE_OK || body.size() != reply.body.size())
-                state.SkipWithError("plain curl failed");
-            curl_easy_cleanup(easy);
-        }
-    }
-    curl_global_cleanup();
-    state.SetItemsProcessed(state.iterations() * count);
-    state.SetBytesProcessed(state.iterations() * count * static_cast<int64_t>(reply.body.size()));
-}
-
-BENCHMARK(BM_PictureDownload)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainCurl)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureDownload)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/media/Picture.h"
+#include "platform/net/WebResponse.h"
 
 class QuestionModel;
 
@@ -34,6 +35,14 @@ public:
     };
     static PictureRequestLimits pictureRequestLimits;
 
+    // Picture requests in flight at once, over the kept-alive connections of the web requests.
+    static constexpr size_t picturesInFlight = 6;
+    // Downloaded pictures' states are recorded at once and saved in batches: when this many wait
+    // unsaved, when the oldest unsaved one has waited this long (unscaled), and when a run ends or
+    // stops. A process killed meanwhile fetches the unsaved ones again at its next start.
+    static constexpr int saveEveryPictures = 25;
+    static constexpr double saveEverySeconds = 2;
+
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -59,14 +68,24 @@ public:
     // The picture of the question packed with the app; none when there is none.
     static engine::PictureHandle GetSpriteFromResources(const std::string& questionID);
     // The picture to show for a question, by its picture state; none while it is not on the device.
+    // A downloaded picture that does not decode is missing: its state goes back to not downloaded,
+    // so that the next run fetches it again.
     static engine::PictureHandle GetQuestionSprite(const QuestionModel& question);
 
 private:
     engine::Routine DownloadImagesForQuestions(std::vector<std::string> questionIDs);
     // Keeps a downloaded picture when its header and blocks make it a whole JPEG or PNG within
-    // Picture::maxSide (checked without decoding): written beside its place, then renamed into it.
+    // Picture::maxSide (checked without decoding): written beside its place, then renamed into it;
+    // flushed to the disk with its batch.
     static bool StoreDownloadedImage(const std::string& questionID, const std::string& bytes);
+    // Takes an ended request: its picture kept and its state recorded, or logged.
+    void RecordAnswer(const std::string& questionID, const std::string& url, engine::WebResponse response);
+    // Saves the recorded states when the batch is full or old enough; SaveRecordedStates always.
+    void SaveRecordedStatesWhenDue();
+    void SaveRecordedStates();
 
     engine::RoutineId downloadRoutine_ = 0;
     double lastProgressTime_ = 0;  // unscaled game clock: the run's start or its last ended request
+    int unsavedStates_ = 0;
+    double firstUnsavedTime_ = 0;  // unscaled game clock
 };

@@ -66,6 +66,10 @@ void QuestionModel::Question_ImageState(QuestionImageState state) {
     WriteStored(kImageStateEnding, static_cast<int32_t>(state));
 }
 
+void QuestionModel::Question_ImageStateUnsaved(QuestionImageState state) {
+    engine::Engine::Get().store().SetInt(StoreKey(kImageStateEnding), static_cast<int32_t>(state));
+}
+
 int32_t QuestionModel::Question_Version() const {
     return ReadStored(kVersionEnding, 1);
 }

@@ -46,6 +46,8 @@ public:
     void RemainingQuestionTime(int32_t milliseconds);
     QuestionImageState Question_ImageState() const;
     void Question_ImageState(QuestionImageState state);
+    // The same write left for the next save of the store, for a caller that saves a batch at once.
+    void Question_ImageStateUnsaved(QuestionImageState state);
     int32_t Question_Version() const;
     void Question_Version(int32_t version);
 

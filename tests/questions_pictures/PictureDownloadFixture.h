@@ -67,6 +67,16 @@ inline std::string PngDeclaring(int width, int height) {
     return bytes;
 }
 
+// A PNG whose blocks are all there and whose header is sound, with its picture data damaged.
+inline std::string PngWithBrokenBody(int width, int height) {
+    std::string bytes = PngBytes(width, height, 0x336699ff);
+    const size_t idat = bytes.find("IDAT");
+    EXPECT_NE(idat, std::string::npos);
+    for (size_t at = idat + 6; at < idat + 14 && at < bytes.size(); ++at)
+        bytes[at] = static_cast<char>(~bytes[at]);
+    return bytes;
+}
+
 // A real JPEG of the shipped pictures.
 inline std::string JpegBytes() {
     return ReadFile(std::filesystem::path(TT_SOURCE_DIR) /

@@ -18,43 +18,52 @@ namespace {
 
 using State = QuestionImageState;
 
-TEST_F(PictureDownloadTest, DownloadsTheMissingPicturesInScheduleOrderOneAtATime) {
-    const std::vector<PictureQuestion> missing{{"3", 1, server_.Url("/s512/c.png")},
-                                               {"1", 1, server_.Url("/s512/a.png")},
-                                               {"2", 1, server_.Url("/s512/b.png")}};
+TEST_F(PictureDownloadTest, DownloadsTheMissingPicturesInScheduleOrderSeveralAtATime) {
+    // Two more than go at once, so that the last two wait for a free place.
+    const int count = static_cast<int>(DownloadImagesController::picturesInFlight) + 2;
+    std::vector<PictureQuestion> missing;
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+        paths.push_back("/s512/p" + std::to_string(i) + ".png");
+        missing.push_back({std::to_string(100 - i), 1, server_.Url(paths.back())});
+        server_.Route(paths.back(), Answer(PngBytes(6, 4, 0x336699ff), 200, 0.3));
+    }
     const PictureQuestion packed{"9", 1, server_.Url("/s512/packed.png")};
     PackPicture(packed.identity(), JpegBytes());
     std::vector<PictureQuestion> all = missing;
     all.push_back(packed);
-    Parse(all, {missing[0].identity(), "guessThePicture_JSON_ID_404", packed.identity(),
-                missing[1].identity(), missing[2].identity()});
-    const std::vector<std::string> paths{"/s512/c.png", "/s512/a.png", "/s512/b.png"};
-    for (const auto& path : paths) server_.Route(path, Answer(PngBytes(6, 4, 0x336699ff), 200, 0.05));
+    std::vector<std::string> schedule{missing[0].identity(), "guessThePicture_JSON_ID_404",
+                                      packed.identity()};
+    for (int i = 1; i < count; ++i) schedule.push_back(missing[i].identity());
+    Parse(all, schedule);
+    std::vector<std::string> listed;
+    for (const auto& q : missing) listed.push_back(q.identity());
+    EXPECT_EQ(DownloadImagesController::GetListOfQuestionsForDownloadingimages(), listed);
 
-    EXPECT_EQ(
-        DownloadImagesController::GetListOfQuestionsForDownloadingimages(),
-        (std::vector<std::string>{missing[0].identity(), missing[1].identity(), missing[2].identity()}));
-
+    const uint64_t commitsBefore = game_.engine().store().commits();
     controller().QuestionImagesStartDownload();
-    std::vector<std::string> requested;
     int mostInFlight = 0;
-    ASSERT_TRUE(StepUntil([&] {
-        int hits = 0;
-        for (const auto& path : paths) {
-            hits += server_.Hits(path);
-            if (server_.Hits(path) > 0 &&
-                std::find(requested.begin(), requested.end(), path) == requested.end())
-                requested.push_back(path);
-        }
-        const int downloaded = CountDownloaded(missing);
-        mostInFlight = std::max(mostInFlight, hits - downloaded);
-        return downloaded == 3;
-    }));
-    EXPECT_EQ(requested, paths);
-    EXPECT_EQ(mostInFlight, 1);
+    bool laterBeforeEarlier = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            int hits = 0;
+            for (int i = 0; i < count; ++i) {
+                hits += server_.Hits(paths[i]);
+                if (server_.Hits(paths[i]) > 0 && i > 0 && server_.Hits(paths[i - 1]) == 0)
+                    laterBeforeEarlier = true;
+            }
+            mostInFlight = std::max(mostInFlight, hits - CountDownloaded(missing));
+            return CountDownloaded(missing) == count;
+        },
+        0));
+    EXPECT_EQ(mostInFlight, static_cast<int>(DownloadImagesController::picturesInFlight));
+    EXPECT_FALSE(laterBeforeEarlier) << "a picture was asked for before one scheduled earlier";
     EXPECT_EQ(server_.Hits("/s512/packed.png"), 0);
     EXPECT_TRUE(DownloadImagesController::imagesDownloadInProgress)
         << "the run ends a second after the last picture";
+    // Game time stood still: the states were saved once, when the run had them all.
+    EXPECT_EQ(game_.engine().store().commits() - commitsBefore, 1u);
+    EXPECT_EQ(game_.engine().store().DirtyCount(), 0u);
 
     for (const auto& q : missing) {
         EXPECT_EQ(State(q.identity()), State::QuestionImageDownloaded) << q.key;
@@ -63,8 +72,71 @@ TEST_F(PictureDownloadTest, DownloadsTheMissingPicturesInScheduleOrderOneAtATime
         EXPECT_EQ(picture->width, 6);
         EXPECT_EQ(picture->height, 4);
     }
-    EXPECT_EQ(QuestionsController::ReturnTotalNumberOfDownloadedImages(), 4);
-    EXPECT_EQ(game_.engine().store().DirtyCount(), 0u) << "each state is saved as it changes";
+    EXPECT_EQ(QuestionsController::ReturnTotalNumberOfDownloadedImages(), count + 1);
+}
+
+TEST_F(PictureDownloadTest, ASlowOrFailingPictureHoldsUpNoOther) {
+    auto& limits = DownloadImagesController::pictureRequestLimits;
+    limits.lowSpeedBytesPerSecond = 100;
+    limits.lowSpeedSeconds = 1;
+    const PictureQuestion silent{"1", 1, server_.Url("/s512/silent.png")};
+    const PictureQuestion large{"2", 1, server_.Url("/s512/large.png")};
+    const PictureQuestion absent{"3", 1, server_.Url("/s512/absent.png")};
+    const PictureQuestion slow{"4", 1, server_.Url("/s512/slow.png")};
+    std::vector<PictureQuestion> fine;
+    for (const char* key : {"5", "6", "7", "8", "9"})
+        fine.push_back({key, 1, server_.Url("/s512/fine" + std::string(key) + ".png")});
+    server_.Route("/s512/silent.png", Answer(PngBytes(6, 4, 0x111111ff), 200, 30));
+    server_.Route("/s512/large.png", Answer(PngBytes(4, 4, 0x123456ff) +
+                                            std::string(DownloadImagesController::maxPictureBytes, '\0')));
+    server_.Route("/s512/absent.png", Answer("no such picture", 404));
+    server_.Route("/s512/slow.png", Answer(PngBytes(6, 4, 0x444444ff), 200, 0.5));
+    for (const auto& q : fine)
+        server_.Route(q.link.substr(q.link.find("/s512/")), Answer(PngBytes(6, 4, 0x222222ff)));
+    std::vector<PictureQuestion> all{silent, large, absent, slow};
+    all.insert(all.end(), fine.begin(), fine.end());
+    Parse(all);
+
+    controller().QuestionImagesStartDownload();
+    ASSERT_TRUE(StepUntil([&] { return CountDownloaded(fine) == static_cast<int>(fine.size()); }, 0, 3))
+        << "the pictures behind the silent, large, absent and slow ones did not come";
+    EXPECT_EQ(State(slow.identity()), State::QuestionImageNotDownloaded) << "the slow one came first";
+    ASSERT_TRUE(StepUntil([] { return !DownloadImagesController::imagesDownloadInProgress; }));
+    EXPECT_EQ(State(slow.identity()), State::QuestionImageDownloaded);
+    for (const auto& q : {silent, large, absent})
+        EXPECT_EQ(State(q.identity()), State::QuestionImageNotDownloaded) << q.key;
+    EXPECT_EQ(DownloadImagesController::GetListOfQuestionsForDownloadingimages(),
+              (std::vector<std::string>{silent.identity(), large.identity(), absent.identity()}));
+}
+
+TEST_F(PictureDownloadTest, PicturesFromOneHostShareKeptAliveConnections) {
+    LoopbackServer keptAlive(LoopbackServer::KeepAlive{.requestsPerConnection = 100});
+    std::vector<PictureQuestion> questions;
+    for (int i = 0; i < 20; ++i) {
+        questions.push_back({std::to_string(i), 1, keptAlive.Url("/s512/p" + std::to_string(i) + ".png")});
+        keptAlive.Route("/s512/p" + std::to_string(i) + ".png",
+                        Answer(PngBytes(6, 4, 0x336699ff), 200, 0.02));
+    }
+    Parse(questions);
+    DownloadAll();
+    EXPECT_EQ(CountDownloaded(questions), 20);
+    EXPECT_LE(web_.connectionsMade(), DownloadImagesController::picturesInFlight);
+}
+
+TEST_F(PictureDownloadTest, AWaitingBatchIsSavedAfterItsTimeEvenWhileNothingEnds) {
+    const PictureQuestion fast{"1", 1, server_.Url("/s512/fast.png")};
+    const PictureQuestion silent{"2", 1, server_.Url("/s512/silent.png")};
+    server_.Route("/s512/fast.png", Answer(PngBytes(6, 4, 0x111111ff)));
+    server_.Route("/s512/silent.png", Answer(PngBytes(6, 4, 0x222222ff), 200, 30));
+    Parse({fast, silent});
+
+    controller().QuestionImagesStartDownload();
+    ASSERT_TRUE(StepUntil([&] { return State(fast.identity()) == State::QuestionImageDownloaded; }, 0));
+    EXPECT_EQ(game_.engine().store().DirtyCount(), 1u) << "recorded, not saved yet";
+    game_.Advance(DownloadImagesController::saveEverySeconds * 0.9);
+    EXPECT_EQ(game_.engine().store().DirtyCount(), 1u);
+    game_.Advance(DownloadImagesController::saveEverySeconds * 0.2);
+    EXPECT_EQ(game_.engine().store().DirtyCount(), 0u);
 }
 
 TEST_F(PictureDownloadTest, WithEveryPictureOnTheDeviceARunOnlyWaitsOneSecond) {
@@ -171,6 +243,27 @@ INSTANTIATE_TEST_SUITE_P(
         FailedAnswer{"ServerDown", [] { return LoopbackServer::Reply{}; }, true}),
     [](const testing::TestParamInfo<FailedAnswer>& info) { return std::string(info.param.name); });
 
+TEST_F(PictureDownloadTest, ADownloadedPictureThatDoesNotDecodeIsMissingWhenShown) {
+    const PictureQuestion broken{"1", 1, server_.Url("/s512/broken.png")};
+    server_.Route("/s512/broken.png", Answer(PngWithBrokenBody(16, 16)));
+    Parse({broken});
+    DownloadAll();
+    ASSERT_EQ(State(broken.identity()), State::QuestionImageDownloaded) << "only its header is checked";
+    ASSERT_EQ(QuestionsController::ReturnTotalNumberOfDownloadedImages(), 1);
+
+    EXPECT_EQ(DownloadImagesController::GetQuestionSprite(Question(broken.identity())), nullptr);
+    EXPECT_EQ(State(broken.identity()), State::QuestionImageNotDownloaded);
+    EXPECT_EQ(QuestionsController::ReturnTotalNumberOfDownloadedImages(), 0);
+    EXPECT_EQ(game_.engine().store().DirtyCount(), 0u);
+
+    // The next run fetches it again, whole this time.
+    server_.Route("/s512/broken.png", Answer(PngBytes(16, 16, 0x336699ff)));
+    DownloadAll();
+    auto shown = DownloadImagesController::GetQuestionSprite(Question(broken.identity()));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, 16);
+}
+
 TEST_F(PictureDownloadTest, AVersionBumpDownloadsOverThePackedPicture) {
     PictureQuestion question{"7", 1, server_.Url("/s512/seven.png")};
     const std::string packedJpeg = JpegBytes();
@@ -227,18 +320,19 @@ TEST_F(PictureDownloadTest, StoppingEndsTheRunAndALaterStartResumesIt) {
     const PictureQuestion first{"1", 1, server_.Url("/s512/a.png")};
     const PictureQuestion second{"2", 1, server_.Url("/s512/b.png")};
     server_.Route("/s512/a.png", Answer(PngBytes(6, 4, 0x111111ff), 200, 0.3));
-    server_.Route("/s512/b.png", Answer(PngBytes(6, 4, 0x222222ff)));
+    server_.Route("/s512/b.png", Answer(PngBytes(6, 4, 0x222222ff), 200, 0.3));
     Parse({first, second});
 
     controller().QuestionImagesStartDownload();
-    ASSERT_TRUE(StepUntil([&] { return server_.Hits("/s512/a.png") == 1; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return server_.Hits("/s512/a.png") == 1 && server_.Hits("/s512/b.png") == 1; }));
     controller().QuestionImagesStopDownload();
     EXPECT_FALSE(DownloadImagesController::imagesDownloadInProgress);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
     StepUntil([&] { return std::chrono::steady_clock::now() > until; });
     EXPECT_FALSE(DownloadImagesController::imagesDownloadInProgress);
     EXPECT_EQ(State(first.identity()), State::QuestionImageNotDownloaded) << "a stopped run took its answer";
-    EXPECT_EQ(server_.Hits("/s512/b.png"), 0);
+    EXPECT_EQ(State(second.identity()), State::QuestionImageNotDownloaded) << "a stopped run took its answer";
 
     // Starting stops the running one first: two starts in a row make one run.
     controller().QuestionImagesStartDownload();
@@ -247,15 +341,17 @@ TEST_F(PictureDownloadTest, StoppingEndsTheRunAndALaterStartResumesIt) {
     EXPECT_EQ(State(first.identity()), State::QuestionImageDownloaded);
     EXPECT_EQ(State(second.identity()), State::QuestionImageDownloaded);
     EXPECT_EQ(server_.Hits("/s512/a.png"), 2);
-    EXPECT_EQ(server_.Hits("/s512/b.png"), 1);
+    EXPECT_EQ(server_.Hits("/s512/b.png"), 2);
 }
 
 TEST_F(PictureDownloadTest, AnOpenProgressDialogFollowsEachPicture) {
     const std::vector<PictureQuestion> missing{{"1", 1, server_.Url("/s512/a.png")},
                                                {"2", 1, server_.Url("/s512/b.png")},
                                                {"3", 1, server_.Url("/s512/c.png")}};
-    for (const char* path : {"/s512/a.png", "/s512/b.png", "/s512/c.png"})
-        server_.Route(path, Answer(PngBytes(6, 4, 0x336699ff), 200, 0.05));
+    // They go at once: each comes later than the one before, so that each is seen alone.
+    server_.Route("/s512/a.png", Answer(PngBytes(6, 4, 0x336699ff), 200, 0.05));
+    server_.Route("/s512/b.png", Answer(PngBytes(6, 4, 0x336699ff), 200, 0.5));
+    server_.Route("/s512/c.png", Answer(PngBytes(6, 4, 0x336699ff), 200, 1.0));
     Parse(missing);
     LinkGame();
     engine::SceneObject& dialogObject = game_.engine().scenes().keepAliveRoot().AddChild("DownloadProgress");

@@ -93,6 +93,16 @@ TEST(PictureHeader, TheSizeAndWholenessAreReadWithoutDecoding) {
     }
 }
 
+TEST(PictureHeader, ABrokenBodyBehindASoundHeaderPassesTheCheckButDoesNotDecode) {
+    const std::string broken = PngWithBrokenBody(16, 16);
+    const auto header = Picture::ReadHeader(broken);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, 16);
+    EXPECT_TRUE(header->whole);
+    EXPECT_TRUE(Picture::Acceptable(broken, "broken body"));
+    EXPECT_EQ(Picture::Decode(broken, "broken body"), nullptr);
+}
+
 TEST(PictureHeader, APictureAboveTheLimitIsNeverDecoded) {
     // Decoded whole, the first would take 1.6 GB of pixels.
     for (const std::string& bytes :

@@ -10,6 +10,11 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()),
     Start();
 }
 
+LoopbackServer::LoopbackServer(KeepAlive keepAlive)
+    : server_(std::make_unique<httplib::Server>()), scheme_("http"), keepAlive_(keepAlive) {
+    Start();
+}
+
 LoopbackServer::LoopbackServer(const Tls& tls)
     : server_(std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.privateKey.c_str())),
       scheme_("https") {
@@ -22,8 +27,11 @@ LoopbackServer::~LoopbackServer() {
 }
 
 void LoopbackServer::Start() {
-    // One request per connection, so that stopping never waits for an idle client.
-    server_->set_keep_alive_max_count(1);
+    // One request per connection unless asked, so that stopping never waits for an idle client.
+    server_->set_keep_alive_max_count(keepAlive_.requestsPerConnection);
+    server_->set_keep_alive_timeout(1);
+    // A kept-alive answer written in parts would otherwise wait for the client's delayed ACK.
+    if (keepAlive_.requestsPerConnection > 1) server_->set_tcp_nodelay(true);
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Reply reply;
         {

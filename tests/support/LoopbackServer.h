@@ -34,8 +34,14 @@ public:
         std::filesystem::path privateKey;
     };
 
+    // Connections kept open for several requests; Stop may then wait up to a second for idle ones.
+    struct KeepAlive {
+        size_t requestsPerConnection = 1;
+    };
+
     LoopbackServer();
     explicit LoopbackServer(const Tls& tls);
+    explicit LoopbackServer(KeepAlive keepAlive);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -57,6 +63,7 @@ private:
 
     std::unique_ptr<httplib::Server> server_;
     std::string scheme_;
+    KeepAlive keepAlive_{};
     int port_ = 0;
     std::thread listener_;
     mutable std::mutex mutex_;

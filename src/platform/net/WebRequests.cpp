@@ -36,6 +36,8 @@ WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     assert(!current_ && "one web requests service at a time");
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    // Ended transfers leave their connections open in the multi handle's pool for the next ones.
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(keptConnections));
     hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Poll(); });
     current_ = this;
 }
@@ -139,6 +141,9 @@ void WebRequests::Poll() {
 
         WebResponse& response = request->response_;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
+        long connects = 0;
+        if (curl_easy_getinfo(message->easy_handle, CURLINFO_NUM_CONNECTS, &connects) == CURLE_OK)
+            connectionsMade_ += static_cast<uint64_t>(connects);
         const CURLcode result = message->data.result;
         if (request->tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
             response.networkError = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,11 @@ public:
 
     // Requests still in flight.
     size_t inFlight() const { return active_.size(); }
+    // Connections opened by the requests that ended; a request over a kept-alive one opens none.
+    uint64_t connectionsMade() const { return connectionsMade_; }
+
+    // Idle connections kept open for later requests.
+    static constexpr int keptConnections = 8;
 
 private:
     friend class WebRequest;
@@ -53,6 +59,7 @@ private:
     Engine& engine_;
     CURLM* multi_ = nullptr;
     int hook_ = 0;
+    uint64_t connectionsMade_ = 0;
     std::vector<std::shared_ptr<WebRequest>> active_;
     std::vector<std::shared_ptr<WebRequest>> endedEarly_;  // refused at once; told in the next poll
 };
