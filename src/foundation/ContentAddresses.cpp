@@ -41,6 +41,7 @@ ContentAddresses ContentAddresses::Parse(const std::string& json) {
     }
     addresses.geolocation = TextMember(root, "geolocation");
     addresses.pictureHost = TextMember(root, "pictureHost");
+    addresses.profiles = TextMember(root, "profiles");
     return addresses;
 }
 

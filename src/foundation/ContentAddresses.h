@@ -10,6 +10,7 @@ struct ContentAddresses {
     std::map<std::string, std::string> questionFiles;  // by language name
     std::string geolocation;
     std::string pictureHost;
+    std::string profiles;  // the accounts of the desktop's social login
 
     // The addresses in use; loaded from the packed settings on first use.
     static ContentAddresses& Current();

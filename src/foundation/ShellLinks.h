@@ -47,6 +47,10 @@ struct ShellLinks {
     // which follows the COLLECT_LIFE interstitial.
     std::function<void()> collectMainMenuBonus;
 
+    // The settings' social-login part (SettingsScreenController.SetupFacebookPart), when the
+    // settings exist.
+    std::function<void()> setupFacebookPart;
+
     // The trees that hear the lives and hints notices: HeaderController.headerController's,
     // MainMenueScreenController.mainMenueScreenController's and QuestionScreens.questionScreens'
     // objects; nullptr while that controller does not exist.

@@ -6,9 +6,11 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/media/PictureLoader.h"
 #include "scenes/HeaderParts.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/QuestionAreaParts.h"
@@ -21,6 +23,7 @@
 #include "shell/MainMenueScreenController.h"
 #include "shell/MainMenueSettingsSlideBlocker.h"
 #include "shell/SettingsScreenController.h"
+#include "social/SettingsMaskProfileImage.h"
 
 using engine::RectTransform;
 using QuestionAreaParts::TopLeft;
@@ -35,14 +38,23 @@ constexpr int onText = 30;
 constexpr int offText = 31;
 constexpr int privacyPolicyText = 32;
 constexpr int helpText = 33;
+constexpr int connectFacebookText = 34;
+constexpr int logOutText = 35;
 constexpr int resetProgressText = 36;
 constexpr int correctAnswersText = 46;
 constexpr int wrongAnswersText = 47;
 
 constexpr float slideWidth = 780;
 constexpr float slideInner = slideWidth - 2 * Theme::margin;
-constexpr float switchRowHeight = 130;
+constexpr float switchRowHeight = 112;
 constexpr float switchWidth = 240;
+constexpr float slideButtonHeight = 130;
+// The profile between the title and the switches.
+constexpr float profileTop = 190;
+constexpr float profileHeight = 150;
+constexpr float profilePictureSide = 130;
+constexpr float profileFrame = 8;  // the mask's rim around the picture
+constexpr float logOutWidth = 230;
 
 // "open_slider": 1 slides the settings in from the left, 0 slides them out again.
 std::shared_ptr<const engine::AnimatorController> SettingsSlideAnimation() {
@@ -89,12 +101,13 @@ engine::Button& SwitchRow(engine::SceneObject& slide, const char* name, const ch
                           int textIndex, SettingsScreenController::Switch& shown, InterfaceLabels& labels) {
     engine::SceneObject& row =
         SceneKit::Child(slide, name, TopLeft(Theme::margin, y, slideInner, switchRowHeight));
-    labels.Add(SceneKit::Label(row, "Label", TopLeft(0, 20, slideInner - switchWidth - Theme::spacing, 110),
-                               "", Theme::textButton, Theme::textDark, engine::TextAlign::Left),
+    labels.Add(SceneKit::Label(row, "Label",
+                               TopLeft(0, 0, slideInner - switchWidth - Theme::spacing, switchRowHeight), "",
+                               Theme::textButton, Theme::textDark, engine::TextAlign::Left),
                textIndex);
     // The button's own face stays clear: the switch shows its on or its off look over it.
     engine::Button& button =
-        SceneKit::PlainButton(row, buttonName, TopLeft(slideInner - switchWidth, 15, switchWidth, 120),
+        SceneKit::PlainButton(row, buttonName, TopLeft(slideInner - switchWidth, 6, switchWidth, 100),
                               Theme::neutral.WithAlpha(0), Theme::cornerPill);
     engine::Image& on =
         SceneKit::Panel(button.object(), "On", RectTransform::Fill(), Theme::go, Theme::cornerPill);
@@ -115,16 +128,65 @@ engine::Button& SwitchRow(engine::SceneObject& slide, const char* name, const ch
 engine::Button& SlideButton(engine::SceneObject& slide, const char* name, float y, engine::Color color,
                             engine::Color textColor, int textIndex, InterfaceLabels& labels) {
     engine::Button& button = SceneKit::LabelButton(
-        slide, name, TopLeft(Theme::margin, y, slideInner, Theme::buttonHeight), color, "", textColor);
+        slide, name, TopLeft(Theme::margin, y, slideInner, slideButtonHeight), color, "", textColor);
     labels.Add(*button.object().Find("Label")->GetComponent<engine::Text>(), textIndex);
     return button;
 }
 
-// The switches, the share of correct answers as a bar between its two percentages, the pages
-// and, apart at the bottom, the reset.
+// Logged out, the connect button; logged in, the picture in its frame, the name and the log-out.
+void BuildFacebookPart(engine::SceneObject& slide, SettingsScreenController& settings,
+                       InterfaceLabels& labels) {
+    engine::SceneObject& part =
+        SceneKit::Child(slide, "FacebookPart", TopLeft(Theme::margin, profileTop, slideInner, profileHeight));
+
+    engine::Button& connect = SceneKit::LabelButton(
+        part, "FBLogedOutProfileInfoWrapper",
+        TopLeft(0, (profileHeight - slideButtonHeight) / 2, slideInner, slideButtonHeight),
+        Theme::backgroundDeep, "", Theme::textLight);
+    labels.Add(*connect.object().Find("Label")->GetComponent<engine::Text>(), connectFacebookText);
+    settings.FBLogedOutProfileInfoWrapper = &connect;
+
+    engine::SceneObject& profile =
+        SceneKit::Child(part, "FBLogedInProfileInfoWrapper", TopLeft(0, 0, slideInner, profileHeight));
+    const float frameSide = profilePictureSide + 2 * profileFrame;
+    engine::Image& frame = SceneKit::Panel(profile, "ProfileImageMask",
+                                           TopLeft(0, (profileHeight - frameSide) / 2, frameSide, frameSide),
+                                           Theme::cardMuted, Theme::cornerButton);
+    frame.object().AddComponent<SettingsMaskProfileImage>();
+    engine::Image& picture = SceneKit::Panel(
+        frame.object(), "UserFbImage",
+        TopLeft(profileFrame, profileFrame, profilePictureSide, profilePictureSide), Theme::card);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    settings.UserFbImage = &picture;
+    settings.placeholderFbImage =
+        engine::PictureLoader::Load(engine::Engine::Get().packedFiles(), "ui/profile_placeholder.png");
+
+    const float nameLeft = frameSide + Theme::spacing;
+    engine::Text& name = SceneKit::Label(
+        profile, "UseFBName",
+        TopLeft(nameLeft, 0, slideInner - nameLeft - logOutWidth - Theme::spacing, profileHeight), "",
+        Theme::textBody, Theme::textDark, engine::TextAlign::Left);
+    settings.UseFBName = &name;
+    profile.SetActive(false);
+    settings.FBLogedInProfileInfoWrapper = &profile;
+
+    engine::Button& logOut = SceneKit::LabelButton(
+        part, "FB_DisconnectBtn",
+        TopLeft(slideInner - logOutWidth, (profileHeight - Theme::buttonHeight * 0.7f) / 2, logOutWidth,
+                Theme::buttonHeight * 0.7f),
+        Theme::neutral, "", Theme::textDark);
+    labels.Add(*logOut.object().Find("Label")->GetComponent<engine::Text>(), logOutText);
+    logOut.object().SetActive(false);
+    settings.FB_DisconnectBtn = &logOut;
+}
+
+// The profile, the switches, the share of correct answers as a bar between its two percentages,
+// the pages and, apart at the bottom, the reset.
 void BuildSettings(engine::SceneObject& slide, InterfaceLabels& labels) {
     auto& settings = slide.AddComponent<SettingsScreenController>();
-    constexpr float rowsTop = 200;
+    BuildFacebookPart(slide, settings, labels);
+    constexpr float rowsTop = profileTop + profileHeight + 20;
     settings.SoundBtn = &SwitchRow(slide, "SoundRow", "SoundSwitchBtn", rowsTop, soundText,
                                    settings.soundEnabledSwitch, labels);
     settings.NotificationsBtn =
@@ -167,7 +229,7 @@ void BuildSettings(engine::SceneObject& slide, InterfaceLabels& labels) {
     incorrect.bold = true;
     settings.incorrectlyAnswerdPercentigeLabel = &incorrect;
 
-    const float step = Theme::buttonHeight + Theme::spacing;
+    const float step = slideButtonHeight + Theme::spacing;
     const float pagesTop = shareTop + 260;
     settings.PrivacyPolicyBtn = &SlideButton(slide, "PrivacyPolicyBtn", pagesTop, Theme::neutral,
                                              Theme::textDark, privacyPolicyText, labels);

@@ -19,7 +19,9 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/files/DataFiles.h"
 #include "platform/store/Store.h"
+#include "questions/DownloadImagesController.h"
 #include "questions/Language.h"
 #include "questions/QuestionsController.h"
 #include "questions/XmlParserController.h"
@@ -27,6 +29,7 @@
 #include "shell/LoaderController.h"
 #include "shell/NotificationsController.h"
 #include "social/CreditsScreenController.h"
+#include "social/FacebookController.h"
 #include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
@@ -54,6 +57,13 @@ int32_t IntOrAbsent(const std::string& key) {
     return Prefs().HasKey(key) ? Prefs().GetInt(key, 0) : absent;
 }
 
+void ToastNoConnection() {
+    if (auto* bridge = CommunicationController::communicationController)
+        bridge->ToastMessage(XmlParserController::ReturnLocalizedText(InterfaceText::NoConnection, true));
+    else
+        spdlog::warn("settings: no host bridge for the no-connection notice");
+}
+
 // Online, the host page; offline, the no-connection toast.
 void OpenHostPage(void (CommunicationController::*page)()) {
     auto* bridge = CommunicationController::communicationController;
@@ -64,7 +74,7 @@ void OpenHostPage(void (CommunicationController::*page)()) {
     if (OtherUtils::IsOnline())
         (bridge->*page)();
     else
-        bridge->ToastMessage(XmlParserController::ReturnLocalizedText(InterfaceText::NoConnection, true));
+        ToastNoConnection();
 }
 
 }  // namespace
@@ -95,6 +105,8 @@ void SettingsScreenController::Start() {
     wire(FAQBtn, &SettingsScreenController::FAQBtnClicked);
     wire(CreditsBtn, &SettingsScreenController::CreditsBtnClicked);
     wire(ResetProgressBtn, &SettingsScreenController::ResetBtnClicked);
+    wire(FBLogedOutProfileInfoWrapper, &SettingsScreenController::FB_ConnectBtnClicked);
+    wire(FB_DisconnectBtn, &SettingsScreenController::FB_DisconnectBtnClicked);
     started_ = true;
     SetUpSettingsScreen();
 }
@@ -109,6 +121,10 @@ void SettingsScreenController::SetUpSettingsScreen() {
     largerTextSwitch.Show(AccessibilitySettings::largerText);
     reducedMotionSwitch.Show(AccessibilitySettings::reducedMotion);
     answerMarksSwitch.Show(AccessibilitySettings::answerMarks);
+    if (auto* facebook = FacebookController::facebookController)
+        facebook->checkFacebookLoginState();
+    else
+        SetupFacebookPart();
 
     QuestionsController::refreshStatisticsValues();
     const int32_t done =
@@ -181,6 +197,41 @@ void SettingsScreenController::CreditsBtnClicked() {
         credits->Activate(true);
     else
         spdlog::warn("settings: no credits screen to open");
+}
+
+void SettingsScreenController::SetupFacebookPart() {
+    // A missing picture shows the placeholder and a missing name the empty text, so nothing of
+    // an earlier account stays on screen.
+    const std::string picturePath = FacebookController::UserImagePath();
+    engine::PictureHandle picture;
+    if (engine::Engine::Get().dataFiles().Exists(picturePath))
+        picture = DownloadImagesController::GetSpriteFromPath(picturePath);
+    if (UserFbImage) UserFbImage->picture = picture ? picture : placeholderFbImage;
+    if (UseFBName)
+        UseFBName->text = engine::Engine::Get().store().GetString(FacebookController::FB_USER_NAME_PREFS_KEY);
+
+    const bool loggedIn =
+        FacebookController::facebookController && FacebookController::facebookController->IsUserLoggedIn();
+    if (FB_DisconnectBtn) FB_DisconnectBtn->object().SetActive(loggedIn);
+    if (FBLogedInProfileInfoWrapper) FBLogedInProfileInfoWrapper->SetActive(loggedIn);
+    if (FBLogedOutProfileInfoWrapper) FBLogedOutProfileInfoWrapper->object().SetActive(!loggedIn);
+}
+
+void SettingsScreenController::FB_ConnectBtnClicked() {
+    SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
+    if (!OtherUtils::IsOnline()) {
+        ToastNoConnection();
+        return;
+    }
+    if (auto* facebook = FacebookController::facebookController)
+        facebook->LoginWithFacebook();
+    else
+        spdlog::warn("settings: no social login to connect with");
+}
+
+void SettingsScreenController::FB_DisconnectBtnClicked() {
+    SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
+    if (auto* facebook = FacebookController::facebookController) facebook->LogoutFromFacebook();
 }
 
 void SettingsScreenController::ResetBtnClicked() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/media/Picture.h"
 
 namespace engine {
 class Button;
@@ -14,7 +15,8 @@ class Text;
 
 // The settings on the main menu's slide: the sound, notification, larger-text, reduced-motion
 // and answer-mark switches, the privacy
-// policy, help and credits, the player's share of correct answers and the reset of all progress.
+// policy, help and credits, the social-login profile, the player's share of correct answers and
+// the reset of all progress.
 class SettingsScreenController : public engine::Component {
 public:
     static SettingsScreenController* settingsScreenController;
@@ -40,6 +42,14 @@ public:
     engine::Button* CreditsBtn = nullptr;
     engine::Button* FAQBtn = nullptr;
     engine::Button* ResetProgressBtn = nullptr;
+    // The social-login part: the profile while logged in, the connect button while not.
+    engine::SceneObject* FBLogedInProfileInfoWrapper = nullptr;
+    engine::Button* FBLogedOutProfileInfoWrapper = nullptr;
+    engine::Button* FB_DisconnectBtn = nullptr;
+    engine::Text* UseFBName = nullptr;
+    engine::Image* UserFbImage = nullptr;
+    // Shown while no stored picture is there.
+    engine::PictureHandle placeholderFbImage;
     engine::Image* correctlyAnswerdStatisticsImageMask = nullptr;
     engine::Text* correctlyAnswerdPercentigeLabel = nullptr;
     engine::Text* incorrectlyAnswerdPercentigeLabel = nullptr;
@@ -51,6 +61,8 @@ public:
     void OnDestroy() override;
 
     void SetUpSettingsScreen();
+    // Shows the stored name and picture, and the logged-in or the logged-out part.
+    void SetupFacebookPart();
     // Erases all progress and keeps the settings, lives and hints (at least 10), the bonus
     // timing, the test group, the churn-gift flags and the fulfilled free offers; then reloads
     // the main scene.
@@ -64,6 +76,8 @@ public:
     void PrivacyPolicyBtnClicked();
     void FAQBtnClicked();
     void CreditsBtnClicked();
+    void FB_ConnectBtnClicked();
+    void FB_DisconnectBtnClicked();
     void ResetBtnClicked();
 
 private:
