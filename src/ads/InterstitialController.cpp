@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "economy/AndroidHintTestNotEnoughLivesDialog.h"
+#include "economy/CertificateHeaderController.h"
 #include "economy/ShopHeaderController.h"
 #include "foundation/CommunicationController.h"
 #include "foundation/DateTimeUtils.h"
@@ -55,7 +56,13 @@ const LocationEntry locations[] = {
              spdlog::warn("shop bonus collect: no shop header");
      }},
     {Location::COLLE_LIFE_DIALOG_NOMORE_LIFE, "COLLE_LIFE_DIALOG_NOMORE_LIFE", nullptr},
-    {Location::COLLECT_LIFE_CERTIFICATE, "COLLECT_LIFE_CERTIFICATE", nullptr},
+    {Location::COLLECT_LIFE_CERTIFICATE, "COLLECT_LIFE_CERTIFICATE",
+     [] {
+         if (auto* header = CertificateHeaderController::certificateHeaderController)
+             header->CollectBonus();
+         else
+             spdlog::warn("diploma bonus collect: no diploma header");
+     }},
     {Location::ANDROID_HINT_TEST_COLLECT_LIFE_DIALOG_NOMORE_LIFE,
      "ANDROID_HINT_TEST_COLLECT_LIFE_DIALOG_NOMORE_LIFE",
      [] {

@@ -36,6 +36,11 @@ void BuildStatisticsStrip(engine::SceneObject& menu) {
                                            RectTransform::At({0.5f, 0}, {0, 1700}, {stripWidth, stripHeight}),
                                            Theme::backgroundDeep, Theme::cornerCard);
     auto& statistics = strip.object().AddComponent<StatisticsMainScreenController>();
+    // The whole strip leads to the diploma, or to what it will be.
+    auto& diplomaButton = strip.object().AddComponent<engine::Button>();
+    diplomaButton.targetGraphic = &strip;
+    diplomaButton.colors.pressedColor = Theme::pressedTint;
+    statistics.BottomStatisticsButton = &diplomaButton;
     statistics.maxHatProgressWidth = barWidth;
     statistics.bottomStatisticsText =
         &SceneKit::Label(strip.object(), "BottomStatisticsText",

@@ -2,21 +2,19 @@
 
 #include <spdlog/spdlog.h>
 
-#include <cmath>
-#include <optional>
-
 #include "foundation/CommunicationController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "platform/files/DataFiles.h"
-#include "platform/render/Screenshot.h"
 #include "questions/Language.h"
 #include "questions/QuestionsController.h"
 #include "questions/XmlParserController.h"
 #include "social/FunFactCardForScreenshot.h"
 #include "social/FunFactScreenChildController.h"
+#include "social/SharePicture.h"
+#include "social/UserShareDiplomaBlocker.h"
 
 TakeFunFactScreenShot* TakeFunFactScreenShot::takeFunFactScreenShot = nullptr;
 
@@ -34,6 +32,7 @@ std::string TakeFunFactScreenShot::GenerateFunFactTempImagePath() {
 }
 
 void TakeFunFactScreenShot::Activate(bool activate) {
+    UserShareDiplomaBlocker::Activate(activate);
     if (!activate) {
         object().SetActive(false);
         return;
@@ -73,21 +72,8 @@ engine::Routine TakeFunFactScreenShot::TakeScreenShotAndShare() {
 }
 
 bool TakeFunFactScreenShot::RenderFunFactPicture() {
-    if (!FunFactCard) return false;
-    const engine::Rect card = FunFactCard->WorldRect();
-    if (card.width <= 0 || card.height <= 0 || referenceResolution.y <= 0) {
-        spdlog::error("fun fact picture: the card has no size");
-        return false;
-    }
-    // As tall on the picture as on the screen, but never above maxImageHeight.
-    engine::Engine& engine = engine::Engine::Get();
-    double height = card.height / referenceResolution.y * engine.screenHeight();
-    if (height > maxImageHeight) height = maxImageHeight;
-    const double width = card.width / card.height * height;
-    engine::PictureHandle picture = engine::Screenshot::RenderToPicture(
-        *FunFactCard, static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
-    const auto png = picture ? picture->EncodePng(engine::Picture::Channels::Rgb) : std::nullopt;
-    return png && engine.dataFiles().WriteAtomically(GenerateFunFactTempImagePath(), *png);
+    return FunFactCard && SharePicture::RenderAndWrite(*FunFactCard, referenceResolution,
+                                                       GenerateFunFactTempImagePath(), "fun fact picture");
 }
 
 void TakeFunFactScreenShot::ShareFunFactImageWithDefaultPackage() {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
+#include "social/SharePicture.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class SceneObject;
 class TakeFunFactScreenShot : public engine::Component {
 public:
     static TakeFunFactScreenShot* takeFunFactScreenShot;
-    static constexpr float maxImageHeight = 1080.0f;
+    static constexpr float maxImageHeight = SharePicture::maxImageHeight;
 
     engine::SceneObject* FunFactCard = nullptr;  // carries FunFactCardForScreenshot
     engine::SceneObject* canvasForScreenShoot = nullptr;
