@@ -9,7 +9,6 @@
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "questions/QuestionsController.h"
@@ -18,16 +17,10 @@
 #include "quiz/QuestionScreens.h"
 #include "quiz/QuestionTrueFalseController.h"
 #include "quiz/QuestionTypeTextController.h"
+#include "social/AskFriendImageGeneratorController.h"
 #include "ui/SoundsController.h"
 
 Hint_Skip_AskFriendController* Hint_Skip_AskFriendController::hint_Skip_AskFrinedController = nullptr;
-std::function<void()> Hint_Skip_AskFriendController::generateAskFriendImageForShare;
-
-namespace {
-const bool resetRegistered = engine::ProcessState::AddReset(
-    [] { Hint_Skip_AskFriendController::generateAskFriendImageForShare = nullptr; });
-}
-
 namespace {
 
 constexpr const char* kHintStateRefresh = "SetHintBtnState";
@@ -67,8 +60,6 @@ void Hint_Skip_AskFriendController::Start() {
 
 void Hint_Skip_AskFriendController::OnEnable() {
     hint_Skip_AskFrinedController = this;
-    // Asking a friend needs a picture maker; without one the button is not offered.
-    if (askFriendBtn) askFriendBtn->object().SetActive(static_cast<bool>(generateAskFriendImageForShare));
     SetHintBtnState();
     InvokeRepeating(kHintStateRefresh, 1, 1, [this] { SetHintBtnState(); });
 }
@@ -156,8 +147,8 @@ void Hint_Skip_AskFriendController::SkipBtnClicked() {
 
 void Hint_Skip_AskFriendController::AskFriendBtnClicked() {
     SoundsController::Play(SOUND_IDS::HELP_CLICKED);
-    if (generateAskFriendImageForShare)
-        generateAskFriendImageForShare();
+    if (auto* maker = AskFriendImageGeneratorController::askFriendImageGeneratorController)
+        maker->GenerateAskFriendImageForShare();
     else
         spdlog::warn("ask a friend: no picture maker");
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/Component.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 
@@ -18,9 +16,6 @@ class Hint_Skip_AskFriendController : public engine::Component,
 public:
     // The most recently enabled bar.
     static Hint_Skip_AskFriendController* hint_Skip_AskFrinedController;
-    // AskFriendImageGeneratorController.GenerateAskFriendImageForShare, set when the ask-a-friend
-    // part is assembled.
-    static std::function<void()> generateAskFriendImageForShare;
 
     engine::Button* hintBtn = nullptr;
     // Laid over the hint button when no hint can be had.

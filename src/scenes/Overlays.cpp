@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "ads/NativeInterstitialAdController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
@@ -20,7 +19,6 @@
 #include "scenes/SceneKit.h"
 #include "scenes/Theme.h"
 #include "shell/ChooseLanguagesScreenController.h"
-#include "social/AskFriendPart.h"
 #include "ui/SoundsController.h"
 
 using engine::RectTransform;
@@ -131,12 +129,4 @@ void BuildOverlays(engine::SceneObject& canvas, InterfaceLabels& labels, XmlPars
     BuildCreditsScreen(canvas, labels);
 
     BuildLanguageChooser(canvas, labels, texts);
-
-    engine::SceneObject& nativeAd = Overlay(canvas, "NativeAd");
-    nativeAd.AddComponent<NativeInterstitialAdController>();
-    SceneKit::Blocker(nativeAd, "Background", Theme::backgroundDeep);
-
-    engine::SceneObject& askFriend = Overlay(canvas, "AskFriendPart");
-    askFriend.AddComponent<AskFriendPart>();
-    SceneKit::Blocker(askFriend, "Background", Theme::dimmer);
 }

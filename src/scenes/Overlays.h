@@ -7,5 +7,5 @@ class InterfaceLabels;
 class XmlParserController;
 
 // What lies over the screens: the fun-fact screen, the credits, the
-// language chooser, the settings slide's blocker, the native ad and the ask-a-friend part.
+// language chooser and the settings slide's blocker.
 void BuildOverlays(engine::SceneObject& canvas, InterfaceLabels& labels, XmlParserController& texts);

@@ -9,6 +9,7 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/host/HostCallError.h"
 #include "questions/QuestionsController.h"
+#include "social/AskFriendDialog.h"
 
 ShareController* ShareController::shareController = nullptr;
 std::map<ShareController::ExternalShareAppIdentifier, ShareController::externalShareApp>
@@ -35,6 +36,7 @@ void ShareController::OnApplicationPause(bool paused) {
     if (paused) return;
     CheckExternalShareApps();
     if (auto* shop = ShopScreenController::shopScreenController) shop->SetUpShopOffers();
+    if (auto* askFriend = AskFriendDialog::askFriendDialog) askFriend->SetUpShareOptions();
 }
 
 bool ShareController::checkIfAppIsInstalled(const std::string& package) {

@@ -110,21 +110,13 @@ TEST_F(HelpBar, SkippingWithTheLastLifeEndsTheQuestionAtZeroLives) {
     EXPECT_EQ(LastEffect(), "LIFE_LOST");
 }
 
-TEST_F(HelpBar, AskingAFriendMakesThePictureAndCostsNothing) {
-    int asked = 0;
-    Hint_Skip_AskFriendController::generateAskFriendImageForShare = [&asked] { ++asked; };
+TEST_F(HelpBar, AskingAFriendIsAlwaysOfferedAndCostsNothing) {
     SetUpTrueFalse();
+    ASSERT_TRUE(Shown(kBar + "/AskFriendBtn"));
     Click(kBar + "/AskFriendBtn");
-    EXPECT_EQ(asked, 1);
     EXPECT_EQ(LastEffect(), "HELP_CLICKED");
     EXPECT_EQ(Lives(), 10);
     EXPECT_EQ(Hint_Life_Skip_Controller::ReturnNumberOfHints(), 10);
-}
-
-TEST_F(HelpBar, NoFriendIsOfferedWithoutAPictureToSend) {
-    SetUpTrueFalse();
-    EXPECT_FALSE(Shown(kBar + "/AskFriendBtn"));
-    EXPECT_TRUE(Shown(kBar + "/SkipBtn"));
 }
 
 }  // namespace
