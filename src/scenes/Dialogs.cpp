@@ -1,6 +1,8 @@
 #include "scenes/Dialogs.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "ads/VideoAdDialog.h"
@@ -20,6 +22,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "platform/files/PackedFiles.h"
+#include "scenes/AskFriendScreen.h"
+#include "scenes/DialogCard.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Theme.h"
@@ -31,28 +35,26 @@
 #include "shell/QuitDialog.h"
 #include "shell/RateDialog.h"
 #include "shell/ResetGameProgressDialog.h"
-#include "social/AskFriendDialog.h"
 
 using engine::RectTransform;
 using Mode = DialogsController::DialogMode;
 
 namespace {
 
-constexpr float cardWidth = 900;
-
-// Every dialog's card grows in from nothing when the dialog opens.
-std::shared_ptr<const engine::AnimatorController> OpeningAnimation() {
-    static const auto opening = [] {
-        auto controller = std::make_shared<engine::AnimatorController>();
-        controller->AddState("Open", 0.3f)
-            .Track(
-                engine::AnimationTrack::ForScale("", {{0, {0, 0}}, {0.2f, {1.06f, 1.06f}}, {0.3f, {1, 1}}}));
-        return controller;
-    }();
-    return opening;
-}
+constexpr float cardWidth = DialogCard::width;
 constexpr float cardHeight = 760;
+constexpr float wideButtonWidth = 720;
 constexpr int noText = -1;
+
+// A wrapping text of a card, centred `centreY` below the card's top; long translations shrink.
+engine::Text& BodyText(engine::SceneObject& card, const char* name, float centreY, float height) {
+    engine::Text& text =
+        SceneKit::Label(card, name, RectTransform::At({0.5f, 0}, {0, centreY}, {cardWidth - 120, height}), "",
+                        Theme::textBody, Theme::textMuted);
+    text.bestFit = true;
+    text.minFontSize = Theme::textMin;
+    return text;
+}
 
 // A dialog's object with its card, a title and a text.
 template <class Dialog>
@@ -61,18 +63,9 @@ Dialog& Card(engine::SceneObject& container, const char* name, int titleIndex, i
     engine::SceneObject& object = SceneKit::Child(container, name, RectTransform::Fill());
     object.SetActive(false);
     auto& dialog = object.AddComponent<Dialog>();
-    engine::Image& card = SceneKit::Panel(object, "DialogWrap",
-                                          RectTransform::At({0.5f, 0.5f}, {0, 0}, {cardWidth, cardHeight}),
-                                          Theme::card, Theme::cornerCard);
+    engine::Image& card = DialogCard::Panel(object, cardHeight);
     dialog.DialogWrap = &card.object();
-    card.object().AddComponent<engine::Animator>(OpeningAnimation());
-    if (titleIndex != noText)
-        // Centred, clear of the corner close button (125 from the edge) by a spacing on both sides.
-        labels.Add(SceneKit::Label(
-                       card.object(), "Title",
-                       RectTransform::At({0.5f, 0}, {0, 110}, {cardWidth - 2 * (125 + Theme::spacing), 120}),
-                       "", Theme::textHeading, Theme::textDark),
-                   titleIndex);
+    if (titleIndex != noText) labels.Add(DialogCard::Title(card.object()), titleIndex);
     if (textIndex != noText)
         labels.Add(SceneKit::Label(card.object(), "Text",
                                    RectTransform::At({0.5f, 0}, {0, 330}, {cardWidth - 120, 300}), "",
@@ -84,11 +77,7 @@ Dialog& Card(engine::SceneObject& container, const char* name, int titleIndex, i
 
 // The close button in the corner of a dialog's card.
 engine::Button& CloseButton(AbstractDialog& dialog) {
-    engine::Button& close = SceneKit::PlainButton(
-        *dialog.DialogWrap, "ExitBtn", RectTransform::At({1, 0}, {-70, 70}, {110, 110}), Theme::neutral, 55);
-    SceneKit::Picture(close.object(), "Icon", RectTransform::At({0.5f, 0.5f}, {0, 0}, {64, 64}),
-                      "ui/cross.png", Theme::textDark);
-    return close;
+    return DialogCard::CloseButton(*dialog.DialogWrap);
 }
 
 engine::Button& CardButton(engine::SceneObject& card, const char* name, float x, engine::Color color,
@@ -98,6 +87,126 @@ engine::Button& CardButton(engine::SceneObject& card, const char* name, float x,
                               color, "", textColor);
     labels.Add(*button.object().Find("Label")->GetComponent<engine::Text>(), textIndex);
     return button;
+}
+
+// A full-width button of a card, its bottom edge `fromBottom` above the card's.
+engine::Button& WideButton(engine::SceneObject& card, const char* name, float fromBottom, engine::Color color,
+                           int textIndex, engine::Color textColor, InterfaceLabels& labels) {
+    engine::Button& button =
+        SceneKit::LabelButton(card, name,
+                              RectTransform::At({0.5f, 1}, {0, -fromBottom - Theme::buttonHeight / 2},
+                                                {wideButtonWidth, Theme::buttonHeight}),
+                              color, "", textColor);
+    engine::Text& label = *button.object().Find("Label")->GetComponent<engine::Text>();
+    label.bold = true;
+    label.bestFit = true;
+    label.minFontSize = Theme::textMin;
+    if (textIndex != noText) labels.Add(label, textIndex);
+    return button;
+}
+
+// Two stacked buttons at the bottom of a card: the upper one, then the lower one.
+constexpr float lowerButtonBottom = 55;
+constexpr float upperButtonBottom = lowerButtonBottom + Theme::buttonHeight + Theme::spacing;
+
+// The spinning picture shown while the game tries again.
+std::shared_ptr<const engine::AnimatorController> SpinAnimation() {
+    static const auto spin = [] {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->AddState("Spin", 1.2f, true)
+            .Track(engine::AnimationTrack::ForRotation("", {{0, 0}, {1.2f, 360}}));
+        return controller;
+    }();
+    return spin;
+}
+
+constexpr float rateCardHeight = 900;
+constexpr float starSize = 110;
+
+// The rating request: five stars, the request with the app's name, the rate button.
+void BuildRateDialog(engine::SceneObject& container, InterfaceLabels& labels, DialogsController& dialogs) {
+    auto& dialog = Card<RateDialog>(container, "RateDialog", InterfaceText::QuizName, noText, labels, dialogs,
+                                    Mode::RateDialog);
+    engine::SceneObject& card = *dialog.DialogWrap;
+    card.rect().sizeDelta.y = rateCardHeight;
+    engine::SceneObject& stars =
+        SceneKit::Child(card, "Stars", RectTransform::At({0.5f, 0}, {0, 270}, {5 * starSize, starSize}));
+    for (int i = 0; i < 5; ++i)
+        SceneKit::Picture(
+            stars, "Star" + std::to_string(i),
+            RectTransform::At({0.5f, 0.5f}, {(i - 2) * starSize, 0}, {starSize - 10, starSize - 10}),
+            "ui/star.png", Theme::primary)
+            .raycastTarget = false;
+    dialog.RateText = &BodyText(card, "RateText", 480, 260);
+    dialog.ExitBtn = &CloseButton(dialog);
+    dialog.RateBtn =
+        &WideButton(card, "RateBtn", lowerButtonBottom, Theme::go, noText, Theme::textLight, labels);
+    dialog.RateBtnText = dialog.RateBtn->object().Find("Label")->GetComponent<engine::Text>();
+}
+
+constexpr float noInternetCardHeight = 960;
+constexpr float spinnerSize = 180;
+constexpr float spinnerRadius = 65;
+constexpr float spinnerDot = 40;
+
+// No connection: what is wrong, the network settings and try again (a spinning picture in their
+// place while it tries), and the corner close back to the menu.
+void BuildNoInternetDialog(engine::SceneObject& container, InterfaceLabels& labels,
+                           DialogsController& dialogs) {
+    namespace L = InterfaceText;
+    auto& dialog = Card<NoInternetDialog>(container, "NoInternetDialog", L::QuizName, noText, labels, dialogs,
+                                          Mode::NoInternetConnection);
+    engine::SceneObject& card = *dialog.DialogWrap;
+    card.rect().sizeDelta.y = noInternetCardHeight;
+    labels.Add(BodyText(card, "Text", 340, 320), L::NoConnection);
+    dialog.ExitBtn = &CloseButton(dialog);
+    dialog.TurnWifiOn = &WideButton(card, "TurnWifiOn", upperButtonBottom, Theme::primary, L::WifiSettings,
+                                    Theme::textDark, labels);
+    dialog.TryAgainBtn =
+        &WideButton(card, "TryAgainBtn", lowerButtonBottom, Theme::go, L::TryAgain, Theme::textLight, labels);
+    // A ring of dots fading round, turning: it shows that the game is trying.
+    engine::SceneObject& spinner = SceneKit::Child(
+        card, "TryAgainLoaderImage",
+        RectTransform::At({0.5f, 1}, {0, -(lowerButtonBottom + upperButtonBottom + Theme::buttonHeight) / 2},
+                          {spinnerSize, spinnerSize}));
+    constexpr int dots = 8;
+    for (int i = 0; i < dots; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * i / dots;
+        engine::Color color = Theme::primary;
+        color.a = 1 - 0.8f * i / dots;
+        SceneKit::Picture(
+            spinner, "Dot" + std::to_string(i),
+            RectTransform::At({0.5f, 0.5f},
+                              {spinnerRadius * std::sin(angle), -spinnerRadius * std::cos(angle)},
+                              {spinnerDot, spinnerDot}),
+            "ui/disc.png", color)
+            .raycastTarget = false;
+    }
+    spinner.AddComponent<engine::Animator>(SpinAnimation());
+    spinner.SetActive(false);
+    dialog.TryAgainLoaderImage = &spinner;
+}
+
+constexpr float mobileDataCardHeight = 1100;
+
+// Mobile data only: why it asks, the size still to download, the network settings and allow.
+void BuildPermission3GDialog(engine::SceneObject& container, InterfaceLabels& labels,
+                             DialogsController& dialogs) {
+    namespace L = InterfaceText;
+    auto& dialog = Card<Permission3GDialog>(container, "Permission3GDialog", L::NoWifiTitle, noText, labels,
+                                            dialogs, Mode::Permission3G);
+    engine::SceneObject& card = *dialog.DialogWrap;
+    card.rect().sizeDelta.y = mobileDataCardHeight;
+    labels.Add(BodyText(card, "Text", 330, 300), L::NoWifiText);
+    engine::Text& size = BodyText(card, "dataSizeToDownload", 560, 100);
+    size.bold = true;
+    size.color = Theme::textDark;
+    dialog.dataSizeToDownload = &size;
+    dialog.ExitBtn = &CloseButton(dialog);
+    dialog.TurnWifiOn = &WideButton(card, "TurnWifiOn", upperButtonBottom, Theme::primary, L::WifiSettings,
+                                    Theme::textDark, labels);
+    dialog.Allow3g = &WideButton(card, "Allow3g", lowerButtonBottom, Theme::go, L::AllowMobileData,
+                                 Theme::textLight, labels);
 }
 
 // The hint-video offer: a hint's picture, the watch button and the corner close.
@@ -139,7 +248,6 @@ void BuildPackagesExplanationDialog(engine::SceneObject& container, InterfaceLab
 }
 
 constexpr float noLivesCardHeight = 1000;
-constexpr float wideButtonWidth = 720;
 
 // Out of lives: a video for five lives, the hourly bonus (its collect button or its countdown),
 // and the way back to the menu.
@@ -348,17 +456,9 @@ void BuildDialogs(engine::SceneObject& canvas, DialogsController& dialogs, Inter
         &CardButton(*quit.DialogWrap, "YesBtn", -200, Theme::secondary, L::Yes, Theme::textLight, labels);
     quit.NoBtn = &CardButton(*quit.DialogWrap, "NoBtn", 200, Theme::go, L::No, Theme::textLight, labels);
 
-    auto& rate = Card<RateDialog>(container, "RateDialog", L::QuizName, L::RateText, labels, dialogs,
-                                  Mode::RateDialog);
-    rate.ExitBtn = &CloseButton(rate);
-
-    auto& noInternet = Card<NoInternetDialog>(container, "NoInternetDialog", L::QuizName, L::NoConnection,
-                                              labels, dialogs, Mode::NoInternetConnection);
-    noInternet.ExitBtn = &CloseButton(noInternet);
-
-    auto& mobileData = Card<Permission3GDialog>(container, "Permission3GDialog", L::NoWifiTitle,
-                                                L::NoWifiText, labels, dialogs, Mode::Permission3G);
-    mobileData.ExitBtn = &CloseButton(mobileData);
+    BuildRateDialog(container, labels, dialogs);
+    BuildNoInternetDialog(container, labels, dialogs);
+    BuildPermission3GDialog(container, labels, dialogs);
 
     auto& progress = Card<DownloadProgressDialog>(container, "DownloadProgressDialog", L::DownloadingPictures,
                                                   noText, labels, dialogs, Mode::DownloadProgress);
@@ -383,9 +483,7 @@ void BuildDialogs(engine::SceneObject& canvas, DialogsController& dialogs, Inter
         &CardButton(*reset.DialogWrap, "YesBtn", -200, Theme::secondary, L::Yes, Theme::textLight, labels);
     reset.NoBtn = &CardButton(*reset.DialogWrap, "NoBtn", 200, Theme::go, L::No, Theme::textLight, labels);
 
-    auto& askFriend = Card<AskFriendDialog>(container, "AskFriendDialog", L::QuizName, L::AskAFriendText,
-                                            labels, dialogs, Mode::AskFriendDialog);
-    askFriend.ExitBtn = &CloseButton(askFriend);
+    BuildAskFriendDialog(container, dialogs, labels);
 
     BuildPackagesExplanationDialog(container, labels, dialogs);
 

@@ -11,8 +11,8 @@ void UpdateController::Awake() {
 }
 
 void UpdateController::Start() {
-    if (updateButton) updateButton->AddListener([this] { UpdateClicked(); });
-    if (backgroundButton) backgroundButton->AddListener([this] { BackgroundClicked(); });
+    if (UpdateButton) UpdateButton->AddListener([this] { UpdateClicked(); });
+    if (BackgroundButton) BackgroundButton->AddListener([this] { BackgroundClicked(); });
 }
 
 void UpdateController::OnDestroy() {

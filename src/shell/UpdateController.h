@@ -6,13 +6,13 @@ namespace engine {
 class Button;
 }
 
-// Asks the player to update the app.
+// The screen that asks the player to update the app; its buttons only log their click.
 class UpdateController : public ScreenPanel {
 public:
     static UpdateController* updateController;
 
-    engine::Button* updateButton = nullptr;
-    engine::Button* backgroundButton = nullptr;
+    engine::Button* UpdateButton = nullptr;
+    engine::Button* BackgroundButton = nullptr;
 
     void Awake() override;
     void Start() override;

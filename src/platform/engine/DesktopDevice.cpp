@@ -1,11 +1,17 @@
 #include "platform/engine/DesktopDevice.h"
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -14,16 +20,114 @@ extern char** environ;
 
 namespace engine {
 
+DesktopDevice::~DesktopDevice() {
+    CloseProbe();
+}
+
 NetworkReachability DesktopDevice::internetReachability() const {
+    if (forced_) return *forced_;
+    // A content server on this machine needs no network beyond the loopback.
+    if (!(hasServer_ && serverOnLoopback_) && !NetworkInterfaceUp()) return NetworkReachability::NotReachable;
+    if (!hasServer_) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    Probe();
+    // Until the first test ends, the interfaces alone decide.
+    return serverAnswers_.value_or(true) ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                         : NetworkReachability::NotReachable;
+}
+
+bool DesktopDevice::NetworkInterfaceUp() {
     ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+    if (getifaddrs(&list) != 0) return false;
     bool up = false;
     for (ifaddrs* a = list; a; a = a->ifa_next) {
         if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP)) continue;
         if (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) up = true;
     }
     freeifaddrs(list);
-    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return up;
+}
+
+void DesktopDevice::SetContentServer(const std::string& url) {
+    CloseProbe();
+    serverAnswers_.reset();
+    hasServer_ = false;
+    std::string port;
+    std::string rest;
+    if (url.rfind("http://", 0) == 0) {
+        port = "80";
+        rest = url.substr(7);
+    } else if (url.rfind("https://", 0) == 0) {
+        port = "443";
+        rest = url.substr(8);
+    } else {
+        spdlog::warn("reachability: {} is not an http or https address; the interfaces decide", url);
+        return;
+    }
+    std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+    authority = authority.substr(authority.find('@') + 1);  // no user part
+    std::string host = authority;
+    if (!authority.empty() && authority.front() == '[') {
+        const size_t close = authority.find(']');
+        if (close == std::string::npos) return;
+        host = authority.substr(1, close - 1);
+        if (close + 1 < authority.size() && authority[close + 1] == ':') port = authority.substr(close + 2);
+    } else if (const size_t colon = authority.rfind(':'); colon != std::string::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+    }
+    if (host.empty()) return;
+
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (int error = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); error != 0 || !found) {
+        spdlog::warn("reachability: {} does not resolve ({}); the interfaces decide", host,
+                     gai_strerror(error));
+        return;
+    }
+    std::memcpy(&server_, found->ai_addr, found->ai_addrlen);
+    serverLength_ = found->ai_addrlen;
+    freeaddrinfo(found);
+    hasServer_ = true;
+    if (server_.ss_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&server_);
+        serverOnLoopback_ = (ntohl(v4->sin_addr.s_addr) >> 24) == 127;
+    } else {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&server_);
+        serverOnLoopback_ = IN6_IS_ADDR_LOOPBACK(&v6->sin6_addr);
+    }
+}
+
+void DesktopDevice::Probe() const {
+    const Clock::time_point now = Clock::now();
+    auto finish = [&](bool answers) {
+        serverAnswers_ = answers;
+        CloseProbe();
+        lastProbeEnded_ = now;
+    };
+    if (probeSocket_ < 0) {
+        if (serverAnswers_ && now - lastProbeEnded_ < std::chrono::duration<double>(probeSeconds)) return;
+        probeSocket_ = socket(server_.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (probeSocket_ < 0) return finish(false);
+        probeStarted_ = now;
+        if (connect(probeSocket_, reinterpret_cast<const sockaddr*>(&server_), serverLength_) == 0)
+            return finish(true);
+        if (errno != EINPROGRESS) return finish(false);
+    }
+    pollfd waiting{probeSocket_, POLLOUT, 0};
+    if (poll(&waiting, 1, 0) > 0) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (getsockopt(probeSocket_, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+        return finish(error == 0);
+    }
+    if (now - probeStarted_ > std::chrono::duration<double>(probeTimeoutSeconds)) finish(false);
+}
+
+void DesktopDevice::CloseProbe() const {
+    if (probeSocket_ >= 0) close(probeSocket_);
+    probeSocket_ = -1;
 }
 
 std::string DesktopDevice::systemLanguage() const {
