@@ -60,6 +60,8 @@ inline constexpr int RateButton = 82;
 inline constexpr int AllowMobileData = 83;
 inline constexpr int TryAgain = 84;
 inline constexpr int DownloadingPictures = 85;
+inline constexpr int DiplomaShareTitle = 87;
+inline constexpr int SaveToGallery = 88;
 inline constexpr int DiplomaExplanation = 90;
 inline constexpr int AskAFriendText = 91;
 inline constexpr int InviteFriends = 92;
@@ -86,6 +88,13 @@ inline constexpr int NoThanks = 119;
 inline constexpr int LargerText = 120;
 inline constexpr int ReducedMotion = 121;
 inline constexpr int AnswerMarks = 122;
+inline constexpr int AskFriendPictureFailed = 124;
+inline constexpr int DiplomaPictureFailed = 123;
+inline constexpr int ProgressNotSaved = 125;
+inline constexpr int ProgressSavedAgain = 126;
+inline constexpr int NewVersionText = 127;
+inline constexpr int UpdateApp = 128;
+inline constexpr int NewVersionTitle = 129;
 
 // Every name above, so that a test can find each one in every document.
 inline constexpr std::array All{
@@ -143,6 +152,8 @@ inline constexpr std::array All{
     AllowMobileData,
     TryAgain,
     DownloadingPictures,
+    DiplomaShareTitle,
+    SaveToGallery,
     DiplomaExplanation,
     AskAFriendText,
     InviteFriends,
@@ -169,6 +180,13 @@ inline constexpr std::array All{
     LargerText,
     ReducedMotion,
     AnswerMarks,
+    DiplomaPictureFailed,
+    AskFriendPictureFailed,
+    ProgressNotSaved,
+    ProgressSavedAgain,
+    NewVersionText,
+    UpdateApp,
+    NewVersionTitle,
 };
 
 }  // namespace InterfaceText

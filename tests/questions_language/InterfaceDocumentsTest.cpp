@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -14,7 +15,8 @@
 
 namespace {
 
-constexpr int kTextCount = 123;
+// The documents hold exactly the texts the game names, in order.
+constexpr int kTextCount = *std::ranges::max_element(InterfaceText::All) + 1;
 
 // The placeholders each text must carry; every other text carries none.
 const std::map<int, std::vector<std::string>> kPlaceholders{
