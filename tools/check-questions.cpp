@@ -15,7 +15,11 @@ int main(int argc, char** argv) {
     CLI::App app{"Checks question files and the pictures packed for them."};
     std::string assets;
     std::vector<std::string> files;
+    std::string language;
     app.add_option("--assets", assets, "the packed files folder")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--language", language,
+                   "the language of every file, for its keyboard; by default each file's name gives it "
+                   "(FRENCH_questions.json), else English");
     app.add_option("files", files, "question files")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -25,7 +29,7 @@ int main(int argc, char** argv) {
     QuestionFileChecker checker{std::filesystem::path(assets)};
     bool allPassed = true;
     for (const std::string& file : files) {
-        QuestionFileChecker::Report report = checker.CheckFile(file);
+        QuestionFileChecker::Report report = checker.CheckFile(file, language);
         for (const QuestionFileChecker::Fault& fault : report.faults) {
             if (fault.identity.empty()) {
                 fmt::print(stderr, "{}: {}\n", file, fault.message);

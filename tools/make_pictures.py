@@ -2,7 +2,8 @@
 """Makes the question pictures from tools/content/pictures.tsv.
 
 Each row names a question identity and its source art: "e:<emoji>" for a glyph of
-the Noto Color Emoji font, "c:<path>" for a file of the openclipart PNG collection.
+the Noto Color Emoji font, "c:<path>" for a file of the openclipart PNG collection, "a:<file>"
+for a drawing of tools/content/art.
 Every picture is a 512x512 JPEG on a plain light background, written to
 assets/LocalQuestionImages/<identity>.jpg (packed with the app) and
 content/pictures/s512/<identity>.jpg (served for download).
@@ -18,6 +19,7 @@ ROOT = Path(__file__).resolve().parent.parent
 TABLE = ROOT / "tools" / "content" / "pictures.tsv"
 TARGETS = [ROOT / "assets" / "LocalQuestionImages", ROOT / "content" / "pictures" / "s512"]
 CLIPART_DIR = Path("/usr/share/openclipart/png")
+ART_DIR = ROOT / "tools" / "content" / "art"
 EMOJI_FONT = Path("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
 EMOJI_SIZE = 109  # the only size the colour bitmaps come in
 
@@ -41,8 +43,8 @@ def emoji_art(text, font):
     return art
 
 
-def clipart_art(path):
-    art = Image.open(CLIPART_DIR / path).convert("RGBA")
+def file_art(path):
+    art = Image.open(path).convert("RGBA")
     box = art.getchannel("A").getbbox()
     return art.crop(box) if box else art
 
@@ -56,7 +58,7 @@ def compose(art, identity):
     return picture.convert("RGB")
 
 
-def main():
+def main(only):
     font = ImageFont.truetype(str(EMOJI_FONT), EMOJI_SIZE)
     for target in TARGETS:
         target.mkdir(parents=True, exist_ok=True)
@@ -65,7 +67,13 @@ def main():
         if not line.strip():
             continue
         identity, source = line.split("\t")
-        art = emoji_art(source[2:], font) if source.startswith("e:") else clipart_art(source[2:])
+        if only and identity not in only:
+            continue
+        kind, name = source[:2], source[2:]
+        if kind == "e:":
+            art = emoji_art(name, font)
+        else:
+            art = file_art((CLIPART_DIR if kind == "c:" else ART_DIR) / name)
         picture = compose(art, identity)
         for target in TARGETS:
             picture.save(target / f"{identity}.jpg", "JPEG", quality=88, optimize=True)
@@ -75,4 +83,5 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    # Identities on the command line make only those pictures; none makes them all.
+    sys.exit(main(set(sys.argv[1:])))

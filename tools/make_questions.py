@@ -1,14 +1,17 @@
 #!/usr/bin/python3
-"""Builds the English question file and the picture table from tools/content.
+"""Builds the question files and the picture table from tools/content.
 
-Writes assets/Json_files/ENGLISH_questions.json, the served copy
-content/Json_files/ENGLISH_questions.json and tools/content/pictures.tsv
-(identity -> source art), which make_pictures.py turns into pictures.
+Writes assets/Json_files/ENGLISH_questions.json and the served copy in content/Json_files/,
+the same pair for every translation tools/content/translations/<LANGUAGE>.json (format in the
+README there), and tools/content/pictures.tsv (identity -> source art), which make_pictures.py
+turns into pictures. With --template, prints the English texts in the translation format.
 """
 
+import argparse
 import json
 import random
 import sys
+import urllib.parse
 from pathlib import Path
 
 from PIL import Image
@@ -23,6 +26,12 @@ import truefalse_questions  # noqa: E402
 import typed_questions  # noqa: E402
 
 CLIPART_DIR = Path("/usr/share/openclipart/png")
+ART_DIR = ROOT / "tools" / "content" / "art"
+TRANSLATIONS_DIR = ROOT / "tools" / "content" / "translations"
+TARGETS = [ROOT / "assets" / "Json_files", ROOT / "content" / "Json_files"]
+# The collection's files carry a title but no item number, so a credit links to a search for it.
+CLIPART_SEARCH_URL = "https://openclipart.org/search/?query={}"
+OWN_ART_AUTHOR = "Trivia Trail"
 PICTURE_URL = "http://127.0.0.1:8765/pictures/s1600/{}.jpg"
 
 EMOJI_CREDIT = {
@@ -49,16 +58,32 @@ GRID_COLUMNS = 10
 MAX_TYPED_LETTERS = 20
 
 
+def clipart_credit(info, title_key, art):
+    author = info.get("Author", "").strip()
+    title = info.get(title_key, "").strip()
+    if not author or not title:
+        raise ValueError(f"clip art without an author or a title: {art}")
+    url = CLIPART_SEARCH_URL.format(urllib.parse.quote_plus(title))
+    return {"author": author, "author_url": url, **CLIPART_LICENCE}
+
+
 def credit(art):
-    if art.startswith("e:"):
+    kind, name = art[:2], art[2:]
+    if kind == "e:":
         return dict(EMOJI_CREDIT)
-    author = Image.open(CLIPART_DIR / art[2:]).info.get("Author", "").strip()
-    if not author:
-        raise ValueError(f"clip art without an author: {art}")
-    return {"author": author, "author_url": "https://openclipart.org", **CLIPART_LICENCE}
+    if kind == "c:":
+        return clipart_credit(Image.open(CLIPART_DIR / name).info, "Title", art)
+    if kind == "a:":
+        info = Image.open(ART_DIR / name).info
+        if "Source" in info:  # cut from a clip-art file
+            return clipart_credit(info, "SourceTitle", art)
+        if info.get("Author") != OWN_ART_AUTHOR:
+            raise ValueError(f"drawing without its author: {art}")
+        return {"author": OWN_ART_AUTHOR, "author_url": "", **CLIPART_LICENCE}
+    raise ValueError(f"unknown kind of art: {art}")
 
 
-def answers(identity, kind, answer):
+def answers(identity, kind, answer, english=True):
     if kind == "choice":
         if len(answer) != 4 or len(set(answer)) != 4:
             raise ValueError(f"{identity}: needs four different answers")
@@ -67,7 +92,8 @@ def answers(identity, kind, answer):
         return options
     if kind == "truefalse":
         return [{"answer": "true" if answer else "false"}]
-    check_typed(identity, answer)
+    if english:  # a translation's typed answers are checked against its own letters
+        check_typed(identity, answer)
     return [answer]
 
 
@@ -164,44 +190,179 @@ def separate_topics(order):
     return placed
 
 
-def build():
-    document = {"schedule": []}
-    entries = []
+def english_questions():
+    """Every question of the English modules: (identity, category, kind, fields) in file order."""
     for category, questions, kind in CATEGORIES:
-        members = {}
         for number, (art, difficulty, text, answer, fun_fact) in enumerate(questions, start=1):
             identity = f"{category}_ID_{number}"
             if difficulty not in (1, 2, 3):
                 raise ValueError(f"{identity}: difficulty {difficulty}")
-            members[str(number)] = {
-                "question": text,
-                "answers": answers(identity, kind, answer),
-                "link_to_picture": PICTURE_URL.format(identity),
-                "fun_fact": fun_fact,
-                "difficulty": difficulty,
-                **credit(art),
-                "verzija_slike": 1,
-            }
-            entries.append({"identity": identity, "category": category, "difficulty": difficulty,
-                            "art": art, "topics": topics(text, answer)})
-        document[category] = members
+            yield identity, category, kind, {"art": art, "difficulty": difficulty, "question": text,
+                                             "answer": answer, "fun_fact": fun_fact}
+
+
+def question_entry(identity, kind, fields, text, answer, fun_fact, english=True):
+    return {
+        "question": text,
+        "answers": answers(identity, kind, answer, english),
+        "link_to_picture": PICTURE_URL.format(identity),
+        "fun_fact": fun_fact,
+        "difficulty": fields["difficulty"],
+        **credit(fields["art"]),
+        "verzija_slike": 1,
+    }
+
+
+def build_english():
+    document = {"schedule": []}
+    entries = []
+    for identity, category, kind, fields in english_questions():
+        number = identity.rsplit("_", 1)[1]
+        document.setdefault(category, {})[number] = question_entry(
+            identity, kind, fields, fields["question"], fields["answer"], fields["fun_fact"])
+        entries.append({"identity": identity, "category": category, "difficulty": fields["difficulty"],
+                        "art": fields["art"], "topics": topics(fields["question"], fields["answer"])})
 
     for level in (1, 2, 3):
         # Spread each kind's questions over the level instead of playing them in file order.
         level_entries = [e for e in entries if e["difficulty"] == level]
         random.Random(level).shuffle(level_entries)
         document["schedule"].extend(e["identity"] for e in separate_topics(interleave(level_entries)))
+    return document, entries
 
+
+def template_answer(kind, answer):
+    if kind == "choice":
+        return list(answer)
+    return [answer]
+
+
+def template():
+    """The English texts in the translation format, to translate in place."""
+    return {identity: {"question": fields["question"], "answers": template_answer(kind, fields["answer"]),
+                       "fun_fact": fields["fun_fact"]}
+            for identity, _, kind, fields in english_questions()}
+
+
+TRANSLATION_MEMBERS = {"question", "answers", "fun_fact", "replacement"}
+
+
+def translated_answer(identity, kind, english, given, faults):
+    """The translation's answer in the form answers() takes, or None after adding its faults."""
+    if not isinstance(given, list):
+        faults.append(f"{identity}: \"answers\" is not an array")
+        return None
+    if kind == "choice":
+        if len(given) != 4 or not all(isinstance(a, str) and a.strip() for a in given):
+            faults.append(f"{identity}: needs four non-empty answers, the correct one first")
+            return None
+        if len(set(given)) != 4:
+            faults.append(f"{identity}: two answers are the same")
+            return None
+        return given
+    if len(given) != 1:
+        faults.append(f"{identity}: needs exactly one answer")
+        return None
+    if kind == "truefalse":
+        if given[0] is not english:
+            faults.append(f"{identity}: the answer must be {json.dumps(english)}, as in English")
+            return None
+        return given[0]
+    answer = given[0]
+    if not isinstance(answer, str) or answer != " ".join(answer.split()):
+        faults.append(f"{identity}: the typed answer must be a text with single spaces: {answer!r}")
+        return None
+    letters = [ch for ch in answer if ch not in " '"]
+    if not letters or any(not ch.isalpha() or ch != ch.upper() for ch in letters):
+        faults.append(f"{identity}: the typed answer must be capital letters: {answer!r}")
+        return None
+    if len(letters) > MAX_TYPED_LETTERS or grid_positions(answer) >= GRID_ROWS * GRID_COLUMNS:
+        faults.append(f"{identity}: {answer!r} does not fit the keyboard or the letter grid")
+        return None
+    return answer
+
+
+def build_translation(english, language, translation):
+    """The question file of one language: the English file with the translation's texts."""
+    faults = []
+    if not isinstance(translation, dict):
+        raise ValueError(f"{language}: the translation is not a JSON object")
+    document = {"schedule": list(english["schedule"])}
+    known = set()
+    for identity, category, kind, fields in english_questions():
+        known.add(identity)
+        entry = translation.get(identity)
+        if not isinstance(entry, dict):
+            faults.append(f"{identity}: missing" if entry is None else f"{identity}: not an object")
+            continue
+        extra = set(entry) - TRANSLATION_MEMBERS
+        if extra:
+            faults.append(f"{identity}: unknown members {sorted(extra)}")
+        if "replacement" in entry and (entry["replacement"] is not True or kind != "typed"):
+            faults.append(f"{identity}: \"replacement\" is only true, and only for typed questions")
+        texts = [entry.get("question"), entry.get("fun_fact")]
+        if not all(isinstance(t, str) and t.strip() for t in texts):
+            faults.append(f"{identity}: \"question\" and \"fun_fact\" must be non-empty texts")
+            continue
+        answer = translated_answer(identity, kind, fields["answer"], entry.get("answers"), faults)
+        if answer is None:
+            continue
+        number = identity.rsplit("_", 1)[1]
+        document.setdefault(category, {})[number] = question_entry(identity, kind, fields, texts[0], answer,
+                                                                   texts[1], english=False)
+    for identity in sorted(set(translation) - known):
+        faults.append(f"{identity}: not a question of the English file")
+    if faults:
+        raise ValueError(f"{language}: " + f"\n{language}: ".join(faults))
+    # Keep the English file's member order so that a language differs from it only in its texts.
+    return {key: document[key] for key in english if key in document}
+
+
+def write(language, document):
     text = json.dumps(document, ensure_ascii=False, indent=2) + "\n"
-    for target in (ROOT / "assets" / "Json_files", ROOT / "content" / "Json_files"):
+    for target in TARGETS:
         target.mkdir(parents=True, exist_ok=True)
-        (target / "ENGLISH_questions.json").write_text(text, encoding="utf-8")
+        (target / f"{language}_questions.json").write_text(text, encoding="utf-8")
 
+
+def build(languages=()):
+    """Writes English and every translation (or only `languages`); a broken translation is not
+    written and its faults are returned, the others are written all the same."""
+    english, entries = build_english()
+    write("ENGLISH", english)
     table = "".join(f"{e['identity']}\t{e['art']}\n" for e in entries)
     (ROOT / "tools" / "content" / "pictures.tsv").write_text(table, encoding="utf-8")
-    return document
+    built = {"ENGLISH": english}
+    faults = []
+    for path in sorted(TRANSLATIONS_DIR.glob("*.json")):
+        language = path.stem
+        if languages and language not in languages:
+            continue
+        try:
+            built[language] = build_translation(english, language, json.loads(path.read_text(encoding="utf-8")))
+        except (ValueError, json.JSONDecodeError) as fault:
+            faults.append(f"{language}: {fault}" if isinstance(fault, json.JSONDecodeError) else str(fault))
+            continue
+        write(language, built[language])
+    return built, faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--template", action="store_true",
+                        help="print the English texts in the translation format and write nothing")
+    parser.add_argument("languages", nargs="*", help="build only these translations (default: all)")
+    arguments = parser.parse_args()
+    if arguments.template:
+        print(json.dumps(template(), ensure_ascii=False, indent=2))
+        return 0
+    built, faults = build(set(arguments.languages))
+    for language, document in built.items():
+        print(f"{language}: {len(document['schedule'])} questions written")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    built = build()
-    print(f"{len(built['schedule'])} questions written")
+    sys.exit(main())

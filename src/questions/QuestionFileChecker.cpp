@@ -3,6 +3,7 @@
 #include <simdjson.h>
 #include <spdlog/fmt/fmt.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -11,6 +12,9 @@
 
 #include "platform/media/Picture.h"
 #include "questions/JsonController.h"
+#include "questions/Language.h"
+#include "questions/LanguageUpperCase.h"
+#include "questions/QuestionTextLimits.h"
 #include "questions/QuestionType.h"
 #include "questions/QuestionTypeTextModel.h"
 #include "questions/TypeTextGridLayout.h"
@@ -115,10 +119,24 @@ std::optional<simdjson::dom::array> Answers(const element& question, FaultList& 
     return answers->get_array().value_unsafe();
 }
 
-void CheckMultipleChoiceAnswers(const element& question, FaultList& faults) {
+// A text as the player tells it from another: without the spaces around it, in upper case.
+std::string Comparable(std::string_view text, std::string_view language) {
+    const size_t first = text.find_first_not_of(" \t\n\r");
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(" \t\n\r") - first + 1);
+    return LanguageUpperCase::ToUpper(text, language);
+}
+
+// True/false and typed questions are read from their first answer alone.
+void CheckOneAnswer(const simdjson::dom::array& answers, FaultList& faults) {
+    if (answers.size() > 1) faults.Add(fmt::format("has {} answers, needs 1", answers.size()));
+}
+
+void CheckMultipleChoiceAnswers(const element& question, std::string_view language, FaultList& faults) {
     std::optional<simdjson::dom::array> answers = Answers(question, faults);
     if (!answers) return;
     if (answers->size() != 4) faults.Add(fmt::format("has {} answers, needs 4", answers->size()));
+    std::map<std::string, int> numberOfText;
     int number = 0;
     int correct = 0;
     for (const element answer : *answers) {
@@ -128,8 +146,15 @@ void CheckMultipleChoiceAnswers(const element& question, FaultList& faults) {
             continue;
         }
         std::optional<element> text = Member(answer, JsonController::QuestionAnswers_Answer_TAG);
-        if (!text || !text->is_string() || text->get_string().value_unsafe().empty())
+        if (!text || !text->is_string() || text->get_string().value_unsafe().empty()) {
             faults.Add(fmt::format("answer {} has no \"answer\" text", number));
+        } else {
+            const std::string_view written = text->get_string().value_unsafe();
+            auto [same, isNew] = numberOfText.emplace(Comparable(written, language), number);
+            if (!isNew)
+                faults.Add(
+                    fmt::format("answers {} and {} are the same, \"{}\"", same->second, number, written));
+        }
         std::optional<element> correctness = Member(answer, JsonController::QuestionAnswers_Correct_TAG);
         if (!correctness) {
             faults.Add(fmt::format("answer {} has no \"correct\"", number));
@@ -143,9 +168,10 @@ void CheckMultipleChoiceAnswers(const element& question, FaultList& faults) {
     if (correct != 1) faults.Add(fmt::format("{} answers are marked correct, needs exactly one", correct));
 }
 
-void CheckTrueFalseAnswer(const element& question, FaultList& faults) {
+void CheckTrueFalseAnswer(const element& question, std::string_view, FaultList& faults) {
     std::optional<simdjson::dom::array> answers = Answers(question, faults);
     if (!answers) return;
+    CheckOneAnswer(*answers, faults);
     const element first = answers->at(0).value_unsafe();
     std::optional<element> answer =
         first.is_object() ? Member(first, JsonController::QuestionAnswers_Answer_TAG) : std::nullopt;
@@ -163,16 +189,34 @@ void CheckTrueFalseAnswer(const element& question, FaultList& faults) {
         faults.Add(fmt::format("answer \"{}\" is not \"true\" or \"false\"", text));
 }
 
-void CheckTypedAnswer(const element& question, FaultList& faults) {
+// The letters of the answer that no key of the language's keyboard shows.
+std::vector<std::string> LettersWithoutKey(const TypeTextGridLayout& layout, std::string_view language) {
+    std::set<std::string> keys;
+    for (const std::string& key : Language::KeyboardFor(std::string(language)))
+        keys.insert(LanguageUpperCase::ToUpper(key, language));
+    std::vector<std::string> missing;
+    for (const std::string& letter : layout.keyBoardCharArray()) {
+        std::string upper = LanguageUpperCase::ToUpper(letter, language);
+        if (!keys.contains(upper) && std::find(missing.begin(), missing.end(), upper) == missing.end())
+            missing.push_back(std::move(upper));
+    }
+    return missing;
+}
+
+void CheckTypedAnswer(const element& question, std::string_view language, FaultList& faults) {
     std::optional<simdjson::dom::array> answers = Answers(question, faults);
     if (!answers) return;
+    CheckOneAnswer(*answers, faults);
     const element first = answers->at(0).value_unsafe();
     if (!first.is_string()) {
         faults.Add(fmt::format("the first answer is {}, not a text", TypeName(first.type())));
         return;
     }
     std::string answer = QuestionTypeTextModel::NormaliseAnswer(first.get_string().value_unsafe());
-    TypeTextGridLayout layout(answer, "");
+    TypeTextGridLayout layout(answer, language);
+    for (const std::string& letter : LettersWithoutKey(layout, language))
+        faults.Add(fmt::format("typed answer \"{}\": \"{}\" is not a letter of the {} keyboard", answer,
+                               letter, language));
     switch (layout.fit()) {
         case TypeTextGridLayout::Fit::Fits:
             break;
@@ -194,7 +238,7 @@ void CheckTypedAnswer(const element& question, FaultList& faults) {
 struct Category {
     const std::string& tag;
     QuestionType type;
-    void (*checkAnswers)(const element&, FaultList&);
+    void (*checkAnswers)(const element&, std::string_view language, FaultList&);
 };
 
 // The categories in the order of the file format.
@@ -210,7 +254,8 @@ const std::vector<Category>& Categories() {
     return categories;
 }
 
-void CheckQuestion(const element& question, const Category& category, FaultList& faults) {
+void CheckQuestion(const element& question, const Category& category, std::string_view language,
+                   FaultList& faults) {
     if (!question.is_object()) {
         faults.Add(fmt::format("the question is {}, not an object", TypeName(question.type())));
         return;
@@ -224,7 +269,9 @@ void CheckQuestion(const element& question, const Category& category, FaultList&
     CheckText(question, JsonController::QuestionLicenceUrl_TAG, false, faults);
     CheckInteger(question, JsonController::QuestionDifficulty_TAG, faults);
     CheckInteger(question, JsonController::QuestionVersion_TAG, faults);
-    category.checkAnswers(question, faults);
+    category.checkAnswers(question, language, faults);
+    for (const QuestionTextLimits::Excess& over : QuestionTextLimits::Over(question))
+        faults.Add(fmt::format("{} has {} bytes, more than {}", over.field, over.bytes, over.limit));
 }
 
 bool IsJpeg(std::string_view bytes) {
@@ -275,7 +322,8 @@ void CheckSchedule(const element& schedule, const std::set<std::string>& defined
 
 }  // namespace
 
-QuestionFileChecker::Report QuestionFileChecker::Check(std::string_view json) const {
+QuestionFileChecker::Report QuestionFileChecker::Check(std::string_view json,
+                                                       std::string_view language) const {
     Report report;
     FaultList fileFaults(report.faults, "");
     simdjson::dom::parser parser;
@@ -310,7 +358,7 @@ QuestionFileChecker::Report QuestionFileChecker::Check(std::string_view json) co
                 std::string identity = fmt::format("{}_ID_{}", QuestionTypeName(category.type), key);
                 FaultList faults(report.faults, identity);
                 if (!defined.insert(identity).second) faults.Add("defined twice");
-                CheckQuestion(question, category, faults);
+                CheckQuestion(question, category, language, faults);
                 CheckPicture(assetsFolder_, identity, faults);
                 ++count;
             }
@@ -326,7 +374,16 @@ QuestionFileChecker::Report QuestionFileChecker::Check(std::string_view json) co
     return report;
 }
 
-QuestionFileChecker::Report QuestionFileChecker::CheckFile(const std::filesystem::path& file) const {
+std::string QuestionFileChecker::LanguageOfFile(const std::filesystem::path& file) {
+    const std::string stem = file.stem().string();
+    const std::string suffix = "_questions";
+    if (stem.size() > suffix.size() && stem.ends_with(suffix))
+        return stem.substr(0, stem.size() - suffix.size());
+    return "ENGLISH";
+}
+
+QuestionFileChecker::Report QuestionFileChecker::CheckFile(const std::filesystem::path& file,
+                                                           std::string_view language) const {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Report report;
@@ -335,5 +392,5 @@ QuestionFileChecker::Report QuestionFileChecker::CheckFile(const std::filesystem
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Check(text.str());
+    return Check(text.str(), language.empty() ? LanguageOfFile(file) : std::string(language));
 }

@@ -7,8 +7,9 @@
 #include <vector>
 
 // Checks a question file as it is to be shipped, strictly where the game reads leniently: the raw
-// JSON types, the answers each kind of screen needs, typed answers that fit the grid and the keys,
-// the credits and fun fact, the schedule, and the pictures packed with the app.
+// JSON types, the answers each kind of screen needs (four different choices, "true" or "false",
+// typed answers of the language's keyboard letters that fit the grid and the keys), the credits
+// and fun fact, the schedule, and the pictures packed with the app.
 class QuestionFileChecker {
 public:
     struct Fault {
@@ -27,9 +28,13 @@ public:
     explicit QuestionFileChecker(std::filesystem::path assetsFolder)
         : assetsFolder_(std::move(assetsFolder)) {}
 
-    Report Check(std::string_view json) const;
-    // An unreadable file is one fault.
-    Report CheckFile(const std::filesystem::path& file) const;
+    // `language` is a language name such as "FRENCH"; it picks the keyboard of the typed answers.
+    Report Check(std::string_view json, std::string_view language = "ENGLISH") const;
+    // An unreadable file is one fault. Without a language, the file's name gives it
+    // ("FRENCH_questions.json"); a file not named so is English.
+    Report CheckFile(const std::filesystem::path& file, std::string_view language = {}) const;
+
+    static std::string LanguageOfFile(const std::filesystem::path& file);
 
 private:
     std::filesystem::path assetsFolder_;

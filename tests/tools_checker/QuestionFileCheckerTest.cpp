@@ -107,12 +107,97 @@ TEST(QuestionFileChecker, TheTopLevelMustBeAnObject) {
     EXPECT_EQ(report.faults[0].message, "the top level is an array, not an object");
 }
 
-TEST(QuestionFileChecker, TheShippedEnglishFilePasses) {
-    QuestionFileChecker::Report report =
-        QuestionFileChecker(kShippedAssets)
-            .CheckFile(kShippedAssets / "Json_files" / "ENGLISH_questions.json");
-    for (const auto& fault : report.faults) ADD_FAILURE() << fault.identity << ": " << fault.message;
-    EXPECT_GT(report.scheduled, 0);
+// Every shipped language passes, each against its own keyboard.
+TEST(QuestionFileChecker, EveryShippedFilePasses) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kShippedAssets / "Json_files")) {
+        if (!entry.path().filename().string().ends_with("_questions.json")) continue;
+        ++files;
+        QuestionFileChecker::Report report = QuestionFileChecker(kShippedAssets).CheckFile(entry.path());
+        for (const auto& fault : report.faults)
+            ADD_FAILURE() << entry.path().filename() << ": " << fault.identity << ": " << fault.message;
+        EXPECT_GT(report.scheduled, 0) << entry.path().filename();
+    }
+    EXPECT_TRUE(std::filesystem::exists(kShippedAssets / "Json_files" / "ENGLISH_questions.json"));
+    EXPECT_GT(files, 1) << "the translations are shipped too";
+}
+
+// A file of one question, number 1 of `category` (its picture is packed), with these answers.
+std::string OneQuestion(const std::string& category, const std::string& answers) {
+    return R"({"schedule": [")" + category + R"(_ID_1"], ")" + category +
+           R"(": {"1": {"question": "Q?", "fun_fact": "F.", "author": "A", "licence": "L", "answers": )" +
+           answers + "}}}";
+}
+
+std::vector<std::string> FaultsOf(const std::string& json, const std::string& language) {
+    std::vector<std::string> messages;
+    for (const auto& fault : QuestionFileChecker(kFixtures / "assets").Check(json, language).faults)
+        messages.push_back(fault.message);
+    return messages;
+}
+
+struct AnswerCase {
+    const char* language;
+    const char* category;
+    const char* answers;
+    std::vector<std::string> faults;  // a part of each message, in order
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.language << " " << c.answers;
+}
+
+class Answers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(Answers, AreCheckedForTheirLanguage) {
+    const std::vector<std::string> found =
+        FaultsOf(OneQuestion(GetParam().category, GetParam().answers), GetParam().language);
+    ASSERT_EQ(found.size(), GetParam().faults.size()) << ::testing::PrintToString(found);
+    for (size_t i = 0; i < found.size(); ++i)
+        EXPECT_NE(found[i].find(GetParam().faults[i]), std::string::npos) << found[i];
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keyboards, Answers, ::testing::Values(
+    AnswerCase{"FRENCH", "QA_JSON", R"(["NAPOLÉON"])", {}},
+    // The keys and the slots are compared in upper case, so a lower-case answer plays the same.
+    AnswerCase{"FRENCH", "QA_JSON", R"(["napoléon"])", {}},
+    AnswerCase{"FRENCH", "QA_JSON", R"(["AUJOURD'HUI"])", {}},
+    AnswerCase{"FRENCH", "QA_JSON", R"(["CŒUR"])", {"\"Œ\" is not a letter of the FRENCH keyboard"}},
+    AnswerCase{"ENGLISH", "QA_JSON", R"(["SÉOUL"])", {"\"É\" is not a letter of the ENGLISH keyboard"}},
+    AnswerCase{"SPANISH", "QA_JSON", R"(["ESPAÑA"])", {}},
+    AnswerCase{"GERMAN", "QA_JSON", R"(["MÜNCHEN"])", {}},
+    AnswerCase{"RUSSIAN", "QA_JSON", R"(["МОСКВА"])", {}},
+    // Each missing letter once, in answer order; a Latin M among Cyrillic letters looks right but has no key.
+    AnswerCase{"ITALIAN", "QA_JSON", R"(["NEW YORK"])", {"\"W\" is not", "\"Y\" is not", "\"K\" is not"}},
+    AnswerCase{"RUSSIAN", "QA_JSON", R"(["MОСКВА"])", {"\"M\" is not a letter of the RUSSIAN keyboard"}},
+    // Languages without a keyboard of their own, and unknown names, use the English letters.
+    AnswerCase{"KOREAN", "QA_JSON", R"(["SEOUL"])", {}},
+    AnswerCase{"KLINGON", "QA_JSON", R"(["ÉTÉ"])", {"\"É\" is not a letter of the KLINGON keyboard"}},
+    AnswerCase{"FRENCH", "QA_JSON", R"(["PARIS", "LYON"])", {"has 2 answers, needs 1"}},
+    AnswerCase{"FRENCH", "QA_JSON", R"(["LES TROIS PETITS COCHONS"])", {"has 21 letters"}}));
+
+INSTANTIATE_TEST_SUITE_P(Choices, Answers, ::testing::Values(
+    AnswerCase{"FRENCH", "withoutPicture_JSON", R"([{"answer": "Paris", "correct": true}, {"answer": "Lyon", "correct": false},
+                                                   {"answer": "Nice", "correct": false}, {"answer": "Rome", "correct": false}])", {}},
+    // Told apart as the player sees them: spaces around a text and its case do not count.
+    AnswerCase{"FRENCH", "guessThePicture_JSON", R"([{"answer": "Paris", "correct": true}, {"answer": "Lyon", "correct": false},
+                                                    {"answer": " PARIS ", "correct": false}, {"answer": "Rome", "correct": false}])",
+               {"answers 1 and 3 are the same"}},
+    AnswerCase{"FRENCH", "withoutPicture_JSON", R"([{"answer": "Île", "correct": true}, {"answer": "île", "correct": false},
+                                                   {"answer": "Ile", "correct": false}, {"answer": "ÎLE", "correct": false}])",
+               {"answers 1 and 2 are the same", "answers 1 and 4 are the same"}},
+    AnswerCase{"FRENCH", "trueFalse_JSON", R"([{"answer": "true"}])", {}},
+    AnswerCase{"FRENCH", "trueFalse_JSON", R"([{"answer": "vrai"}])", {"\"vrai\" is not \"true\" or \"false\""}},
+    AnswerCase{"FRENCH", "trueFalse_JSON", R"([{"answer": "true"}, {"answer": "false"}])", {"has 2 answers, needs 1"}}));
+// clang-format on
+
+TEST(QuestionFileChecker, TakesTheLanguageFromTheFileName) {
+    using Case = std::pair<const char*, const char*>;
+    for (const auto& [file, language] :
+         {Case{"FRENCH_questions.json", "FRENCH"}, Case{"/some/folder/RUSSIAN_questions.json", "RUSSIAN"},
+          Case{"valid.json", "ENGLISH"}, Case{"_questions.json", "ENGLISH"}})
+        EXPECT_EQ(QuestionFileChecker::LanguageOfFile(file), language) << file;
 }
 
 // The program sits in the build folder, one level above this test's folder.
@@ -160,6 +245,15 @@ TEST(CheckQuestionsProgram, ExitsOneNamingEveryFaultAndZeroWithASummary) {
     EXPECT_EQ(mixed.exitCode, 1) << mixed.output;
 
     EXPECT_NE(RunProgram((kFixtures / "valid.json").string()).exitCode, 0) << "--assets is required";
+
+    // A file not named after a language is English; --language names it.
+    const std::string french = (kFixtures / "qa_french_letters.json").string();
+    ProgramRun asEnglish = RunProgram(assets + french);
+    EXPECT_EQ(asEnglish.exitCode, 1) << asEnglish.output;
+    EXPECT_NE(asEnglish.output.find("\"É\" is not a letter of the ENGLISH keyboard"), std::string::npos)
+        << asEnglish.output;
+    ProgramRun asFrench = RunProgram(assets + "--language FRENCH " + french);
+    EXPECT_EQ(asFrench.exitCode, 0) << asFrench.output;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # Multiple-choice questions with a picture.
 # (art, difficulty, question, [correct answer, wrong, wrong, wrong], fun fact)
-# art: "e:<emoji>" for a Noto Color Emoji glyph, "c:<path>" for openclipart art.
+# art: "e:<emoji>" for a Noto Color Emoji glyph, "c:<path>" for openclipart art,
+# "a:<file>" for a drawing of tools/content/art (made by tools/make_question_art.py).
 
 FLAG = "Which country's flag is this?"
 
@@ -81,7 +82,7 @@ QUESTIONS = [
      ["Saturn", "Jupiter", "Neptune", "Mars"],
      "Saturn is so light for its size that its average density is lower than that of water."),
     ("c:science/astronomy/jupiter_dan_gerhards_01.png", 2,
-     "This planet is the largest in the Solar System and has a giant storm called the Great Red Spot. Which planet is it?",
+     "Which planet is shown in this picture?",
      ["Jupiter", "Saturn", "Uranus", "Venus"],
      "Jupiter is more than twice as massive as all the other planets of the Solar System put together."),
     ("c:science/astronomy/full_moon_dan_gerhards_01.png", 2,
@@ -90,7 +91,7 @@ QUESTIONS = [
      "The Moon always shows the same face to Earth, because it turns once on its axis in the same time it takes to orbit Earth."),
     ("c:science/astronomy/southen_cross_01.png", 3,
      "Which constellation is shown here, a star pattern that appears on the flags of several countries?",
-     ["The Southern Cross", "Orion", "Cassiopeia", "The Plough"],
+     ["The Southern Cross", "Orion", "Cassiopeia", "Andromeda"],
      "The Southern Cross, or Crux, is the smallest of the 88 modern constellations."),
     ("e:☄️", 2, "What is this icy body of the Solar System with a glowing tail?",
      ["A comet", "A meteor", "An asteroid", "A nebula"],
@@ -122,7 +123,7 @@ QUESTIONS = [
     ("e:🦘", 2, "What is a baby of this animal called?", ["A joey", "A cub", "A kid", "A calf"],
      "A newborn kangaroo is about the size of a jelly bean and grows in its mother's pouch for months."),
     ("e:🐧", 2, "What is the largest living species of this bird?",
-     ["Emperor penguin", "King penguin", "Adelie penguin", "Gentoo penguin"],
+     ["Emperor penguin", "King penguin", "Adélie penguin", "Gentoo penguin"],
      "Emperor penguins breed during the Antarctic winter; the father keeps the egg warm on his feet for about two months."),
     ("e:🦒", 2, "How many bones are in this animal's neck?", ["Seven", "Two", "Fourteen", "Twenty-one"],
      "A giraffe has the same number of neck vertebrae as a human; each of its bones is simply much longer."),
@@ -137,7 +138,7 @@ QUESTIONS = [
     ("c:animals/birds/gufo_civetta_architetto__01.png", 2, "What is a group of these birds called?",
      ["A parliament", "A pride", "A gaggle", "A school"],
      "Many owls hunt at night, and the soft edges of their feathers let them fly almost silently."),
-    ("e:🐙", 1, "How many hearts does this animal have?", ["Three", "One", "Two", "Eight"],
+    ("e:🐙", 2, "How many hearts does this animal have?", ["Three", "One", "Two", "Eight"],
      "Two of an octopus's hearts pump blood through the gills and the third pumps it around the body."),
     ("e:🦈", 2, "What is the skeleton of this fish made of?", ["Cartilage", "Bone", "Shell", "Wood"],
      "Sharks lose and replace their teeth throughout their lives, and some species go through thousands of teeth."),
@@ -174,7 +175,7 @@ QUESTIONS = [
     ("e:🦄", 2, "This mythical creature is the national animal of which country?",
      ["Scotland", "Wales", "Ireland", "England"],
      "The unicorn appears on the royal coat of arms used in Scotland."),
-    ("e:🐉", 2, "A red version of this creature appears on the flag of which country?",
+    ("a:welsh_dragon.png", 2, "This red dragon appears on the flag of which country?",
      ["Wales", "Scotland", "Ireland", "England"],
      "The Welsh flag, Y Ddraig Goch, shows a red dragon on a field of white and green."),
     ("e:🍍", 3, "Where did this fruit originally come from?",
@@ -223,7 +224,7 @@ QUESTIONS = [
      "One under par is a birdie, two under is an eagle and one over is a bogey."),
     ("e:🎾", 2, "In tennis, what is a score of zero called?", ["Love", "Nil", "Duck", "Zip"],
      "The points of a tennis game are called love, 15, 30 and 40; at 40 all, called deuce, a player must win two points in a row."),
-    ("e:🏏", 3, "In this sport, what are the three stumps with two bails on top called?",
+    ("a:wicket.png", 3, "In cricket, what are the three stumps and two bails shown here called?",
      ["A wicket", "A crease", "An over", "A pitch"],
      "The word \"wicket\" also means the strip of ground between the two sets of stumps."),
     ("e:🎃", 1, "Carved pumpkins like this one are a custom of which holiday?",
@@ -241,11 +242,11 @@ QUESTIONS = [
     ("e:🚀", 1, "Who became the first human in space, in 1961?",
      ["Yuri Gagarin", "Neil Armstrong", "John Glenn", "Alan Shepard"],
      "Yuri Gagarin's flight in Vostok 1 made one orbit of Earth and lasted 108 minutes."),
-    ("e:🛰️", 2, "What was the name of the first artificial satellite, launched in 1957?",
+    ("a:sputnik.png", 2, "What was the name of the first artificial satellite, launched in 1957?",
      ["Sputnik 1", "Explorer 1", "Vostok 1", "Apollo 1"],
      "Sputnik 1 was a metal ball about 58 centimetres across that sent out simple radio beeps."),
     ("c:recreation/music/beethoveo_ganson.png", 2,
      "Which composer, shown here, went on writing music after he had lost his hearing?",
-     ["Ludwig van Beethoven", "Johann Sebastian Bach", "Wolfgang Amadeus Mozart", "Frederic Chopin"],
+     ["Ludwig van Beethoven", "Johann Sebastian Bach", "Wolfgang Amadeus Mozart", "Frédéric Chopin"],
      "Beethoven was almost completely deaf when he wrote his Ninth Symphony."),
 ]

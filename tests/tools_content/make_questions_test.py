@@ -1,0 +1,184 @@
+#!/usr/bin/python3
+"""Tests how tools/make_questions.py turns a translation into a language's question file."""
+
+import copy
+import json
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+import make_questions as mq  # noqa: E402
+
+# One question of each kind; emoji art needs no file for its credit.
+CATEGORIES = [
+    ("guessThePicture_JSON", [("e:🐆", 1, "Which cat?", ["Cheetah", "Lion", "Puma", "Lynx"], "Fast.")], "choice"),
+    ("withoutPicture_JSON", [("e:🐪", 2, "Largest hot desert?", ["Sahara", "Gobi", "Kalahari", "Atacama"],
+                              "Big.")], "choice"),
+    ("trueFalse_JSON", [("e:🌋", 3, "Mauna Kea is taller than Everest.", True, "From its base.")], "truefalse"),
+    ("QA_JSON", [("e:🌏", 1, "Which ocean?", "INDIAN OCEAN", "Warm.")], "typed"),
+]
+
+FRENCH = {
+    "guessThePicture_JSON_ID_1": {"question": "Quel félin ?", "answers": ["Guépard", "Lion", "Puma", "Lynx"],
+                                  "fun_fact": "Rapide."},
+    "withoutPicture_JSON_ID_1": {"question": "Plus grand désert chaud ?",
+                                 "answers": ["Sahara", "Gobi", "Kalahari", "Atacama"], "fun_fact": "Grand."},
+    "trueFalse_JSON_ID_1": {"question": "Le Mauna Kea est plus haut que l'Everest.", "answers": [True],
+                            "fun_fact": "Depuis sa base."},
+    "QA_JSON_ID_1": {"question": "Quel océan ?", "answers": ["OCÉAN INDIEN"], "fun_fact": "Chaud."},
+}
+
+
+def changed(identity, **members):
+    translation = copy.deepcopy(FRENCH)
+    for name, value in members.items():
+        if value is None:
+            translation[identity].pop(name)
+        else:
+            translation[identity][name] = value
+    return translation
+
+
+class Translations(unittest.TestCase):
+    def setUp(self):
+        self.saved = mq.CATEGORIES
+        mq.CATEGORIES = CATEGORIES
+        self.english, _ = mq.build_english()
+
+    def tearDown(self):
+        mq.CATEGORIES = self.saved
+
+    def build(self, translation):
+        return mq.build_translation(self.english, "FRENCH", translation)
+
+    def test_keeps_everything_but_the_texts(self):
+        french = self.build(FRENCH)
+        self.assertEqual(list(french), list(self.english))
+        self.assertEqual(french["schedule"], self.english["schedule"])
+        for category, _, _ in CATEGORIES:
+            ours, theirs = french[category]["1"], self.english[category]["1"]
+            for member in ("link_to_picture", "difficulty", "author", "author_url", "licence", "verzija_slike"):
+                self.assertEqual(ours[member], theirs[member], (category, member))
+        self.assertEqual(french["QA_JSON"]["1"]["question"], "Quel océan ?")
+        self.assertEqual(french["QA_JSON"]["1"]["answers"], ["OCÉAN INDIEN"])
+        self.assertEqual(french["trueFalse_JSON"]["1"]["answers"], [{"answer": "true"}])
+
+    def test_choices_are_shuffled_as_in_english(self):
+        french = self.build(FRENCH)["guessThePicture_JSON"]["1"]["answers"]
+        english = self.english["guessThePicture_JSON"]["1"]["answers"]
+        self.assertEqual([a["correct"] for a in french], [a["correct"] for a in english])
+        self.assertEqual(next(a["answer"] for a in french if a["correct"]), "Guépard")
+        # The wrong answers keep their English places too.
+        self.assertEqual([a["answer"] for a in french if a["answer"] != "Guépard"],
+                         [a["answer"] for a in english if a["answer"] != "Cheetah"])
+
+    def test_the_english_template_builds_the_english_file(self):
+        self.assertEqual(self.build(mq.template()), self.english)
+
+    def test_a_typed_question_may_be_replaced(self):
+        french = self.build(changed("QA_JSON_ID_1", question="Quelle mer ?", answers=["MER ROUGE"],
+                                    replacement=True))
+        self.assertEqual(french["QA_JSON"]["1"]["answers"], ["MER ROUGE"])
+
+    def test_faults(self):
+        cases = [
+            ("missing", {k: v for k, v in FRENCH.items() if k != "QA_JSON_ID_1"}, "QA_JSON_ID_1: missing"),
+            ("extra", {**FRENCH, "QA_JSON_ID_2": FRENCH["QA_JSON_ID_1"]},
+             "QA_JSON_ID_2: not a question of the English file"),
+            ("three choices", changed("withoutPicture_JSON_ID_1", answers=["Sahara", "Gobi", "Kalahari"]),
+             "needs four non-empty answers"),
+            ("same choice twice", changed("withoutPicture_JSON_ID_1", answers=["Sahara", "Gobi", "Gobi", "Atacama"]),
+             "two answers are the same"),
+            ("empty choice", changed("withoutPicture_JSON_ID_1", answers=["Sahara", " ", "Gobi", "Atacama"]),
+             "needs four non-empty answers"),
+            ("statement turned false", changed("trueFalse_JSON_ID_1", answers=[False]), "must be true, as in English"),
+            ("true as text", changed("trueFalse_JSON_ID_1", answers=["true"]), "must be true"),
+            ("lower case", changed("QA_JSON_ID_1", answers=["océan indien"]), "must be capital letters"),
+            ("two spaces", changed("QA_JSON_ID_1", answers=["OCÉAN  INDIEN"]), "single spaces"),
+            ("digits", changed("QA_JSON_ID_1", answers=["1984"]), "must be capital letters"),
+            ("two typed answers", changed("QA_JSON_ID_1", answers=["OCÉAN", "INDIEN"]), "exactly one answer"),
+            ("too many letters", changed("QA_JSON_ID_1", answers=["LES TROIS PETITS COCHONS"]),
+             "does not fit the keyboard or the letter grid"),
+            ("too many rows", changed("QA_JSON_ID_1", answers=["A B C D E F G H I J K L M N O P"]),
+             "does not fit the keyboard or the letter grid"),
+            ("replacement of a choice", changed("guessThePicture_JSON_ID_1", replacement=True),
+             "\"replacement\" is only true, and only for typed questions"),
+            ("replacement false", changed("QA_JSON_ID_1", replacement=False), "\"replacement\" is only true"),
+            ("unknown member", changed("QA_JSON_ID_1", note="x"), "unknown members ['note']"),
+            ("no fun fact", changed("QA_JSON_ID_1", fun_fact=None), "must be non-empty texts"),
+            ("answers not a list", changed("QA_JSON_ID_1", answers="OCÉAN INDIEN"), "is not an array"),
+            ("not an object", [], "not a JSON object"),
+        ]
+        for name, translation, fault in cases:
+            with self.subTest(name):
+                with self.assertRaises(ValueError) as raised:
+                    self.build(translation)
+                self.assertIn(fault, str(raised.exception))
+
+    def test_every_fault_is_reported_at_once(self):
+        translation = changed("QA_JSON_ID_1", answers=["ocean"])
+        del translation["trueFalse_JSON_ID_1"]
+        with self.assertRaises(ValueError) as raised:
+            self.build(translation)
+        message = str(raised.exception)
+        self.assertIn("trueFalse_JSON_ID_1: missing", message)
+        self.assertIn("QA_JSON_ID_1: the typed answer must be capital letters", message)
+
+
+class Build(unittest.TestCase):
+    """The files written from a folder of translations, one of them broken."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        root = Path(self.folder.name)
+        (root / "tools" / "content" / "translations").mkdir(parents=True)
+        self.saved = (mq.CATEGORIES, mq.ROOT, mq.TRANSLATIONS_DIR, mq.TARGETS)
+        mq.CATEGORIES, mq.ROOT = CATEGORIES, root
+        mq.TRANSLATIONS_DIR = root / "tools" / "content" / "translations"
+        mq.TARGETS = [root / "assets", root / "content"]
+        (mq.TRANSLATIONS_DIR / "FRENCH.json").write_text(json.dumps(FRENCH), encoding="utf-8")
+        broken = {k: v for k, v in FRENCH.items() if k != "QA_JSON_ID_1"}
+        (mq.TRANSLATIONS_DIR / "ITALIAN.json").write_text(json.dumps(broken), encoding="utf-8")
+        (mq.TRANSLATIONS_DIR / "POLISH.json").write_text("{", encoding="utf-8")
+
+    def tearDown(self):
+        mq.CATEGORIES, mq.ROOT, mq.TRANSLATIONS_DIR, mq.TARGETS = self.saved
+        self.folder.cleanup()
+
+    def written(self):
+        return sorted(path.name for path in mq.TARGETS[0].glob("*.json"))
+
+    def test_a_broken_translation_is_reported_and_not_written_while_the_others_are(self):
+        built, faults = mq.build()
+        self.assertEqual(sorted(built), ["ENGLISH", "FRENCH"])
+        self.assertEqual(self.written(), ["ENGLISH_questions.json", "FRENCH_questions.json"])
+        self.assertEqual((mq.TARGETS[0] / "FRENCH_questions.json").read_text(encoding="utf-8"),
+                         (mq.TARGETS[1] / "FRENCH_questions.json").read_text(encoding="utf-8"))
+        self.assertEqual(len(faults), 2)
+        self.assertIn("ITALIAN: QA_JSON_ID_1: missing", faults[0])
+        self.assertTrue(faults[1].startswith("POLISH: "), faults[1])
+
+    def test_named_languages_only(self):
+        _, faults = mq.build({"FRENCH"})
+        self.assertEqual(faults, [])
+        self.assertEqual(self.written(), ["ENGLISH_questions.json", "FRENCH_questions.json"])
+
+
+class Credits(unittest.TestCase):
+    def test_clip_art_links_to_a_search_for_its_title(self):
+        credit = mq.clipart_credit({"Author": " Gerald G. ", "Title": "Violin (Colour)"}, "Title", "c:x.png")
+        self.assertEqual(credit["author"], "Gerald G.")
+        self.assertEqual(credit["author_url"], "https://openclipart.org/search/?query=Violin+%28Colour%29")
+
+    def test_clip_art_without_an_author_or_a_title_is_refused(self):
+        for info in ({"Title": "Violin"}, {"Author": "Gerald G."}):
+            with self.subTest(info=info), self.assertRaises(ValueError):
+                mq.clipart_credit(info, "Title", "c:x.png")
+
+
+if __name__ == "__main__":
+    unittest.main()

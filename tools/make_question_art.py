@@ -1,0 +1,153 @@
+#!/usr/bin/python3
+"""Draws the question art that neither the emoji font nor the clip-art collection has.
+
+Writes tools/content/art/<name>.png (transparent, about 1000 px), each with its author and
+title in the PNG text chunks, where make_questions.py reads the credit. Pieces cut from a
+clip-art file also carry that file in "Source". Run it again after changing a drawing.
+"""
+
+import math
+import sys
+from pathlib import Path
+
+from PIL import Image, ImageDraw, PngImagePlugin
+
+ROOT = Path(__file__).resolve().parent.parent
+ART_DIR = ROOT / "tools" / "content" / "art"
+CLIPART_DIR = Path("/usr/share/openclipart/png")
+OWN_AUTHOR = "Trivia Trail"
+
+SIZE = 1024  # drawn large and scaled down by make_pictures.py, which smooths the edges
+
+
+def canvas():
+    image = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    return image, ImageDraw.Draw(image)
+
+
+def sputnik():
+    """A polished sphere with four long antennae swept back."""
+    image, draw = canvas()
+    cx, cy, r = 380, 420, 170
+    for i, (length, spread) in enumerate([(560, -0.42), (600, -0.16), (600, 0.12), (560, 0.38)]):
+        angle = math.pi * 0.22 + spread
+        x0, y0 = cx + r * 0.55 * math.cos(angle), cy + r * 0.55 * math.sin(angle)
+        x1, y1 = x0 + length * math.cos(angle), y0 + length * math.sin(angle)
+        draw.line([(x0, y0), (x1, y1)], fill=(96, 104, 116, 255), width=12)
+        draw.ellipse([x1 - 9, y1 - 9, x1 + 9, y1 + 9], fill=(80, 88, 100, 255))
+    # Shading: rings from the dark rim to a bright highlight up and to the left.
+    steps = 60
+    for step in range(steps):
+        t = step / (steps - 1)
+        radius = r * (1 - t * 0.85)
+        ox, oy = cx - r * 0.35 * t, cy - r * 0.35 * t
+        shade = int(120 + 125 * t)
+        draw.ellipse([ox - radius, oy - radius, ox + radius, oy + radius],
+                     fill=(shade, shade + 4, shade + 10, 255))
+    draw.ellipse([cx - r, cy - r, cx + r, cy + r], outline=(70, 76, 86, 255), width=6)
+    # The seam between the two half shells.
+    draw.arc([cx - r, cy - r * 0.28, cx + r, cy + r * 0.28], 0, 180, fill=(90, 96, 108, 255), width=5)
+    return image, "Sputnik 1", None
+
+
+def wicket():
+    """Three stumps with two bails, standing on a strip of grass."""
+    image, draw = canvas()
+    draw.rounded_rectangle([130, 860, 894, 930], radius=30, fill=(118, 178, 84, 255))
+    wood, shadow, grain = (236, 205, 150, 255), (196, 160, 104, 255), (214, 182, 126, 255)
+    xs = [372, 512, 652]
+    for x in xs:
+        draw.rounded_rectangle([x - 24, 190, x + 24, 880], radius=18, fill=wood)
+        draw.rectangle([x + 8, 200, x + 24, 870], fill=shadow)
+        draw.line([(x - 8, 230), (x - 8, 840)], fill=grain, width=4)
+    for left, right in [(xs[0], xs[1]), (xs[1], xs[2])]:
+        draw.rounded_rectangle([left - 14, 158, right + 14, 188], radius=14, fill=wood)
+        draw.rounded_rectangle([left + 30, 150, right - 30, 196], radius=20, fill=wood)
+        draw.line([(left + 30, 184), (right - 30, 184)], fill=shadow, width=6)
+    return image, "Cricket wicket", None
+
+
+def longship():
+    """A Viking longship under a striped square sail, shields along its side."""
+    image, draw = canvas()
+    hull, dark = (146, 92, 52, 255), (104, 62, 32, 255)
+    # Mast and sail first, so that the hull overlaps their feet.
+    draw.rectangle([500, 150, 524, 640], fill=dark)
+    draw.rectangle([380, 170, 644, 186], fill=dark)
+    sail = [(392, 186), (632, 186), (660, 560), (364, 560)]
+    draw.polygon(sail, fill=(244, 238, 226, 255))
+    # Red stripes that widen with the sail towards its foot.
+    for i in range(4):
+        x0 = 392 + i * 60
+        drift = 7 * (i - 1.5)
+        draw.polygon([(x0, 186), (x0 + 30, 186), (x0 + 40 + drift, 560), (x0 - 2 + drift, 560)],
+                     fill=(196, 48, 44, 255))
+    draw.polygon(sail, outline=dark, width=6)
+    # Hull: a shallow crescent rising to a curled prow and stern.
+    top = [(140 + 7.44 * i, 640 + 36 * math.sin(math.pi * i / 100)) for i in range(101)]
+    bottom = [(220 + 5.84 * i, 700 + 80 * math.sin(math.pi * i / 100)) for i in range(101)]
+    draw.polygon(top + bottom[::-1], fill=hull)
+    for k in range(1, 3):
+        line = [(160 + 7.1 * i, 650 + 14 * k + (36 + 14 * k) * math.sin(math.pi * i / 100)) for i in range(101)]
+        draw.line(line, fill=dark, width=5)
+    for x, y, mirror in [(140, 640, -1), (884, 640, 1)]:
+        neck = [(x, y), (x + mirror * 26, y - 120), (x + mirror * 10, y - 230), (x - mirror * 40, y - 262)]
+        draw.line(neck, fill=hull, width=34, joint="curve")
+        draw.ellipse([x - mirror * 40 - 30, y - 292, x - mirror * 40 + 30, y - 232], fill=hull)
+        draw.ellipse([x - mirror * 40 - 8, y - 274, x - mirror * 40 + 8, y - 258], fill=(250, 220, 120, 255))
+    colours = [(214, 170, 40, 255), (40, 92, 160, 255), (196, 48, 44, 255)]
+    for i in range(8):
+        sx = 250 + i * 75
+        sy = 640 + 36 * math.sin(math.pi * (sx - 140) / 744) - 6
+        draw.ellipse([sx - 32, sy - 32, sx + 32, sy + 32], fill=colours[i % 3], outline=dark, width=5)
+        draw.ellipse([sx - 9, sy - 9, sx + 9, sy + 9], fill=(200, 200, 206, 255))
+    # Waves under the keel.
+    for row, y in enumerate([800, 850]):
+        points = [(100 + 8 * i, y + 14 * math.sin(i / 4 + row)) for i in range(104)]
+        draw.line(points, fill=(70, 140, 200, 255), width=14, joint="curve")
+    return image, "Viking longship", None
+
+
+def welsh_dragon():
+    """The red dragon alone, cut out of a flag of Wales."""
+    source = "signs_and_symbols/flags/europe/united_kingdom/uk_wales.png"
+    flag = Image.open(CLIPART_DIR / source).convert("RGBA")
+    pixels = flag.load()
+    for y in range(flag.height):
+        for x in range(flag.width):
+            r, g, b, a = pixels[x, y]
+            # Keep the red body and its dark outline; drop the white and green field.
+            if not (r > 110 and g < 90 and b < 90) and not (r < 90 and g < 60 and b < 60 and a > 0):
+                pixels[x, y] = (0, 0, 0, 0)
+    box = flag.getchannel("A").getbbox()
+    return flag.crop(box), "Red dragon of Wales", source
+
+
+ART = {
+    "sputnik": sputnik,
+    "wicket": wicket,
+    "longship": longship,
+    "welsh_dragon": welsh_dragon,
+}
+
+
+def main():
+    ART_DIR.mkdir(parents=True, exist_ok=True)
+    for name, draw in ART.items():
+        image, title, source = draw()
+        info = PngImagePlugin.PngInfo()
+        info.add_text("Title", title)
+        if source:
+            original = Image.open(CLIPART_DIR / source).info
+            info.add_text("Author", original["Author"].strip())
+            info.add_text("Source", source)
+            info.add_text("SourceTitle", original.get("Title", "").strip())
+        else:
+            info.add_text("Author", OWN_AUTHOR)
+        image.save(ART_DIR / f"{name}.png", pnginfo=info, optimize=True)
+    print(f"{len(ART)} drawings written")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
