@@ -1,23 +1,39 @@
 #include "questions/TypeTextGridLayout.h"
 
+#include <unicode/uchar.h>
+
 #include "platform/render/Utf8.h"
+#include "questions/Graphemes.h"
 #include "questions/LanguageUpperCase.h"
 
 namespace {
 
+enum class Kind { Letter, Space, Apostrophe, Hyphen, LineBreak };
+
+// One cell's worth of the answer: a letter (grapheme cluster), a space, an apostrophe, a
+// hyphen, or a dash where the layout breaks a word.
 struct Character {
-    char32_t code;
+    Kind kind;
     std::string text;
 };
 using Word = std::vector<Character>;
 
-constexpr char32_t kSpace = U' ';
-constexpr char32_t kApostrophe = U'\'';
-constexpr char32_t kRightSingleQuote = U'\u2019';
-constexpr char32_t kDash = U'-';
-
-bool IsApostrophe(char32_t c) {
-    return c == kApostrophe || c == kRightSingleQuote;
+Kind KindOf(std::string_view cluster) {
+    size_t pos = 0;
+    const char32_t first = engine::NextCodePoint(cluster, pos);
+    switch (first) {
+        case U' ':
+            return Kind::Space;
+        case U'\'':
+        case U'\u2019':  // right single quotation mark
+            return Kind::Apostrophe;
+        case U'-':
+        case U'\u2010':  // hyphen
+        case U'\u2011':  // non-breaking hyphen
+            return Kind::Hyphen;
+        default:
+            return Kind::Letter;
+    }
 }
 
 std::string Text(const Word& word) {
@@ -30,13 +46,13 @@ std::string Text(const Word& word) {
 std::vector<Word> CutIntoWords(std::string_view answer, std::vector<std::string>& keyBoardChars) {
     std::vector<Word> words;
     Word word;
-    for (size_t pos = 0; pos < answer.size();) {
-        size_t start = pos;
-        char32_t code = engine::NextCodePoint(answer, pos);
-        Character c{code, std::string(answer.substr(start, pos - start))};
-        if (code != kSpace && !IsApostrophe(code)) keyBoardChars.push_back(c.text);
+    for (const std::string& cluster : Graphemes::Split(answer)) {
+        Character c{KindOf(cluster), Graphemes::Composed(cluster)};
+        if (c.kind == Kind::Space) c.text = " ";
+        if (c.kind == Kind::Letter) keyBoardChars.push_back(c.text);
+        const bool space = c.kind == Kind::Space;
         word.push_back(std::move(c));
-        if (code == kSpace) {
+        if (space) {
             words.push_back(std::move(word));
             word.clear();
         }
@@ -45,12 +61,29 @@ std::vector<Word> CutIntoWords(std::string_view answer, std::vector<std::string>
     return words;
 }
 
+// Whether the answer reads from right to left: its first letter with a direction says so.
+bool ReadsRightToLeft(std::string_view answer) {
+    for (size_t pos = 0; pos < answer.size();) {
+        switch (u_charDirection(static_cast<UChar32>(engine::NextCodePoint(answer, pos)))) {
+            case U_LEFT_TO_RIGHT:
+                return false;
+            case U_RIGHT_TO_LEFT:
+            case U_RIGHT_TO_LEFT_ARABIC:
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TypeTextGridLayout::TypeTextGridLayout(std::string_view answer, std::string_view language) {
     const int lastColumn = columns - 1;
-    const Character dash{kDash, "-"};
+    const Character dash{Kind::LineBreak, "-"};
     std::vector<Word> words = CutIntoWords(answer, keyBoardCharArray_);
+    rightToLeft_ = ReadsRightToLeft(answer);
 
     int p = 0;
     for (Word& word : words) {
@@ -58,7 +91,7 @@ TypeTextGridLayout::TypeTextGridLayout(std::string_view answer, std::string_view
         int length = static_cast<int>(word.size());
         if (col + length - 1 > lastColumn) {
             Word trimmed = word;
-            while (!trimmed.empty() && trimmed.back().code == kSpace) trimmed.pop_back();
+            while (!trimmed.empty() && trimmed.back().kind == Kind::Space) trimmed.pop_back();
             int trimmedLength = static_cast<int>(trimmed.size());
             if (col + trimmedLength - 1 <= lastColumn) {
                 // Ends the row exactly; the space would fall off it.
@@ -84,15 +117,30 @@ TypeTextGridLayout::TypeTextGridLayout(std::string_view answer, std::string_view
                 break;
             }
             const Character& c = word[i];
-            Slot slot{p + i, InputControllerType::InputCharacter, c.text, {}, true};
-            if (c.code == kSpace) {
-                slot.type = InputControllerType::EmptySpace;
-            } else if (IsApostrophe(c.code)) {
-                slot.type = InputControllerType::SpecialCharacter;
-            } else if (c.code == kDash) {
-                slot.type = InputControllerType::ContinueSign;
-            } else {
-                slot.correctCharacter = LanguageUpperCase::ToUpper(c.text, language);
+            Slot slot;
+            slot.position = p + i;
+            slot.character = c.text;
+            switch (c.kind) {
+                case Kind::Space:
+                    slot.type = InputControllerType::EmptySpace;
+                    break;
+                case Kind::Apostrophe:
+                case Kind::Hyphen:
+                    slot.type = InputControllerType::SpecialCharacter;
+                    break;
+                case Kind::LineBreak:
+                    slot.type = InputControllerType::ContinueSign;
+                    break;
+                case Kind::Letter:
+                    slot.correctCharacter = LanguageUpperCase::ToUpper(c.text, language);
+                    if (rightToLeft_) {
+                        slot.joined = true;
+                        if (i > 0 && word[i - 1].kind == Kind::Letter)
+                            slot.letterBefore = LanguageUpperCase::ToUpper(word[i - 1].text, language);
+                        if (i + 1 < count && word[i + 1].kind == Kind::Letter)
+                            slot.letterAfter = LanguageUpperCase::ToUpper(word[i + 1].text, language);
+                    }
+                    break;
             }
             slots_.push_back(std::move(slot));
         }

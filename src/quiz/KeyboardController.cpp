@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/render/Utf8.h"
+#include "questions/Graphemes.h"
 #include "questions/Language.h"
 #include "questions/LanguageUpperCase.h"
 #include "quiz/KeyboardInputElementController.h"
@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kKeysPerRow = 10;
 const std::string kBackspace = "Backspace";
-
-bool IsOneCharacter(const std::string& text) {
-    if (text.empty()) return false;
-    size_t pos = 0;
-    engine::NextCodePoint(text, pos);
-    return pos == text.size();
-}
 
 // Whether a touch at the key's middle would reach it, nothing laid over it.
 bool TouchReaches(const engine::SceneObject& key) {
@@ -87,8 +80,9 @@ PositionFromKeyBoard KeyboardController::PlaceOf(const KeyboardInputElementContr
 }
 
 bool KeyboardController::PressKeyOfTypedLetter(const std::string& typed) {
-    if (!IsOneCharacter(typed)) return false;
-    const std::string letter = LanguageUpperCase::ToUpper(typed, Language::SELECTED_LANGUAGE());
+    if (!Graphemes::IsOne(typed)) return false;
+    const std::string letter =
+        LanguageUpperCase::ToUpper(Graphemes::Composed(typed), Language::SELECTED_LANGUAGE());
     for (KeyboardInputElementController* key : keyboardInputElement) {
         if (!key || !key->clickable() || key->letter() != letter) continue;
         if (!TouchReaches(key->object())) return false;

@@ -33,8 +33,8 @@ public:
     // Gives a letter back to the key it came from.
     void ReturnCharacter(const PositionFromKeyBoard& position, const std::string& letter);
     PositionFromKeyBoard PlaceOf(const KeyboardInputElementController& key) const;
-    // Clicks the first clickable key of a typed letter, as a touch on it would; false when
-    // no key takes it or something covers the key.
+    // Clicks the first clickable key of a typed letter (one grapheme cluster), as a touch on it
+    // would; false when no key takes it or something covers the key.
     bool PressKeyOfTypedLetter(const std::string& typed);
     // Clicks the grid's slot of the last letter typed, as a touch on it would; false when no
     // letter is typed or something covers its slot.

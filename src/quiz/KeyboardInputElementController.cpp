@@ -4,6 +4,7 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Text.h"
+#include "questions/Graphemes.h"
 #include "questions/Language.h"
 #include "questions/LanguageUpperCase.h"
 #include "quiz/KeyboardController.h"
@@ -22,7 +23,8 @@ void KeyboardInputElementController::Start() {
 
 void KeyboardInputElementController::AsignCharacterToElement(const std::string& text) {
     if (keyboardInputChar)
-        keyboardInputChar->text = LanguageUpperCase::ToUpper(text, Language::SELECTED_LANGUAGE());
+        keyboardInputChar->text =
+            LanguageUpperCase::ToUpper(Graphemes::Composed(text), Language::SELECTED_LANGUAGE());
 }
 
 void KeyboardInputElementController::enableInput(bool enabled) {

@@ -9,7 +9,7 @@ class Button;
 class Text;
 }  // namespace engine
 
-// One key of the letter keyboard.
+// One key of the letter keyboard: one letter, which may be a cluster of several characters.
 class KeyboardInputElementController : public engine::Component {
 public:
     // The key's letter; empty when used.
@@ -18,7 +18,7 @@ public:
 
     void Start() override;
 
-    // Shows the letter in the selected language's upper case.
+    // Shows the letter (one grapheme cluster), composed, in the selected language's upper case.
     void AsignCharacterToElement(const std::string& letter);
     void enableInput(bool enabled);
     void DisableElementForInput();

@@ -7,6 +7,8 @@
 class LetterRowLayout : public engine::Component {
 public:
     float spacing = 0;
+    // The first child at the right end, for words that read from right to left.
+    bool rightToLeft = false;
 
     void LateUpdate() override;
 };

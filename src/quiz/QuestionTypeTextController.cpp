@@ -98,6 +98,7 @@ void QuestionTypeTextController::SetUpUserInput() {
     for (const WordForPrinting& word : wordArrayForPrinting) wordArray.push_back(word.word);
     if (!userInputController) return;
 
+    userInputController->SetRightToLeft(layout.rightToLeft());
     const auto& rows = userInputController->rows();
     for (const TypeTextGridLayout::Slot& cell : layout.slots()) {
         const auto& row = rows[static_cast<size_t>(cell.row())];
@@ -112,6 +113,7 @@ void QuestionTypeTextController::SetUpUserInput() {
         slot.setUserCharacter("");
         slot.positionOfCharacterFromKeyBoard.reset();
         slot.SetControllerType(cell.type);
+        slot.SetJoining(cell.joined, cell.letterBefore, cell.letterAfter);
         switch (cell.type) {
             case InputControllerType::EmptySpace:
                 slot.setUserCharacter(" ");

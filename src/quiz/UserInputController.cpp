@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "questions/QuestionsController.h"
 #include "quiz/KeyboardController.h"
+#include "quiz/LetterRowLayout.h"
 #include "quiz/QuestionTypeTextController.h"
 #include "quiz/UserInputItemController.h"
 
@@ -93,4 +94,10 @@ void UserInputController::SetCharacterForHint(bool firstHint) {
 
 void UserInputController::ShakeAnim() {
     if (shakeAnimator) shakeAnimator->SetInteger("shake", 1);
+}
+
+void UserInputController::SetRightToLeft(bool rightToLeft) {
+    for (engine::SceneObject* row : rowObjects())
+        if (auto* layout = row ? row->GetComponent<LetterRowLayout>() : nullptr)
+            layout->rightToLeft = rightToLeft;
 }

@@ -38,6 +38,8 @@ public:
     // Reveals a letter: the first unsolved one for the first hint, a random one after that.
     void SetCharacterForHint(bool firstHint);
     void ShakeAnim();
+    // Rows fill from the right for an answer that reads right to left, from the left otherwise.
+    void SetRightToLeft(bool rightToLeft);
 
 private:
     std::array<std::vector<UserInputItemController*>, 3> rows_;

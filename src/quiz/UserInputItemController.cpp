@@ -4,12 +4,9 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "questions/ArabicLetterForm.h"
 #include "quiz/KeyboardController.h"
 #include "ui/SoundsController.h"
-
-namespace {
-const std::string kEmpty;
-}  // namespace
 
 void UserInputItemController::Start() {
     if (slotButton) slotButton->AddListener([this] { UserInpuElementClicked(); });
@@ -42,12 +39,29 @@ void UserInputItemController::SetControllerType(InputControllerType type) {
     }
 }
 
+void UserInputItemController::SetJoining(bool joined, const std::string& letterBefore,
+                                         const std::string& letterAfter) {
+    joined_ = joined;
+    letterBefore_ = joined ? letterBefore : std::string();
+    letterAfter_ = joined ? letterAfter : std::string();
+    if (userCharacter) userCharacter->text = Shown(typed_);
+    if (correctCharacter) correctCharacter->text = Shown(correct_);
+}
+
+std::string UserInputItemController::Shown(const std::string& letter) const {
+    if (!joined_ || inputControllerType != InputControllerType::InputCharacter || letter.empty())
+        return letter;
+    return ArabicLetterForm::Of(letterBefore_, letter, letterAfter_);
+}
+
 void UserInputItemController::setUserCharacter(const std::string& text) {
-    if (userCharacter) userCharacter->text = text;
+    typed_ = text;
+    if (userCharacter) userCharacter->text = Shown(text);
 }
 
 void UserInputItemController::setCorrectCharacter(const std::string& text) {
-    if (correctCharacter) correctCharacter->text = text;
+    correct_ = text;
+    if (correctCharacter) correctCharacter->text = Shown(text);
 }
 
 void UserInputItemController::showDash(bool show) {
@@ -93,11 +107,11 @@ bool UserInputItemController::revealed() const {
 }
 
 const std::string& UserInputItemController::typedCharacter() const {
-    return userCharacter ? userCharacter->text : kEmpty;
+    return typed_;
 }
 
 const std::string& UserInputItemController::rightCharacter() const {
-    return correctCharacter ? correctCharacter->text : kEmpty;
+    return correct_;
 }
 
 bool UserInputItemController::availableForInput() const {

@@ -17,9 +17,9 @@ class Text;
 class UserInputItemController : public engine::Component {
 public:
     InputControllerType inputControllerType = InputControllerType::InputCharacter;
-    // What the slot shows as typed; empty when free.
+    // Shows the typed letter; empty when free.
     engine::Text* userCharacter = nullptr;
-    // The right letter in upper case; its object shows only when the letter is revealed.
+    // Shows the right letter in upper case; its object shows only when the letter is revealed.
     engine::Text* correctCharacter = nullptr;
     engine::SceneObject* dash = nullptr;
     engine::SceneObject* continueSign = nullptr;
@@ -34,6 +34,9 @@ public:
     void Start() override;
 
     void SetControllerType(InputControllerType type);
+    // A letter of a right-to-left word is shown in the form it takes between the letters next
+    // to it there (empty at the word's ends); its typed and right letters stay the plain letters.
+    void SetJoining(bool joined, const std::string& letterBefore, const std::string& letterAfter);
     void setUserCharacter(const std::string& text);
     void setCorrectCharacter(const std::string& text);
     void showDash(bool show);
@@ -53,4 +56,11 @@ public:
 
 private:
     void SetCellWidth(int width);
+    std::string Shown(const std::string& letter) const;
+
+    std::string typed_;
+    std::string correct_;
+    bool joined_ = false;
+    std::string letterBefore_;
+    std::string letterAfter_;
 };

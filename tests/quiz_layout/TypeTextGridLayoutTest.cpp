@@ -6,42 +6,11 @@
 #include <vector>
 
 #include "questions/LanguageUpperCase.h"
+#include "support/GridText.h"
 
 namespace {
 
 using Fit = TypeTextGridLayout::Fit;
-
-// The grid as text, one string per row in use: a letter slot shows its upper-case letter,
-// '_' a shown space, '#' a space that is not shown, '-' a line-break dash, '.' an unused cell.
-std::vector<std::string> Rows(const TypeTextGridLayout& layout) {
-    std::vector<std::vector<std::string>> cells;
-    for (const TypeTextGridLayout::Slot& slot : layout.slots()) {
-        if (slot.row() >= static_cast<int>(cells.size()))
-            cells.resize(slot.row() + 1, std::vector<std::string>(TypeTextGridLayout::columns, "."));
-        std::string& cell = cells[slot.row()][slot.column()];
-        switch (slot.type) {
-            case InputControllerType::InputCharacter:
-                cell = slot.correctCharacter;
-                break;
-            case InputControllerType::EmptySpace:
-                cell = slot.shown ? "_" : "#";
-                break;
-            case InputControllerType::SpecialCharacter:
-                cell = slot.character;
-                break;
-            case InputControllerType::ContinueSign:
-                cell = "-";
-                break;
-        }
-    }
-    std::vector<std::string> rows;
-    for (const auto& row : cells) {
-        std::string text;
-        for (const std::string& cell : row) text += cell;
-        rows.push_back(text);
-    }
-    return rows;
-}
 
 struct LayoutCase {
     const char* name;
@@ -57,7 +26,7 @@ TEST_P(LayoutTable, LaysOutTheAnswer) {
     const LayoutCase& c = GetParam();
     TypeTextGridLayout layout(c.answer, "ENGLISH");
     EXPECT_EQ(layout.fit(), c.fit);
-    EXPECT_EQ(Rows(layout), c.rows);
+    EXPECT_EQ(GridRows(layout), c.rows);
     std::vector<int> starts;
     for (const WordForPrinting& word : layout.wordArrayForPrinting()) starts.push_back(word.startPosition);
     EXPECT_EQ(starts, c.wordStarts);
@@ -73,34 +42,34 @@ INSTANTIATE_TEST_SUITE_P(Answers, LayoutTable, ::testing::Values(
                {"LITTLE_RED", "RIDING#...", "HOOD......"}, {0, 7, 10, 20}},
     LayoutCase{"TenLetterWordFillsTheRow", "WELLINGTON", Fit::Fits, {"WELLINGTON"}, {0}},
     LayoutCase{"TwelveLetterWordSplitAtColumnNine", "PHOTOGRAPHER", Fit::Fits,
-               {"PHOTOGRAP-", "HER......."}, {0}},
+               {"PHOTOGRAP|", "HER......."}, {0}},
     LayoutCase{"LongWordSplitFromTheMiddleOfARow", "THE PHOTOGRAPHER", Fit::Fits,
-               {"THE_PHOTO-", "GRAPHER..."}, {0, 4}},
+               {"THE_PHOTO|", "GRAPHER..."}, {0, 4}},
     // A long word that would start in column 9 starts the next row; 20 letters still fit the keys.
     LayoutCase{"LongWordFromColumnNine", "ABCDEFGH IJKLMNOPQRST", Fit::Fits,
-               {"ABCDEFGH#.", "IJKLMNOPQ-", "RST......."}, {0, 10}},
+               {"ABCDEFGH#.", "IJKLMNOPQ|", "RST......."}, {0, 10}},
     LayoutCase{"EighteenLettersNeedOneDash", "ABCDEFGHIJKLMNOPQR", Fit::Fits,
-               {"ABCDEFGHI-", "JKLMNOPQR."}, {0}},
+               {"ABCDEFGHI|", "JKLMNOPQR."}, {0}},
     LayoutCase{"NineteenLettersNeedTwoDashes", "ABCDEFGHIJKLMNOPQRS", Fit::Fits,
-               {"ABCDEFGHI-", "JKLMNOPQR-", "S........."}, {0}},
+               {"ABCDEFGHI|", "JKLMNOPQR|", "S........."}, {0}},
     LayoutCase{"TwentyFiveLetterWordFitsTheGridNotTheKeys", "ABCDEFGHIJKLMNOPQRSTUVWXY", Fit::TooManyLetters,
-               {"ABCDEFGHI-", "JKLMNOPQR-", "STUVWXY..."}, {0}},
+               {"ABCDEFGHI|", "JKLMNOPQR|", "STUVWXY..."}, {0}},
     LayoutCase{"ThirtyCellsWithTwentyFiveLetters", "THE QUICK BROWN FOX JUMPS OVER", Fit::TooManyLetters,
                {"THE_QUICK#", "BROWN_FOX#", "JUMPS_OVER"}, {0, 4, 10, 16, 20, 26}},
     LayoutCase{"Apostrophes", "ROCK 'N' ROLL", Fit::Fits, {"ROCK_'N'#.", "ROLL......"}, {0, 5, 10}},
     LayoutCase{"RightSingleQuotationMark", "O\u2019NEILL", Fit::Fits, {"O\u2019NEILL..."}, {0}},
     LayoutCase{"LettersCountedByCharacterNotByte", "\u00dcBERSCHALLFLUG", Fit::Fits,
-               {"\u00dcBERSCHAL-", "LFLUG....."}, {0}},
+               {"\u00dcBERSCHAL|", "LFLUG....."}, {0}},
     LayoutCase{"LastCellOfTheThirdRow", "A B C D E F G H I J K L M N O", Fit::Fits,
                {"A_B_C_D_E#", "F_G_H_I_J#", "K_L_M_N_O."}, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28}},
     LayoutCase{"MoreThanThreeRows", "A B C D E F G H I J K L M N O P", Fit::TooManyRows,
                {"A_B_C_D_E#", "F_G_H_I_J#", "K_L_M_N_O#"},
                {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30}},
     LayoutCase{"TwentyLetterWordUsesThreeRows", "SUPERCALIFRAGILISTIC", Fit::Fits,
-               {"SUPERCALI-", "FRAGILIST-", "IC........"}, {0}},
+               {"SUPERCALI|", "FRAGILIST|", "IC........"}, {0}},
     // Running off the grid is told before having too many letters.
     LayoutCase{"LongWordSplitInTheLastRowRunsOff", "A B C D E F G H I J K L M N OPQRSTUVWX", Fit::TooManyRows,
-               {"A_B_C_D_E#", "F_G_H_I_J#", "K_L_M_N_O-"},
+               {"A_B_C_D_E#", "F_G_H_I_J#", "K_L_M_N_O|"},
                {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28}},
     LayoutCase{"Empty", "", Fit::NoLetters, {}, {0}},
     LayoutCase{"OnlyAnApostrophe", "'", Fit::NoLetters, {"'........."}, {0}}),
@@ -130,7 +99,7 @@ TEST(TypeTextGridLayout, KeysHoldEveryLetterButSpacesAndApostrophes) {
     TypeTextGridLayout layout("rock 'n\u2019 roll", "ENGLISH");
     EXPECT_EQ(layout.keyBoardCharArray(),
               (std::vector<std::string>{"r", "o", "c", "k", "n", "r", "o", "l", "l"}));
-    EXPECT_EQ(Rows(layout), (std::vector<std::string>{"ROCK_'N\u2019#.", "ROLL......"}));
+    EXPECT_EQ(GridRows(layout), (std::vector<std::string>{"ROCK_'N\u2019#.", "ROLL......"}));
 }
 
 // The screen raises the keys and the slots with the same rule, so a key's letter equals its slot's.
