@@ -79,7 +79,9 @@ DateTime DateTimeUtils::FromBinary(int64_t binary) {
 }
 
 DateTime DateTimeUtils::Now() {
-    return FromSystemTime(std::chrono::system_clock::now());
+    // The engine's clock, which a simulated run moves with its frames.
+    return FromSystemTime(engine::Engine::Exists() ? engine::Engine::Get().clock().Now()
+                                                   : std::chrono::system_clock::now());
 }
 
 DateTime DateTimeUtils::FromUtc(sys_time<DateTimeTicks> utc) {

@@ -23,6 +23,7 @@ public:
     static int64_t ToBinary(DateTime dateTime);
     static DateTime FromBinary(int64_t binary);
 
+    // The local time now, as the running engine's clock tells it.
     static DateTime Now();
     // Conversions use the local time zone's offset from UTC at that instant.
     static DateTime FromUtc(std::chrono::sys_time<DateTimeTicks> utc);

@@ -182,6 +182,7 @@ void Engine::Step(double deltaSeconds) {
     deltaSeconds = std::max(0.0, deltaSeconds);
     time_.unscaledDeltaTime_ = deltaSeconds;
     time_.unscaledTime_ += deltaSeconds;
+    clock_.Advance(deltaSeconds);
     time_.deltaTime_ = deltaSeconds * time_.timeScale_;
     time_.time_ += time_.deltaTime_;
     ++time_.frameCount_;

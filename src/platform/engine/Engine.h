@@ -13,6 +13,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WallClock.h"
 
 namespace engine {
 
@@ -58,6 +59,8 @@ public:
     void Step(double deltaSeconds);
 
     Time& time() { return time_; }
+    // What the game reads as the date and time; the frames move it on when it is simulated.
+    WallClock& clock() { return clock_; }
     Store& store() { return *store_; }
     PackedFiles& packedFiles() { return *packedFiles_; }
     DataFiles& dataFiles() { return *dataFiles_; }
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<DataFiles> dataFiles_;
     Random random_;
     Time time_;
+    WallClock clock_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Input> input_;
     int screenWidth_;

@@ -1,0 +1,127 @@
+// A thousand questions played by the bot on simulated time: the desktop game headless and fast,
+// its questions and pictures served from a loopback server, in sessions of twenty minutes an hour
+// apart. Prints the process's CPU seconds against the goal, and where a frame's CPU time goes:
+// the game's update (components, routines, animators, and the saves they make), the rest of the
+// frame (the bot, the host, web requests, scene loads), and what is left (start, the pauses and
+// resumes between sessions). Simulated frames are not drawn, so drawing costs nothing here.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/DesktopGame.h"
+#include "app/GameOptions.h"
+#include "app/HostSettings.h"
+#include "foundation/ContentAddresses.h"
+#include "generate_questions.h"
+#include "platform/engine/DesktopDevice.h"
+#include "platform/engine/Engine.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr int questions = 1000;
+constexpr double goalSeconds = 30;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The generated question file and a picture for every picture question.
+void Serve(LoopbackServer& server) {
+    std::string file = GenerateQuestionFile(questions + questions / 5);
+    const std::string fixed = "http://127.0.0.1:8765";
+    for (size_t at = file.find(fixed); at != std::string::npos; at = file.find(fixed, at))
+        file.replace(at, fixed.size(), server.Url(""));
+    server.Route("/Json_files/ENGLISH_questions.json", {.body = file, .contentType = "application/json"});
+    const std::string picture = ReadFile(std::filesystem::path(TT_ASSETS_DIR) / "LocalQuestionImages" /
+                                         "guessThePicture_JSON_ID_68.jpg");
+    static const char* kinds[] = {"guessThePicture_JSON", "withoutPicture_JSON", "QA_JSON", "trueFalse_JSON"};
+    for (int i = 0; i < questions + questions / 5; ++i)
+        server.Route("/pictures/s512/" + std::string(kinds[i % 4]) + "_ID_" + std::to_string(i) + ".jpg",
+                     {.body = picture, .contentType = "image/jpeg"});
+}
+
+void BM_SimulatedPlay(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (auto _ : state) {
+        TempFolder folder;
+        LoopbackServer server;
+        Serve(server);
+        GameOptions options;
+        options.dataDir = folder.path() / "data";
+        std::filesystem::create_directories(options.dataDir);
+        std::ofstream(options.dataDir / engine::HostSettings::fileName) << R"({"language": "ENGLISH"})";
+        options.headless = true;
+        options.fast = true;
+        options.startTime = 1772442000;
+        options.seed = 1;
+        options.autoplay = questions;
+        options.sessionMinutes = 20;
+        options.gapMinutes = 60;
+        options.shopRate = 0.2;
+
+        const double cpuBefore = ProcessCpuSeconds();
+        double update = 0, between = 0, mark = 0;
+        long frames = 0;
+        {
+            DesktopGame game(options);
+            engine::Engine& engine = game.engine();
+            // The addresses are read from the packed files with the engine; the loader asks for them later.
+            auto& addresses = ContentAddresses::Current();
+            for (auto& [language, address] : addresses.questionFiles)
+                address = server.Url("/Json_files/" + language + "_questions.json");
+            addresses.pictureHost = server.Url("/pictures/");
+            if (auto* device = dynamic_cast<engine::DesktopDevice*>(&engine.device()))
+                device->SetContentServer(addresses.pictureHost);
+            engine.AddFrameHook(engine::FrameHook::BeforeUpdate, [&] {
+                const double now = ThreadCpuSeconds();
+                if (mark > 0) between += now - mark;
+                mark = now;
+                ++frames;
+            });
+            engine.AddFrameHook(engine::FrameHook::AfterFrame, [&] {
+                const double now = ThreadCpuSeconds();
+                update += now - mark;
+                mark = now;
+            });
+            if (game.Run() != 0) state.SkipWithError("the bot did not play its questions");
+        }
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        state.counters["cpu_s"] = cpu;
+        state.counters["goal_ratio"] = cpu / goalSeconds;
+        state.counters["update_s"] = update;
+        state.counters["between_frames_s"] = between;
+        state.counters["rest_s"] = cpu - update - between;
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["us_per_frame"] = frames ? (update + between) / frames * 1e6 : 0;
+        std::printf(
+            "simulated play of %d questions: %.1f s of CPU (goal %.0f s, ratio %.2f); update %.1f s, "
+            "between frames %.1f s, start and pauses %.1f s, %ld frames\n",
+            questions, cpu, goalSeconds, cpu / goalSeconds, update, between, cpu - update - between, frames);
+    }
+}
+BENCHMARK(BM_SimulatedPlay)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The bot's log of a simulated run: the same seed gives the same log, and its figures agree
+// with the game's store and the host's log.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/DesktopGame.h"
+#include "app_simulated/SimulatedRun.h"
+#include "foundation/PlayerPrefsKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/Store.h"
+
+namespace {
+
+using K = PlayerPrefsKeys;
+
+// A player who comes back every half hour for a few minutes, shops, uses hints and watches videos.
+void Profile(SimulatedRun& run, uint32_t seed) {
+    run.options.seed = seed;
+    run.options.autoplay = 40;
+    run.options.correctRate = 0.6;
+    run.options.sessionMinutes = 3;
+    run.options.gapMinutes = 30;
+    run.options.hintRate = 0.3;
+    run.options.shopRate = 0.5;
+    run.options.videoRate = 0.7;
+    // Online without a content server: videos are offered, the packed questions are played.
+    run.hostSettings = R"({"network": "localNetwork"})";
+}
+
+TEST(BotLog, TheSameSeedGivesTheSameLogByteForByte) {
+    SimulatedRun first, second, other;
+    Profile(first, 21);
+    Profile(second, 21);
+    Profile(other, 22);
+    ASSERT_EQ(first.Run(), 0);
+    ASSERT_EQ(second.Run(), 0);
+    ASSERT_EQ(other.Run(), 0);
+
+    const std::string log = first.BotLogText();
+    EXPECT_EQ(second.BotLogText(), log);
+    EXPECT_NE(other.BotLogText(), log) << "another seed plays another game";
+    int questions = 0, sessions = 0;
+    for (const BotLogLine& line : first.BotLog()) {
+        questions += line.event() == "question";
+        sessions += line.event() == "session_start";
+    }
+    EXPECT_EQ(questions, 40);
+    EXPECT_GE(sessions, 2);
+}
+
+TEST(BotLog, ItsFiguresAgreeWithTheStoreAndTheHost) {
+    SimulatedRun run;
+    Profile(run, 5);
+    run.options.correctRate = 0.4;  // lives run out now and then
+    std::map<std::string, int> stored;
+    run.afterRun = [&](DesktopGame& game) {
+        const engine::Store& store = game.engine().store();
+        for (const std::string& key :
+             {K::LIVES_NUMBER_KEY, K::HINT_NUMBER_KEY, K::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS,
+              K::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS, K::NUM_OF_SKIPED_QUESTIONS,
+              K::NUM_OF_TIMED_OUT_QUESTIONS})
+            stored[key] = store.GetInt(key);
+    };
+    ASSERT_EQ(run.Run(), 0);
+
+    std::map<std::string, int> events, outcomes;
+    int lives = 0, hints = 0, lastNumber = 0, session = 0;
+    double lastTime = 0;
+    bool sessionOpen = false, justEmptied = false;
+    for (const BotLogLine& line : run.BotLog()) {
+        const std::string& event = line.event();
+        ++events[event];
+        EXPECT_GE(line.Number("t"), lastTime) << "lines in the order they happened";
+        lastTime = line.Number("t");
+        if (event == "session_start") {
+            EXPECT_FALSE(sessionOpen);
+            EXPECT_EQ(line.Number("session"), ++session);
+            sessionOpen = true;
+        } else {
+            EXPECT_TRUE(sessionOpen) << event << " outside a session";
+            EXPECT_EQ(line.Number("session"), session);
+        }
+        if (event == "session_end") sessionOpen = false;
+        if (event == "lives_empty") {
+            EXPECT_TRUE(justEmptied) << "lives_empty follows the loss of the last life";
+        }
+        justEmptied = false;
+        if (event == "lives" || event == "hints") {
+            int& count = event == "lives" ? lives : hints;
+            const int delta = static_cast<int>(line.Number("delta"));
+            EXPECT_NE(delta, 0);
+            count += delta;
+            EXPECT_EQ(line.Number(event), count) << "each count follows from the one before";
+            EXPECT_TRUE(line.Has(delta > 0 ? "source" : "cause"));
+            EXPECT_NE(line.Text(delta > 0 ? "source" : "cause"), "") << event;
+            justEmptied = event == "lives" && count == 0 && delta < 0;
+        }
+        if (event == "question") {
+            EXPECT_EQ(line.Number("number"), ++lastNumber) << "each question once, in the schedule's order";
+            ++outcomes[line.Text("outcome")];
+            EXPECT_NE(line.Text("kind"), "");
+        }
+    }
+    EXPECT_FALSE(sessionOpen) << "the last session is closed";
+    EXPECT_EQ(lives, stored[K::LIVES_NUMBER_KEY]);
+    EXPECT_EQ(hints, stored[K::HINT_NUMBER_KEY]);
+    EXPECT_EQ(outcomes["right"], stored[K::NUM_OF_CORRECTLY_ANSWERED_QUESTIONS]);
+    EXPECT_EQ(outcomes["wrong"], stored[K::NUM_OF_INCORRECTLY_ANSWERED_QUESTIONS]);
+    EXPECT_EQ(outcomes["skipped"], stored[K::NUM_OF_SKIPED_QUESTIONS]);
+    EXPECT_EQ(outcomes["timeout"], stored[K::NUM_OF_TIMED_OUT_QUESTIONS]);
+    EXPECT_EQ(events["question"], 40);
+    // The host shows what the bot saw.
+    EXPECT_EQ(events["interstitial"],
+              run.HostLogLinesWith(R"("name": "InterstitialOpened", "arguments": ["true"])"));
+    EXPECT_EQ(events["video"], run.HostLogLinesWith(R"("name": "VideoPlayBackStared")"));
+    EXPECT_GT(events["interstitial"], 0);
+    EXPECT_GT(events["hints"], 1) << "hints were used";
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+"""The economy and ad-pacing simulator behind tools/simulate."""

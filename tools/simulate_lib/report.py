@@ -1,0 +1,312 @@
+"""Builds report.md and its charts from the players' CSVs and summaries."""
+import json
+import os
+import statistics
+
+from . import botlog, runner
+
+# Charts are drawn off screen, and files do not depend on where or when they were made.
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+PNG_METADATA = {"Software": None}
+
+
+def load_arm(arm_dir, numbers=None):
+    """The players of one arm found in arm_dir/players: {id: (rows, summary)}."""
+    players_dir = os.path.join(arm_dir, "players")
+    players = {}
+    if not os.path.isdir(players_dir):
+        return players
+    for name in sorted(os.listdir(players_dir)):
+        if not name.endswith(".csv"):
+            continue
+        player = name[:-4]
+        summary_file = os.path.join(players_dir, player + ".json")
+        summary = {}
+        if os.path.exists(summary_file):
+            with open(summary_file, encoding="utf-8") as file:
+                summary = json.load(file)
+        players[player] = (runner.read_csv(os.path.join(players_dir, name)), summary)
+    return players
+
+
+def _number(value):
+    if value in ("", None):
+        return None
+    return float(value)
+
+
+def _mean(values):
+    return statistics.fmean(values) if values else 0.0
+
+
+def _percentile(values, share):
+    if not values:
+        return 0.0
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+
+class Figures:
+    """What one arm's players add up to."""
+
+    def __init__(self, players, days):
+        self.players = players
+        self.count = len(players)
+        rows = [row for player in sorted(players) for row in players[player][0]]
+        self.sessions = len(rows)
+        per_session = [int(row["questions"]) for row in rows]
+        self.questions_per_session = per_session
+        self.session_questions = (_mean(per_session), statistics.median(per_session) if per_session else 0,
+                                  _percentile(per_session, 0.9))
+        self.session_minutes = _mean([float(row["minutes"]) for row in rows])
+        self.hours = sum(float(row["minutes"]) for row in rows) / 60
+        last_day = max([days] + [int(row["day"]) for row in rows]) if days else max(
+            [int(row["day"]) for row in rows], default=0)
+        self.day_numbers = list(range(1, int(last_day) + 1))
+        by_day = {day: 0 for day in self.day_numbers}
+        for row in rows:
+            by_day[int(row["day"])] = by_day.get(int(row["day"]), 0) + int(row["questions"])
+        self.questions_per_day = [by_day[day] / max(self.count, 1) for day in self.day_numbers]
+        total = lambda column: sum(int(row[column]) for row in rows)  # noqa: E731
+        per_player = lambda column: total(column) / max(self.count, 1)  # noqa: E731
+        self.questions = per_player("questions")
+        self.outcomes = {outcome: per_player(outcome) for outcome in botlog.OUTCOMES}
+        self.lives_from = {s: per_player(f"lives_from_{s}") for s in botlog.LIFE_SOURCES}
+        self.lives_for = {c: per_player(f"lives_for_{c}") for c in botlog.LIFE_CAUSES}
+        self.hints_from = sum(per_player(f"hints_from_{s}") for s in botlog.HINT_SOURCES)
+        self.hints_for = {c: per_player(f"hints_for_{c}") for c in botlog.HINT_CAUSES}
+        hours = max(self.hours, 1e-9)
+        self.per_hour = {
+            "interstitials": total("interstitials") / hours,
+            "videos": total("videos") / hours,
+            "videos watched": total("videos_watched") / hours,
+        }
+        self.shop_offers = per_player("shop_offers")
+
+        # Play time and questions before the lives first ran out, per player who ran out.
+        self.first_empty_minutes, self.first_empty_questions = [], []
+        self.milestones, self.diplomas = {}, 0
+        self.profiles = {}
+        for player in sorted(players):
+            player_rows, summary = players[player]
+            profile = (player_rows[0]["profile"] if player_rows
+                       else summary.get("player", {}).get("profile", ""))
+            self.profiles[profile] = self.profiles.get(profile, 0) + 1
+            played_minutes, played_questions = 0.0, 0
+            for row in player_rows:
+                if _number(row["first_empty_minute"]) is not None:
+                    self.first_empty_minutes.append(played_minutes + float(row["first_empty_minute"]))
+                    self.first_empty_questions.append(played_questions + int(row["first_empty_question"]))
+                    break
+                played_minutes += float(row["minutes"])
+                played_questions += int(row["questions"])
+            reached = {int(n) for row in player_rows for n in row["milestones"].split(";") if n}
+            for number in reached:
+                self.milestones[number] = self.milestones.get(number, 0) + 1
+            self.diplomas += any(row["diploma"] == "1" for row in player_rows)
+
+        self.failed_checks = []
+        self.failed_runs = []
+        self.problems = []
+        for player in sorted(players):
+            summary = players[player][1]
+            for item in summary.get("checks", []):
+                if not item["ok"]:
+                    self.failed_checks.append((player, item))
+            if summary.get("status", 0) != 0:
+                self.failed_runs.append((player, summary.get("status")))
+            self.problems += [(player, problem) for problem in summary.get("problems", [])]
+
+    def share(self, count):
+        return count / self.count if self.count else 0.0
+
+
+def _table(header, rows):
+    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
+    lines += ["| " + " | ".join(str(cell) for cell in row) + " |" for row in rows]
+    return "\n".join(lines) + "\n"
+
+
+def _f(value, digits=2):
+    return f"{value:.{digits}f}"
+
+
+def _pct(value):
+    return f"{100 * value:.0f}%"
+
+
+def _bars(axis, labels, series, ylabel):
+    """Grouped bars: one group per label, one bar per arm."""
+    width = 0.8 / max(len(series), 1)
+    for i, (name, values) in enumerate(series):
+        axis.bar([x + i * width for x in range(len(labels))], values, width, label=name)
+    axis.set_xticks([x + width * (len(series) - 1) / 2 for x in range(len(labels))], labels, rotation=30,
+                    ha="right")
+    axis.set_ylabel(ylabel)
+    axis.legend()
+
+
+def _save(figure, charts_dir, name):
+    figure.tight_layout()
+    figure.savefig(os.path.join(charts_dir, name), dpi=90, metadata=PNG_METADATA)
+    plt.close(figure)
+    return f"charts/{name}"
+
+
+def charts(arms, charts_dir):
+    """Draws the charts; returns their paths relative to the report."""
+    os.makedirs(charts_dir, exist_ok=True)
+    drawn = {}
+
+    figure, axis = plt.subplots(figsize=(7, 4))
+    most = max([max(f.questions_per_session, default=0) for _, f in arms] + [1])
+    bins = list(range(0, int(most) + 2, max(1, int(most) // 30 + 1)))
+    for name, figures in arms:
+        axis.hist(figures.questions_per_session, bins=bins, histtype="step", linewidth=2, label=name)
+    axis.set_xlabel("questions in a session")
+    axis.set_ylabel("sessions")
+    axis.legend()
+    drawn["questions_per_session"] = _save(figure, charts_dir, "questions_per_session.png")
+
+    figure, axis = plt.subplots(figsize=(7, 4))
+    for name, figures in arms:
+        axis.plot(figures.day_numbers, figures.questions_per_day, marker="o", label=name)
+    axis.set_xlabel("day")
+    axis.set_ylabel("questions per player")
+    axis.legend()
+    drawn["questions_per_day"] = _save(figure, charts_dir, "questions_per_day.png")
+
+    figure, (earned, spent) = plt.subplots(1, 2, figsize=(10, 4))
+    _bars(earned, list(botlog.LIFE_SOURCES), [(n, list(f.lives_from.values())) for n, f in arms],
+          "lives earned per player")
+    _bars(spent, list(botlog.LIFE_CAUSES), [(n, list(f.lives_for.values())) for n, f in arms],
+          "lives spent per player")
+    drawn["lives"] = _save(figure, charts_dir, "lives.png")
+
+    figure, axis = plt.subplots(figsize=(7, 4))
+    kinds = list(arms[0][1].per_hour)
+    _bars(axis, kinds, [(n, [f.per_hour[k] for k in kinds]) for n, f in arms], "per hour of play")
+    drawn["ads_per_hour"] = _save(figure, charts_dir, "ads_per_hour.png")
+
+    figure, axis = plt.subplots(figsize=(7, 4))
+    for name, figures in arms:
+        minutes = sorted(figures.first_empty_minutes)
+        shares = [(i + 1) / max(figures.count, 1) for i in range(len(minutes))]
+        axis.step([0] + minutes, [0] + shares, where="post", label=name)
+    axis.set_xlabel("minutes of play")
+    axis.set_ylabel("share of players whose lives ran out")
+    axis.set_ylim(0, 1)
+    axis.legend()
+    drawn["first_empty"] = _save(figure, charts_dir, "first_empty.png")
+
+    figure, axis = plt.subplots(figsize=(8, 4))
+    numbers = sorted({n for _, f in arms for n in f.milestones})
+    labels = [str(n) for n in numbers] + ["diploma"]
+    _bars(axis, labels,
+          [(n, [f.share(f.milestones.get(m, 0)) for m in numbers] + [f.share(f.diplomas)]) for n, f in arms],
+          "share of players")
+    axis.set_ylim(0, 1)
+    axis.set_xlabel("milestone (question number)")
+    drawn["milestones"] = _save(figure, charts_dir, "milestones.png")
+    return drawn
+
+
+def write(out_dir, meta, arm_dirs):
+    """Writes out_dir/report.md and out_dir/charts/ for the arms of `meta`, whose players were
+    written under arm_dirs (one list of folders per arm)."""
+    arms = []
+    for arm, dirs in zip(meta["arms"], arm_dirs):
+        players = {}
+        for folder in dirs:
+            players.update(load_arm(folder))
+        arms.append((arm["label"], Figures(players, meta["days"])))
+    drawn = charts(arms, os.path.join(out_dir, "charts"))
+    names = [name for name, _ in arms]
+    header = lambda first: [first] + names  # noqa: E731
+    md = ["# Simulated play\n"]
+    md.append(f"{meta['players']} players, {meta['days']:g} days each, seed {meta['seed']}, first start at "
+              f"{meta['start_time']} (epoch seconds) plus each player's offset.\n")
+
+    md.append("## Settings\n")
+    keys = sorted({k for arm in meta["arms"] for k in (arm["settings"] or {})})
+    if keys:
+        md.append(_table(header("setting"), [
+            [key] + [json.dumps(arm["settings"][key]) if key in (arm["settings"] or {}) else "(default)"
+                     for arm in meta["arms"]]
+            for key in keys]))
+    else:
+        md.append("The host's defaults.\n")
+
+    md.append("\n## Players\n")
+    profiles = sorted({p for _, f in arms for p in f.profiles})
+    md.append(_table(header("profile"), [[p] + [f.profiles.get(p, 0) for _, f in arms] for p in profiles]
+                     + [["all"] + [f.count for _, f in arms]]))
+    missing = [(name, meta["players"] - f.count) for name, f in arms if f.count != meta["players"]]
+    for name, count in missing:
+        md.append(f"\n{name}: {count} of the {meta['players']} players have no figures.\n")
+
+    md.append("\n## Questions\n")
+    md.append(_table(header("figure"), [
+        ["sessions"] + [f.sessions for _, f in arms],
+        ["minutes per session"] + [_f(f.session_minutes) for _, f in arms],
+        ["questions per session (mean)"] + [_f(f.session_questions[0]) for _, f in arms],
+        ["questions per session (median)"] + [_f(f.session_questions[1]) for _, f in arms],
+        ["questions per session (90th percentile)"] + [_f(f.session_questions[2]) for _, f in arms],
+        ["questions per player"] + [_f(f.questions) for _, f in arms],
+    ] + [[f"{o} per player"] + [_f(f.outcomes[o]) for _, f in arms] for o in botlog.OUTCOMES]))
+    md.append(f"\n![questions per session]({drawn['questions_per_session']})\n")
+    days = sorted({d for _, f in arms for d in f.day_numbers})
+    md.append("\n" + _table(header("day"), [
+        [day] + [_f(f.questions_per_day[day - 1]) if day <= len(f.questions_per_day) else "" for _, f in arms]
+        for day in days]))
+    md.append(f"\n![questions per day]({drawn['questions_per_day']})\n")
+
+    md.append("\n## Lives and hints (per player)\n")
+    md.append(_table(header("lives earned by"), [[s] + [_f(f.lives_from[s]) for _, f in arms]
+                                                 for s in botlog.LIFE_SOURCES]))
+    md.append("\n" + _table(header("lives spent on"), [[c] + [_f(f.lives_for[c]) for _, f in arms]
+                                                      for c in botlog.LIFE_CAUSES]))
+    md.append("\n" + _table(header("hints"), [["earned"] + [_f(f.hints_from) for _, f in arms]] + [
+        [f"spent on {c}"] + [_f(f.hints_for[c]) for _, f in arms] for c in botlog.HINT_CAUSES]))
+    md.append(f"\n![lives]({drawn['lives']})\n")
+
+    md.append("\n## Ads (per hour of play)\n")
+    md.append(_table(header("figure"), [["hours of play"] + [_f(f.hours) for _, f in arms]] + [
+        [kind] + [_f(f.per_hour[kind]) for _, f in arms] for kind in arms[0][1].per_hour]
+        + [["shop offers taken per player"] + [_f(f.shop_offers) for _, f in arms]]))
+    md.append(f"\n![ads per hour]({drawn['ads_per_hour']})\n")
+
+    md.append("\n## Until the lives first run out\n")
+    md.append(_table(header("figure"), [
+        ["players whose lives ran out"] + [_pct(f.share(len(f.first_empty_minutes))) for _, f in arms],
+        ["minutes of play (median)"] + [_f(statistics.median(f.first_empty_minutes))
+                                        if f.first_empty_minutes else "" for _, f in arms],
+        ["questions (median)"] + [_f(statistics.median(f.first_empty_questions))
+                                  if f.first_empty_questions else "" for _, f in arms],
+    ]))
+    md.append(f"\n![first empty lives]({drawn['first_empty']})\n")
+
+    md.append("\n## Milestones and the diploma (share of players)\n")
+    numbers = sorted({n for _, f in arms for n in f.milestones})
+    md.append(_table(header("reached"), [[f"milestone {n}"] + [_pct(f.share(f.milestones.get(n, 0)))
+                                                                for _, f in arms] for n in numbers]
+                     + [["diploma"] + [_pct(f.share(f.diplomas)) for _, f in arms]]))
+    md.append(f"\n![milestones]({drawn['milestones']})\n")
+
+    md.append("\n## Checks\n")
+    md.append("The bot's figures against the store, analytics.jsonl and host-log.jsonl of each player.\n")
+    faults = []
+    for name, f in arms:
+        faults += [f"- {name} {player}: the game ended with {status}" for player, status in f.failed_runs]
+        faults += [f"- {name} {player}: {item['what']}: bot {item['bot']}, game {item['game']}"
+                   for player, item in f.failed_checks]
+        faults += [f"- {name} {player}: bot log: {problem}" for player, problem in f.problems]
+    md.append("\n".join(faults) if faults else "Every player's figures agree.")
+    clean = not faults
+    with open(os.path.join(out_dir, "report.md"), "w", encoding="utf-8") as file:
+        file.write("\n".join(part.strip("\n") + "\n" for part in md))
+    return clean

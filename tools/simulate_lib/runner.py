@@ -1,0 +1,76 @@
+"""Plays one simulated player with the game and writes its CSV and summary."""
+import csv
+import dataclasses
+import json
+import os
+import shutil
+import subprocess
+
+from . import botlog, records
+
+QUESTIONS = 100000  # as many as the game plays: the days or the diploma end the run
+
+
+def command(game, folder, player, days, start_time):
+    return [
+        game, "--headless", "--fast", "--data-dir", folder,
+        "--autoplay", str(QUESTIONS), "--days", str(days),
+        "--session-minutes", str(player.session_minutes), "--gap-minutes", str(player.gap_minutes),
+        "--correct-rate", str(player.correct_rate), "--hint-rate", str(player.hint_rate),
+        "--video-rate", str(player.video_rate), "--shop-rate", str(player.shop_rate),
+        "--seed", str(player.seed), "--start-time", str(start_time + player.start_offset),
+    ]
+
+
+def play(game, players_dir, player, days, start_time, settings, timeout):
+    """Runs the game for `player` in players_dir/<id>/ and writes <id>.csv and <id>.json beside
+    it. Returns the summary."""
+    folder = os.path.join(players_dir, player.id)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    with open(os.path.join(folder, "host-settings.json"), "w", encoding="utf-8") as file:
+        json.dump(settings, file, indent=2)
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
+               XDG_PICTURES_DIR=os.path.join(folder, "pictures"))
+    with open(os.path.join(folder, "game.log"), "w", encoding="utf-8") as out:
+        try:
+            status = subprocess.run(command(game, folder, player, days, start_time), stdout=out,
+                                    stderr=subprocess.STDOUT, env=env, timeout=timeout).returncode
+        except subprocess.TimeoutExpired:
+            status = "timeout"
+        except OSError as error:
+            status = f"not started: {error.strerror}"
+    return summarise(players_dir, player, status)
+
+
+def summarise(players_dir, player, status):
+    """Reads what a played player left in its folder and writes its CSV and summary."""
+    folder = os.path.join(players_dir, player.id)
+    log = os.path.join(folder, "bot-log.jsonl")
+    if os.path.exists(log):
+        events, problems = botlog.read_events(log)
+    else:
+        events, problems = [], ["no bot-log.jsonl"]
+    rows, row_problems = botlog.session_rows(events, player.id, player.profile)
+    write_csv(os.path.join(players_dir, f"{player.id}.csv"), rows)
+    summary = {
+        "player": dataclasses.asdict(player),
+        "status": status,
+        "problems": problems + row_problems,
+        "checks": records.check(folder, events) if events else [],
+    }
+    with open(os.path.join(players_dir, f"{player.id}.json"), "w", encoding="utf-8") as file:
+        json.dump(summary, file, indent=1, sort_keys=True)
+    return summary
+
+
+def write_csv(path, rows):
+    with open(path, "w", newline="", encoding="utf-8") as file:
+        writer = csv.DictWriter(file, fieldnames=botlog.COLUMNS, lineterminator="\n")
+        writer.writeheader()
+        writer.writerows(rows)
+
+
+def read_csv(path):
+    with open(path, newline="", encoding="utf-8") as file:
+        return list(csv.DictReader(file))
