@@ -2,12 +2,18 @@
 
 #include <spdlog/spdlog.h>
 
+#include <optional>
 #include <vector>
 
+#include "ads/NativeInterstitialAdController.h"
+#include "ads/VideoAdDialog.h"
+#include "app/BotLog.h"
 #include "economy/AndroidHintTestDialog3InRow.h"
 #include "economy/AndroidHintTestDialog5InRow.h"
 #include "economy/AndroidHintTestNotEnoughLivesDialog.h"
+#include "economy/ChurnRewardAppNotif.h"
 #include "economy/SWheelButtonsWrapController.h"
+#include "economy/ShopScreenController.h"
 #include "economy/SpeenRewardScreenController.h"
 #include "economy/WheelOfFortuneScreenController.h"
 #include "foundation/PlayerPrefsKeys.h"
@@ -25,15 +31,27 @@
 #include "quiz/QuestionTypeTextController.h"
 #include "quiz/ResumeQuestionScreenController.h"
 #include "shell/DialogsController.h"
+#include "shell/DownloadProgressDialog.h"
 #include "shell/LoaderController.h"
 #include "shell/MainMenueHeaderController.h"
 #include "shell/MainMenueScreenController.h"
+#include "shell/NoInternetDialog.h"
 #include "shell/NotificationPrePermissionDialog.h"
+#include "shell/Permission3GDialog.h"
+#include "shell/QuitDialog.h"
+#include "shell/RateDialog.h"
 #include "shell/SettingsScreenController.h"
+#include "shell/StatisticsMainScreenController.h"
+#include "social/AskFriendDialog.h"
+#include "social/AskFriendPart.h"
+#include "social/AskFriendShareBtnController.h"
+#include "social/CertificateScreenController.h"
 #include "social/CreditsScreenController.h"
 #include "social/FunFactScreenChildController.h"
 #include "social/FunFactScreenController.h"
+#include "social/TakeDiplomaScreenShoot.h"
 #include "ui/AbstractDialog.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/ScreenPanel.h"
 
 namespace {
@@ -44,6 +62,9 @@ constexpr double secondsToSettle = 0.6;  // a screen slides in and its card land
 constexpr double secondsForVideo = 15;   // a rewarded video the host plays ends within this
 constexpr double secondsToWaitForLives =
     8;  // an out-of-lives dialog offering nothing for this long ends play
+constexpr double secondsToWaitForNetwork = 120;  // a no-internet dialog up this long ends play
+// Lives and hints that come this long after what pays them (hearts fly first) are still its.
+constexpr double secondsOfGainSource = 15;
 
 bool Shows(const engine::Component* c) {
     return c && c->object().activeInHierarchy();
@@ -100,19 +121,147 @@ QuestionScreenController* ScreenOfKind(QuestionType type) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(engine::Engine& engine, Options options)
-    : engine_(engine), options_(std::move(options)) {
+    : engine_(engine),
+      options_(std::move(options)),
+      log_(std::make_unique<BotLog>(options_.logFile, engine.clock())) {
     if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
+}
+
+AutoPlayer::~AutoPlayer() = default;
+
+void AutoPlayer::SessionStarted() {
+    log_->SessionStart();
+    // What waited in the last session is looked at afresh.
+    wantsToLeave_ = false;
+    outOfLivesSince_ = -1;
+    outOfLivesRolled_ = false;
+    Observe();
+}
+
+void AutoPlayer::SessionEnded() {
+    Observe();
+    log_->SessionEnd();
+}
+
+void AutoPlayer::AdSeen(bool video, const std::string& location, bool watched) {
+    std::string placement = location;
+    for (char& c : placement) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!video) {
+        log_->Interstitial(placement);
+        return;
+    }
+    log_->Video(placement, watched);
+    if (watched) NoteGain("video", engine_.time().time());
+}
+
+bool AutoPlayer::Roll(double rate) {
+    if (rate <= 0) return false;
+    if (rate >= 1) return true;
+    return engine_.random().Value() < rate;
+}
+
+void AutoPlayer::NoteGain(const char* source, double now) {
+    gainSource_ = source;
+    gainSourceAt_ = now;
+}
+
+std::string AutoPlayer::GainSource(double now) const {
+    if (gainSourceAt_ >= 0 && now - gainSourceAt_ <= secondsOfGainSource) return gainSource_;
+    return questionSeen_ ? "other" : "initial";
+}
+
+std::string AutoPlayer::LossCause() const {
+    const QuestionModel* question = watched_ ? watched_ : QuestionsController::currentQuestion;
+    QuestionState state = question ? question->Question_State() : QuestionState::QuestionUnanswered;
+    // A wrong pick costs a life while the question stays open.
+    if (state == QuestionState::QuestionUnanswered && question && !choices_.empty() &&
+        choices_.back().question == question)
+        state = choices_.back().outcome;
+    switch (state) {
+        case QuestionState::QuestionAnswerdIncorectly:
+            return "wrong";
+        case QuestionState::QuestionTimedOut:
+            return "timeout";
+        case QuestionState::QuestionSkiped:
+            return "skip";
+        default:
+            return "other";
+    }
+}
+
+void AutoPlayer::Observe() {
+    const double now = engine_.time().time();
+    // What pays lives or hints, as it shows; the latest one seen is what a gain came from.
+    if (auto* churn = ChurnRewardAppNotif::churnRewardAppNotif; churn && churn->IsInvoking("PayOneLife"))
+        NoteGain("churn", now);
+    if (QuestionsController::lastAchievedSpecificQuestionIndexBonus != milestone_) {
+        milestone_ = QuestionsController::lastAchievedSpecificQuestionIndexBonus;
+        if (milestone_) {
+            log_->Milestone(milestone_->questionIndex);
+            NoteGain("milestone", now);
+        }
+    }
+    if (ShownStreakDialog()) NoteGain("streak", now);
+    if (auto* wheel = WheelOfFortuneScreenController::wheelOfFortuneScreenController;
+        (wheel && wheel->shown()) || Shows(SpeenRewardScreenController::speenRewardScreenController))
+        NoteGain("wheel", now);
+    if (auto* shop = ShopScreenController::shopScreenController; shop && shop->shown()) NoteGain("shop", now);
+
+    // A question's outcome, once it is known.
+    if (watched_ && watched_->Question_State() != QuestionState::QuestionUnanswered) {
+        static constexpr const char* outcomes[] = {"", "right", "wrong", "skipped", "timeout"};
+        const QuestionState state = watched_->Question_State();
+        const char* outcome = state == QuestionState::QuestionAnswerd             ? outcomes[1]
+                              : state == QuestionState::QuestionAnswerdIncorectly ? outcomes[2]
+                              : state == QuestionState::QuestionSkiped            ? outcomes[3]
+                                                                                  : outcomes[4];
+        log_->Question(watchedNumber_, watchedKind_, outcome);
+    }
+    const int lives = Hint_Life_Skip_Controller::ReturnNumberOfLives();
+    const int hints = Hint_Life_Skip_Controller::ReturnNumberOfHints();
+    if (!observed_ || lives != lives_) {
+        const int delta = lives - (observed_ ? lives_ : 0);
+        if (delta != 0) log_->Lives(delta, lives, delta > 0 ? GainSource(now) : LossCause());
+        if (delta < 0 && lives == 0) log_->LivesEmpty();
+    }
+    if (!observed_ || hints != hints_) {
+        const int delta = hints - (observed_ ? hints_ : 0);
+        const bool hinted = hintPressedAt_ >= 0 && now - hintPressedAt_ <= secondsOfGainSource;
+        if (delta != 0) log_->Hints(delta, hints, delta > 0 ? GainSource(now) : hinted ? "hint" : "other");
+    }
+    observed_ = true;
+    lives_ = lives;
+    hints_ = hints;
+    if (watched_ && watched_->Question_State() != QuestionState::QuestionUnanswered) watched_ = nullptr;
+
+    const QuestionModel* question = QuestionsController::currentQuestion;
+    auto* screens = QuestionScreens::questionScreens;
+    if (question && question != watched_ && question->Question_State() == QuestionState::QuestionUnanswered &&
+        screens && screens->ShownScreen() &&
+        screens->ShownScreen() == ScreenOfKind(question->question_Type)) {
+        watched_ = question;
+        watchedNumber_ = QuestionsController::currentQuestionIndex + 1;
+        watchedKind_ = screens->ShownScreen()->object().name();
+        questionSeen_ = true;
+    }
+    if (!diplomaLogged_ && Shows(CertificateScreenController::certificateScreenController)) {
+        diplomaLogged_ = true;
+        log_->Diploma();
+    }
 }
 
 std::string AutoPlayer::ScreenOnTop() const {
     if (LoaderController::LoadingScreenShown()) return "loading";
+    if (Shows(NativeInterstitialAdController::nativeInterstitialAdController)) return "native-ad";
     if (auto* dialogs = DialogsController::dialogsController; dialogs && dialogs->containerShown()) {
         for (const auto& [mode, dialog] : dialogs->dialogs)
             if (dialog && dialog->shown()) return dialog->object().name();
         return "dialog-layer";
     }
+    if (Shows(AskFriendPart::askFriendPart)) return "ask-friend";
     if (Shows(WheelOfFortuneScreenController::wheelOfFortuneScreenController)) return "wheel";
     if (Shows(FunFactScreenController::funFactScreenController)) return "fun-fact";
+    if (Shows(CertificateScreenController::certificateScreenController)) return "certificate";
     if (auto* screens = QuestionScreens::questionScreens; screens && screens->ShownScreen())
         return screens->ShownScreen()->object().name();
     if (auto* menu = MainMenueScreenController::mainMenueScreenController; menu && menu->shown())
@@ -146,6 +295,24 @@ bool AutoPlayer::Settled(const std::string& screen, double now) {
         settledSince_ = now;
     }
     return now - settledSince_ >= secondsToSettle;
+}
+
+bool AutoPlayer::ActOnDiploma() {
+    // The series is played through: once the diploma's picture is made, save it and share it, then stop.
+    auto* shot = TakeDiplomaScreenShoot::takeDiplomaScreenShoot;
+    if (shot && shot->object().activeSelf()) return true;
+    auto* certificate = CertificateScreenController::certificateScreenController;
+    engine::Button* next = diplomaPresses_ == 0   ? certificate->shareDiploma_SaveBtn
+                           : diplomaPresses_ == 1 ? certificate->shareDiploma_DefaultBtn
+                                                  : nullptr;
+    if (next) {
+        ++diplomaPresses_;
+        if (Usable(next)) Press(*next);
+        return true;
+    }
+    reachedDiploma_ = true;
+    spdlog::info("the series is finished after {} questions: the diploma is shown", played_);
+    return false;
 }
 
 void AutoPlayer::Chose(const QuestionModel* question, QuestionState outcome) {
@@ -188,9 +355,40 @@ bool AutoPlayer::AnswerQuestion() {
 bool AutoPlayer::GetLives() {
     auto* dialog = AndroidHintTestNotEnoughLivesDialog::androidHintTestNotEnoughLivesDialog;
     if (!dialog) return false;
-    if (Usable(dialog->WatchVideoBtn)) return Press(*dialog->WatchVideoBtn);
-    if (Usable(dialog->collectBonusBtn)) return Press(*dialog->collectBonusBtn);
+    if (Usable(dialog->WatchVideoBtn) && !outOfLivesRolled_) {
+        outOfLivesRolled_ = true;
+        outOfLivesVideo_ = Roll(options_.videoRate);
+    }
+    if (outOfLivesVideo_ && Usable(dialog->WatchVideoBtn)) return Press(*dialog->WatchVideoBtn);
+    if (Usable(dialog->collectBonusBtn) && Press(*dialog->collectBonusBtn)) {
+        NoteGain("bonus", engine_.time().time());
+        return true;
+    }
     return false;
+}
+
+void AutoPlayer::Shop(double now) {
+    auto* shop = ShopScreenController::shopScreenController;
+    using Type = ShopScreenController::OfferType;
+    if (shopVideoAt_ >= 0 && now - shopVideoAt_ < secondsForVideo) return;  // the video plays
+    for (const ShopScreenController::OfferClass& offer : shop->ShopOffers) {
+        if (!Usable(offer.OfferButton)) continue;
+        if (offer.offerType == Type::watch_video) {
+            if (shopVideoRolled_) continue;
+            shopVideoRolled_ = true;
+            if (!Roll(options_.videoRate) || !Press(*offer.OfferButton)) continue;
+            shopVideoAt_ = now;
+        } else {
+            // The shares and the invitation pay at once; pages to visit or follow open a browser.
+            const bool pays =
+                offer.offerType == Type::InviteFriendsOnGoogle || offer.offerType == Type::ShareOnFacebook ||
+                offer.offerType == Type::ShareOnTwitter || offer.offerType == Type::DefaultShare;
+            if (!pays || offer.IsOfferFulfilled() || !Press(*offer.OfferButton)) continue;
+        }
+        log_->ShopOffer(ShopScreenController::OfferTypeName(offer.offerType));
+        return;
+    }
+    engine_.input().BackKey();
 }
 
 void AutoPlayer::TakeStreakReward() {
@@ -211,6 +409,22 @@ void AutoPlayer::TakeStreakReward() {
     if (Usable(dialog->ContinueBtn)) Press(*dialog->ContinueBtn);
 }
 
+void AutoPlayer::AnswerAskFriendDialog() {
+    AskFriendDialog* dialog = AskFriendDialog::askFriendDialog;
+    if (!askFriendShared_) {
+        askFriendShared_ = true;
+        std::vector<engine::Button*> targets;
+        for (AskFriendShareBtnController* option :
+             {dialog->shareOption1Btn, dialog->shareOption2Btn, dialog->shareOption3Btn})
+            if (option && Usable(option->button)) targets.push_back(option->button);
+        if (Usable(dialog->defaultShareOptionBtn)) targets.push_back(dialog->defaultShareOptionBtn);
+        if (!targets.empty() &&
+            Press(*targets[static_cast<size_t>(engine_.random().Range(0, static_cast<int>(targets.size())))]))
+            return;
+    }
+    if (Usable(dialog->closeAskFriendPartBtn)) Press(*dialog->closeAskFriendPartBtn);
+}
+
 void AutoPlayer::PlayWheel() {
     auto* wheel = WheelOfFortuneScreenController::wheelOfFortuneScreenController;
     if (auto* reward = SpeenRewardScreenController::speenRewardScreenController;
@@ -219,6 +433,11 @@ void AutoPlayer::PlayWheel() {
         return;
     }
     if (wheel->spinning()) return;  // the wheel turns or its hearts fly
+    if (auto* bar = SWheelButtonsWrapController::sWheelButtonsWrapController;
+        bar && Usable(bar->FreeSpinWatchVideoBtn) && !wheelVideoRolled_) {
+        wheelVideoRolled_ = true;
+        if (Roll(options_.videoRate) && Press(*bar->FreeSpinWatchVideoBtn)) return;
+    }
     // The hour may have come round while the wheel stood: its bar then offers the spin.
     if (auto* bar = SWheelButtonsWrapController::sWheelButtonsWrapController;
         bar && Usable(bar->CollectFreeLivesBtn) && Press(*bar->CollectFreeLivesBtn))
@@ -227,8 +446,35 @@ void AutoPlayer::PlayWheel() {
     if (Usable(wheel->CloseXBtn)) Press(*wheel->CloseXBtn);
 }
 
+std::optional<bool> AutoPlayer::AnswerSystemDialog(double now) {
+    if (!Shows(NoInternetDialog::noInternetDialog)) noNetworkSince_ = -1;
+    // Without a network the dialog leads on by itself once it comes back; the player waits.
+    if (Shows(NoInternetDialog::noInternetDialog)) {
+        if (noNetworkSince_ < 0) noNetworkSince_ = now;
+        if (now - noNetworkSince_ < secondsToWaitForNetwork) return true;
+        spdlog::info("no network after {} questions; a question's picture cannot be had", played_);
+        return false;
+    }
+    if (Shows(DownloadProgressDialog::downloadProgressDialog)) return true;
+    if (auto* mobileData = Permission3GDialog::permission3GDialog;
+        Shows(mobileData) && Usable(mobileData->Allow3g)) {
+        Press(*mobileData->Allow3g);
+        return true;
+    }
+    if (auto* rate = RateDialog::rateDialog; Shows(rate) && Usable(rate->RateBtn)) {
+        Press(*rate->RateBtn);
+        return true;
+    }
+    if (auto* quit = QuitDialog::quitDialog; Shows(quit) && Usable(quit->NoBtn)) {
+        Press(*quit->NoBtn);
+        return true;
+    }
+    return std::nullopt;
+}
+
 bool AutoPlayer::Act() {
     const double now = engine_.time().time();
+    Observe();
     if (!options_.screenshotDir.empty()) {
         std::string screen = ScreenOnTop();
         if (screen != lastScreen_) {
@@ -250,6 +496,22 @@ bool AutoPlayer::Act() {
         if (loader && Usable(loader->continueBtn)) Press(*loader->continueBtn);
         return true;
     }
+    // A native ad over the game: closed, or now and then clicked, which closes it after a while.
+    if (auto* ad = NativeInterstitialAdController::nativeInterstitialAdController; Shows(ad)) {
+        if (!nativeAdRolled_) {
+            nativeAdRolled_ = true;
+            nativeAdClicked_ = false;
+            if (ad->nativeAdCallToActionBtn && engine_.random().Value() < options_.nativeAdClickRate) {
+                engine::Rect r = ad->nativeAdCallToActionBtn->WorldRect();
+                engine_.input().Tap({r.x + r.width / 2, r.y + r.height / 2});
+                nativeAdClicked_ = true;
+                return true;
+            }
+        }
+        if (!nativeAdClicked_ && Usable(ad->xCloseButton)) Press(*ad->xCloseButton);
+        return true;
+    }
+    nativeAdRolled_ = false;
     engine::Store& store = engine_.store();
     if (startAnswered_ < 0) startAnswered_ = Finished(store);
     played_ = Finished(store) - startAnswered_;
@@ -265,14 +527,45 @@ bool AutoPlayer::Act() {
             }
             if (outOfLivesSince_ < 0) outOfLivesSince_ = now;
             if (now - outOfLivesSince_ < secondsToWaitForLives) return true;
+            if (options_.leaveWhenStuck) {
+                // Comes back later, when the hour's bonus or a gift may have come.
+                wantsToLeave_ = true;
+                return true;
+            }
             spdlog::info("out of lives after {} questions, with no video or bonus to go on", played_);
             return false;
         }
         outOfLivesSince_ = -1;
+        outOfLivesRolled_ = false;
+        if (auto* hintVideo = VideoAdDialog::videoAdDialog; !hintVideo || !hintVideo->shown()) {
+            hintVideoRolled_ = false;
+            hintVideoAt_ = -1;
+        }
         // An in-a-row dialog pays its reward and closes itself; any other dialog the player leaves
         // with the back key.
         if (ShownStreakDialog()) {
             TakeStreakReward();
+            return true;
+        }
+        if (auto* askFriend = AskFriendDialog::askFriendDialog; askFriend && askFriend->shown()) {
+            AnswerAskFriendDialog();
+            return true;
+        }
+        // Out of hints, the hint offers a video: watched at its rate, else the dialog is closed.
+        if (auto* hintVideo = VideoAdDialog::videoAdDialog; hintVideo && hintVideo->shown()) {
+            if (hintVideoAt_ >= 0 && now - hintVideoAt_ < secondsForVideo) return true;
+            if (!hintVideoRolled_) {
+                hintVideoRolled_ = true;
+                if (Usable(hintVideo->WatchVideoAd) && Roll(options_.videoRate) &&
+                    Press(*hintVideo->WatchVideoAd)) {
+                    hintVideoAt_ = now;
+                    return true;
+                }
+            }
+            if (Usable(hintVideo->CloseVideoAdDialog))
+                Press(*hintVideo->CloseVideoAdDialog);
+            else
+                engine_.input().BackKey();
             return true;
         }
         if (auto* notifs = NotificationPrePermissionDialog::notificationPrePermissionDialog;
@@ -280,13 +573,23 @@ bool AutoPlayer::Act() {
             Press(*notifs->OKBtn);
             return true;
         }
+        if (std::optional<bool> goOn = AnswerSystemDialog(now)) return *goOn;
         engine_.input().BackKey();
         return true;
     }
+    // While the picture for a friend is made, the player waits for the dialog.
+    if (Shows(AskFriendPart::askFriendPart)) return true;
     if (Shows(WheelOfFortuneScreenController::wheelOfFortuneScreenController)) {
         PlayWheel();
         return true;
     }
+    wheelVideoRolled_ = false;
+    if (auto* shop = ShopScreenController::shopScreenController; shop && shop->shown()) {
+        Shop(now);
+        return true;
+    }
+    shopVideoRolled_ = false;
+    shopVideoAt_ = -1;
     // A question shown again (after the out-of-lives dialog, say) waits behind the resume screen.
     if (auto* resume = ResumeQuestionScreenController::resumeQuestionScreenController;
         Shows(resume) && Usable(resume->ResumeButton)) {
@@ -296,9 +599,16 @@ bool AutoPlayer::Act() {
     if (auto* child = FunFactScreenChildController::funFactScreenChildController;
         Shows(FunFactScreenController::funFactScreenController) && child && Usable(child->ContinueButton)) {
         if (played_ >= options_.questions) return false;
+        if (funFactRolled_ != QuestionsController::currentQuestion) {
+            funFactRolled_ = QuestionsController::currentQuestion;
+            if (options_.shareFunFactRate > 0 && engine_.random().Value() < options_.shareFunFactRate &&
+                Usable(child->ShareButton) && Press(*child->ShareButton))
+                return true;
+        }
         Press(*child->ContinueButton);
         return true;
     }
+    if (Shows(CertificateScreenController::certificateScreenController)) return ActOnDiploma();
     const QuestionModel* question = QuestionsController::currentQuestion;
     auto* screens = QuestionScreens::questionScreens;
     if (question && question->Question_State() == QuestionState::QuestionUnanswered && question != givenUp_ &&
@@ -322,9 +632,18 @@ bool AutoPlayer::Act() {
             }
             if (help && roll < options_.timeOutRate + options_.skipRate + options_.hintRate &&
                 Usable(help->hintBtn)) {
-                Press(*help->hintBtn);
+                if (Press(*help->hintBtn)) hintPressedAt_ = now;
                 return true;
             }
+        }
+        if (question != askedFriend_) {
+            // Once per question, apart from the roll above: a friend asked before answering.
+            askedFriend_ = question;
+            askFriendShared_ = false;
+            auto* help = Hint_Skip_AskFriendController::hint_Skip_AskFrinedController;
+            if (options_.askFriendRate > 0 && engine_.random().Value() < options_.askFriendRate && help &&
+                Usable(help->askFriendBtn) && Press(*help->askFriendBtn))
+                return true;
         }
         AnswerQuestion();
         return true;
@@ -355,6 +674,12 @@ bool AutoPlayer::Act() {
                 header->leftHeaderBtn && Press(*header->leftHeaderBtn))
                 return true;
         }
+        if (!shopRolled_) {
+            shopRolled_ = true;
+            if (options_.shopRate > 0 && engine_.random().Value() < options_.shopRate &&
+                Usable(menu->ShopBtn) && Press(*menu->ShopBtn))
+                return true;
+        }
         if (!wheelRolled_) {
             wheelRolled_ = true;
             auto* header = MainMenueHeaderController::mainMenueHeaderController;
@@ -362,7 +687,15 @@ bool AutoPlayer::Act() {
                 Press(*header->collectBonusBtn))
                 return true;
         }
-        if (Usable(menu->PlayBtn) && Press(*menu->PlayBtn)) settingsRolled_ = wheelRolled_ = false;
+        // A finished series plays no more: its diploma is behind the statistics strip.
+        if (auto* statistics = StatisticsMainScreenController::statisticsMainScreenController;
+            QuestionsController::currentDiplomaState == QuestionsController::DiplomaState::Achieved &&
+            statistics && Usable(statistics->BottomStatisticsButton)) {
+            Press(*statistics->BottomStatisticsButton);
+            return true;
+        }
+        if (Usable(menu->PlayBtn) && Press(*menu->PlayBtn))
+            settingsRolled_ = wheelRolled_ = shopRolled_ = false;
     }
     return true;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "questions/QuestionState.h"
+#include "questions/SpecificQuestionIndexBonusClass.h"
+
+class BotLog;
 
 class QuestionModel;
 namespace engine {
@@ -14,11 +19,13 @@ class Button;
 
 // A player that plays through the real screens: it presses continue on the loading screen and
 // play on the main menu, answers questions by pressing their buttons and keys (right at a
-// settable rate, now and then with a hint or a skip), continues from every fun fact, and stops
-// after a number of questions. Out of lives it watches a video (or collects the waiting bonus);
-// in an in-a-row dialog it takes the video offer at a settable rate. At the main menu it collects a
-// waiting hourly bonus at a settable rate; on the wheel it waits for the spin and the hearts. It can keep a
-// screenshot of every screen it meets.
+// settable rate, now and then with a hint, a skip or a friend asked), continues from every fun fact
+// (sharing it now and then), and stops after a number of questions, or on the diploma once the
+// series is played through (after saving and sharing it). Video offers (out of lives, out of hints,
+// the shop, the wheel) it takes at a settable rate, in-a-row ones at their own; out of lives without
+// a video it collects the waiting bonus, or leaves the game to come back later. At the main menu it
+// opens the shop and collects a waiting hourly bonus at settable rates. It logs what happened to it
+// (questions, lives, hints, ads, sessions) and can keep a screenshot of every screen it meets.
 class AutoPlayer {
 public:
     struct Options {
@@ -31,14 +38,37 @@ public:
         double settingsRate =
             0;                   // share of main-menu visits that open the settings, and of those the credits
         double wheelRate = 0.3;  // share of visits to a waiting bonus that collect it
+        double nativeAdClickRate = 0.05;  // share of shown native ads clicked instead of closed
+        double askFriendRate = 0.05;      // share of questions on which a friend is asked first
+        double shareFunFactRate = 0.05;   // share of fun facts shared before continuing
+        double videoRate = 1;             // share of video offers taken: out of lives, shop, wheel
+        double shopRate = 0;              // share of main-menu visits that open the shop
+        // Out of lives with nothing taken, the player leaves (wantsToLeave) instead of ending play.
+        bool leaveWhenStuck = false;
         std::filesystem::path screenshotDir{};  // empty: none
+        std::filesystem::path logFile{};        // the bot's log; empty: none
     };
 
     AutoPlayer(engine::Engine& engine, Options options);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // The player comes to the game and leaves it; both are logged.
+    void SessionStarted();
+    void SessionEnded();
+    bool wantsToLeave() const { return wantsToLeave_; }
+    // A full-screen ad the host showed: an interstitial, or a video and whether it was watched.
+    void AdSeen(bool video, const std::string& location, bool watched);
+    // Logs what changed since it last looked: lives, hints, questions finished, milestones, the
+    // diploma. Act looks every time; call it after anything that runs outside of Act.
+    void Observe();
 
     // Acts on what the screen shows now; false once it has played its questions (or cannot go on).
     bool Act();
     int questionsPlayed() const { return played_; }
+    // Whether play ended on the diploma, the series finished.
+    bool reachedDiploma() const { return reachedDiploma_; }
 
     // The outcome chosen for a question, in the order played; a later choice for the same question
     // replaces the earlier one.
@@ -62,7 +92,22 @@ private:
     void TakeStreakReward();
     // The wheel of fortune: waits for its spin, collects the hearts, and leaves when it may.
     void PlayWheel();
+    // The ask-a-friend dialog: shares through one of its buttons at its first look, then closes it.
+    void AnswerAskFriendDialog();
     void Chose(const QuestionModel* question, QuestionState outcome);
+    // The network, rating and quit dialogs: waits for the network and the pictures, allows mobile
+    // data, rates, declines quitting; what Act returns, or nullopt for any other dialog.
+    std::optional<bool> AnswerSystemDialog(double now);
+    // The diploma: waits for its picture, presses save and share once each, then ends play.
+    bool ActOnDiploma();
+    // The shop: the video offer at its rate, each share offer not taken yet, then back.
+    void Shop(double now);
+    // What a gain of lives or hints came from, and what a loss went to, as the screens tell.
+    std::string GainSource(double now) const;
+    std::string LossCause() const;
+    void NoteGain(const char* source, double now);
+    // True at the share `rate`; a certain answer draws no random number.
+    bool Roll(double rate);
 
     engine::Engine& engine_;
     Options options_;
@@ -83,6 +128,37 @@ private:
     bool wheelRolled_ = false;                // this main-menu visit's collect of the bonus was decided
     bool creditsRolled_ = false;              // this settings visit's look at the credits was decided
     bool streakRolled_ = false;               // the shown in-a-row dialog's offer was decided
+    bool nativeAdRolled_ = false;             // the shown native ad's click was decided
+    bool nativeAdClicked_ = false;            // it was clicked: it closes by itself
     double outOfLivesSince_ = -1;             // when the out-of-lives dialog last offered nothing
     double streakVideoAt_ = -1;               // when its video was asked for; below 0: none
+    double noNetworkSince_ = -1;              // when the no-internet dialog showed; below 0: not shown
+    int diplomaPresses_ = 0;                  // save, then share, on the diploma
+    bool reachedDiploma_ = false;
+    const QuestionModel* askedFriend_ = nullptr;    // the question whose ask-a-friend was rolled
+    bool askFriendShared_ = false;                  // the shown ask-a-friend dialog has shared
+    const QuestionModel* funFactRolled_ = nullptr;  // the question whose fun-fact share was rolled
+
+    std::unique_ptr<BotLog> log_;
+    bool observed_ = false;
+    int lives_ = 0;
+    int hints_ = 0;
+    const QuestionModel* watched_ = nullptr;  // the question on screen whose outcome is awaited
+    int watchedNumber_ = 0;
+    std::string watchedKind_;
+    std::optional<SpecificQuestionIndexBonusClass> milestone_;
+    bool diplomaLogged_ = false;
+    bool questionSeen_ = false;  // a question has been on screen: later gains are not initial
+    std::string gainSource_;     // what last showed that pays lives or hints
+    double gainSourceAt_ = -1;
+    double hintPressedAt_ = -1;
+    bool outOfLivesRolled_ = false;  // the shown out-of-lives dialog's video was decided
+    bool outOfLivesVideo_ = false;   // and taken
+    bool wantsToLeave_ = false;
+    bool shopRolled_ = false;        // this main-menu visit's look at the shop was decided
+    bool shopVideoRolled_ = false;   // this shop visit's video offer was decided
+    double shopVideoAt_ = -1;        // when the shop's video was asked for
+    bool wheelVideoRolled_ = false;  // this wheel visit's video spin was decided
+    bool hintVideoRolled_ = false;   // the shown hint-video dialog's offer was decided
+    double hintVideoAt_ = -1;        // when its video was asked for
 };

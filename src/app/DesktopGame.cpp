@@ -4,12 +4,21 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <chrono>
+#include <climits>
 #include <csignal>
+#include <iostream>
+#include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "app/AutoPlayer.h"
+#include "app/BotLog.h"
 #include "app/DesktopHost.h"
+#include "app/DesktopSocialLogin.h"
 #include "app/HostOverlays.h"
+#include "app/HouseAdNetwork.h"
+#include "foundation/ContentAddresses.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -32,6 +41,8 @@ void OnSignal(int) {
 }
 
 constexpr double frameSeconds = 1.0 / 60;
+// The bot's play stops when no question is finished for this long: the game is stuck.
+constexpr double secondsWithoutProgress = 600;
 
 // The window shows the phone's screen scaled to fit the display.
 void FitToDisplay(int screenWidth, int screenHeight, int& width, int& height) {
@@ -61,9 +72,25 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                                                                     .randomSeed = options_.seed,
                                                                     .screenWidth = options_.screenWidth,
                                                                     .screenHeight = options_.screenHeight});
+    // Simulated time starts before anything reads the date, the host's kept notifications first.
+    if (options_.fast)
+        engine_->clock().Simulate(options_.startTime ? std::chrono::system_clock::time_point(
+                                                           std::chrono::seconds(*options_.startTime))
+                                                     : std::chrono::system_clock::now());
     web_ = std::make_unique<engine::WebRequests>(*engine_);
     host_ = std::make_unique<engine::DesktopHost>(
         *engine_, engine::DesktopHost::Options{.language = options_.language, .seed = options_.seed});
+    socialLogin_ = std::make_unique<engine::DesktopSocialLogin>(
+        *engine_, engine::DesktopSocialLogin::Options{
+                      .serviceAddress = ContentAddresses::Current().profiles,
+                      .userId = host_->settings().loginUserId,
+                      .outcome = engine::DesktopSocialLogin::OutcomeNamed(host_->settings().loginOutcome)});
+    nativeAds_ = std::make_unique<engine::HouseAdNetwork>(
+        *engine_, engine::HouseAdNetwork::Options{
+                      .listUrl = engine::HouseAdNetwork::ListUrlFromConfig(engine_->packedFiles()),
+                      .fillRate = host_->settings().nativeAdFillRate,
+                      .failFirstLoads = host_->settings().nativeAdFailedLoads,
+                      .seed = options_.seed});
     if (options_.headless) {
         renderer_ = engine::Renderer::Offscreen(options_.screenWidth, options_.screenHeight);
     } else {
@@ -75,7 +102,8 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
         renderer_ = engine::Renderer::ForWindow(window_);
     }
     if (!renderer_) throw std::runtime_error("cannot start the renderer");
-    renderer_->AttachTo(*engine_);
+    // Simulated time is watched by nobody: frames are not drawn, screenshots draw their own.
+    if (!options_.fast) renderer_->AttachTo(*engine_);
     AssembleGame(*engine_);
     HostOverlays::Build(engine_->scenes().keepAliveRoot(), *host_);
 }
@@ -85,6 +113,8 @@ DesktopGame::~DesktopGame() {
     engine_->DestroyAllObjects();
     engine_->store().Save();
     renderer_.reset();
+    nativeAds_.reset();
+    socialLogin_.reset();
     host_.reset();
     web_.reset();
     engine_.reset();
@@ -117,6 +147,8 @@ void DesktopGame::PumpEvents() {
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                     input.BackKey();
+                } else if (event.key.keysym.sym == SDLK_F7 && options_.developerMode) {
+                    host_->ShowNativeAd();  // the developer's key for the native ad view
                 } else if (auto text = KeyText(event.key); !text.empty()) {
                     input.Key(text);
                 }
@@ -153,7 +185,20 @@ void DesktopGame::PumpEvents() {
 
 void DesktopGame::Frame() {
     PumpEvents();
+    // A simulated frame waits for nothing, except a request on the wire: that keeps to the wall
+    // clock, so that the game's time limits mean what they mean against a real server.
+    if (options_.fast && web_->inFlight() > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
     engine_->Step(frameSeconds);
+}
+
+void DesktopGame::PassTime(double seconds) {
+    if (seconds <= 0) return;
+    if (options_.fast)
+        engine_->clock().Advance(seconds);
+    else
+        for (double left = seconds; left > 0 && !interrupted; left -= 0.1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 bool DesktopGame::ReachMainMenu() {
@@ -188,23 +233,65 @@ int DesktopGame::TakeScreenshot() {
 }
 
 int DesktopGame::AutoPlay() {
-    AutoPlayer player(*engine_, {.questions = *options_.autoplay,
+    const bool sessions = options_.sessionMinutes.has_value();
+    AutoPlayer player(*engine_, {.questions = options_.autoplay.value_or(INT_MAX),
                                  .correctRate = options_.correctRate,
+                                 .hintRate = options_.hintRate,
                                  .streakVideoRate = options_.streakVideoRate,
-                                 .screenshotDir = options_.screenshotDir});
-    // A question takes well under a minute of game time; more means the game is stuck.
-    const double limit = 60.0 * (*options_.autoplay + 1);
-    for (double played = 0; played < limit; played += frameSeconds) {
-        if (interrupted || engine_->quitRequested()) return 0;
-        if (!player.Act()) {
-            spdlog::info("played {} questions", player.questionsPlayed());
-            return 0;
+                                 .askFriendRate = options_.askFriendRate,
+                                 .shareFunFactRate = options_.shareFunFactRate,
+                                 .videoRate = options_.videoRate,
+                                 .shopRate = options_.shopRate,
+                                 .leaveWhenStuck = sessions,
+                                 .screenshotDir = options_.screenshotDir,
+                                 .logFile = options_.dataDir / BotLog::fileName});
+    host_->onAd = [&player](const engine::DesktopHost::AdSeen& ad) {
+        player.AdSeen(ad.kind == engine::DesktopHost::AdSeen::Kind::RewardedVideo, ad.location, ad.watched);
+    };
+    const double startedAt = engine_->clock().SecondsSinceEpoch();
+    auto daysPassed = [&] {
+        return options_.days > 0 && engine_->clock().SecondsSinceEpoch() - startedAt >= options_.days * 86400;
+    };
+    int status = 0;
+    bool playing = true;
+    double playedSinceProgress = 0;  // seconds of play since the last question finished
+    int lastPlayed = 0;
+    player.SessionStarted();
+    while (playing) {
+        const double sessionEnd = sessions ? engine_->time().unscaledTime() + *options_.sessionMinutes * 60
+                                           : std::numeric_limits<double>::max();
+        while (engine_->time().unscaledTime() < sessionEnd) {
+            if (interrupted || engine_->quitRequested() || daysPassed() || !player.Act()) {
+                playing = false;
+                break;
+            }
+            if (sessions && player.wantsToLeave()) break;
+            if (player.questionsPlayed() != lastPlayed) {
+                lastPlayed = player.questionsPlayed();
+                playedSinceProgress = 0;
+            } else if ((playedSinceProgress += frameSeconds) > secondsWithoutProgress) {
+                spdlog::error("the game did not move on: {} questions played", player.questionsPlayed());
+                playing = false;
+                status = 1;
+                break;
+            }
+            Frame();
         }
-        Frame();
+        player.SessionEnded();
+        if (!playing) break;
+        // Away from the game as from a phone's app: paused, the time passes, notifications come due.
+        SetPaused(true);
+        engine_->store().Save();
+        PassTime(options_.gapMinutes * 60);
+        host_->ShowDueNotifications();
+        if (daysPassed()) break;
+        SetPaused(false);
+        player.SessionStarted();
     }
-    spdlog::error("the game did not move on: {} of {} questions played", player.questionsPlayed(),
-                  *options_.autoplay);
-    return 1;
+    host_->onAd = nullptr;
+    spdlog::info("played {} questions{}", player.questionsPlayed(),
+                 player.reachedDiploma() ? ", to the diploma" : "");
+    return status;
 }
 
 void DesktopGame::SetPaused(bool paused) {
@@ -218,20 +305,29 @@ int DesktopGame::Run() {
     const auto previousInterrupt = std::signal(SIGINT, OnSignal);
     const auto previousTerminate = std::signal(SIGTERM, OnSignal);
     SetPaused(false);
-    const int status = Play();
+    int status = Play();
     SetPaused(true);
     std::signal(SIGINT, previousInterrupt);
     std::signal(SIGTERM, previousTerminate);
+    // A run whose progress did not reach the disk ends in failure, whatever else it did.
+    engine::Store& store = engine_->store();
+    if (!store.Save()) {
+        std::cerr << "trivia-trail: progress could not be saved to " << store.file().string() << ": "
+                  << store.failure() << "\n";
+        if (status == 0) status = unsavedProgressStatus;
+    }
     return status;
 }
 
 int DesktopGame::Play() {
     if (!options_.screenshot.empty()) return TakeScreenshot();
-    if (options_.autoplay) return AutoPlay();
+    if (options_.autoplay || options_.days > 0) return AutoPlay();
     if (!options_.headless) SDL_StartTextInput();
     Uint64 next = SDL_GetTicks64();
     while (!closed_ && !interrupted && !engine_->quitRequested()) {
         Frame();
+        if (options_.fast) continue;
+        // Idle or not, a frame takes its share of a second: the loop never spins.
         next += static_cast<Uint64>(frameSeconds * 1000);
         Uint64 now = SDL_GetTicks64();
         if (next > now)

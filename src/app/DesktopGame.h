@@ -8,6 +8,8 @@ struct SDL_Window;
 namespace engine {
 class AudioService;
 class DesktopHost;
+class DesktopSocialLogin;
+class HouseAdNetwork;
 class Engine;
 class Renderer;
 class WebRequests;
@@ -24,7 +26,13 @@ public:
 
     // Plays until the game quits, the window closes or the process is interrupted; the exit status.
     // The game hears the start as a return to the front and the end as a pause, as on a phone.
+    // Progress that could not be saved by the end gives unsavedProgressStatus and a line on stderr.
     int Run();
+
+    static constexpr int unsavedProgressStatus = 3;
+
+    engine::Engine& engine() { return *engine_; }
+    engine::DesktopHost& host() { return *host_; }
 
 private:
     int Play();
@@ -32,11 +40,14 @@ private:
     void SetPaused(bool paused);
     void PumpEvents();
     void Frame();
+    // Time away from the game: the simulated clock moves on at once, the real one is waited for.
+    void PassTime(double seconds);
     // Plays frames until the main menu shows behind the loading screen's continue, pressing it
     // as a player would; false when it does not come within a minute of game time.
     bool ReachMainMenu();
     int TakeScreenshot();
-    // The bot plays the asked number of questions through the screens.
+    // The bot plays the asked number of questions or days through the screens, in sessions with
+    // time away between them when asked, and keeps its log in the data folder.
     int AutoPlay();
 
     GameOptions options_;
@@ -45,6 +56,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::WebRequests> web_;
     std::unique_ptr<engine::DesktopHost> host_;
+    std::unique_ptr<engine::DesktopSocialLogin> socialLogin_;
+    std::unique_ptr<engine::HouseAdNetwork> nativeAds_;
     std::unique_ptr<engine::Renderer> renderer_;
     bool closed_ = false;
     bool paused_ = true;  // until the game runs

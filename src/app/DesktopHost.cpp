@@ -12,6 +12,8 @@
 #include <fstream>
 
 #include "app/JsonText.h"
+#include "foundation/ContentAddresses.h"
+#include "platform/engine/DesktopDevice.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HostCallError.h"
@@ -21,7 +23,6 @@ namespace engine {
 namespace {
 
 using T = HostValueType;
-using Clock = std::chrono::system_clock;
 
 // The language names the game knows; the host answers with one of them.
 constexpr std::array<std::string_view, 17> kLanguages{
@@ -31,8 +32,8 @@ constexpr std::array<std::string_view, 17> kLanguages{
 // The makers' pages that the host opens.
 constexpr const char* kPagesHome = "https://www.example.com/trivia-trail/";
 
-std::string Now() {
-    return fmt::format("{:%FT%TZ}", std::chrono::floor<std::chrono::milliseconds>(Clock::now()));
+std::string Stamp(const WallClock& clock) {
+    return fmt::format("{:%FT%TZ}", std::chrono::floor<std::chrono::milliseconds>(clock.Now()));
 }
 
 std::string Upper(std::string text) {
@@ -88,6 +89,11 @@ DesktopHost::DesktopHost(Engine& engine, Options options)
                   : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
     AddMethods();
     ShowDueNotifications();
+    std::error_code ec;
+    settingsWritten_ = std::filesystem::last_write_time(dataFolder_ / HostSettings::fileName, ec);
+    if (auto* device = dynamic_cast<DesktopDevice*>(&engine_.device()))
+        device->SetContentServer(ContentAddresses::Current().pictureHost);
+    ApplyNetwork();
     frameHook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Tick(); });
 }
 
@@ -97,8 +103,8 @@ DesktopHost::~DesktopHost() {
 
 std::optional<HostValue> DesktopHost::Call(const std::string& method, const HostArgs& args) {
     const std::string line =
-        fmt::format(R"("time": {}, "direction": "call", "name": {}, "arguments": {})", JsonText::Quote(Now()),
-                    JsonText::Quote(method), ArgumentsJson(args));
+        fmt::format(R"("time": {}, "direction": "call", "name": {}, "arguments": {})",
+                    JsonText::Quote(Stamp(engine_.clock())), JsonText::Quote(method), ArgumentsJson(args));
     auto fail = [&](const std::string& reason) {
         AppendLine(logFile, fmt::format("{{{}, \"error\": {}}}", line, JsonText::Quote(reason)));
         throw HostCallError(method + ": " + reason);
@@ -199,7 +205,7 @@ void DesktopHost::AddMethods() {
 
     Add("SqueduleNotif", {T::Int32, T::Text, T::Int32}, none([this, text](const HostArgs& a) {
             notifications_.Schedule(std::get<int32_t>(a[0]), text(a, 1),
-                                    Clock::now() + std::chrono::seconds(std::get<int32_t>(a[2])));
+                                    engine_.clock().Now() + std::chrono::seconds(std::get<int32_t>(a[2])));
         }));
     Add("UnSqueduleNotif", {T::Int32},
         none([this](const HostArgs& a) { notifications_.Cancel(std::get<int32_t>(a[0])); }));
@@ -227,10 +233,13 @@ void DesktopHost::AddMethods() {
     });
     Add("ReturnAdmobAppID", {},
         [](const HostArgs&) -> std::optional<HostValue> { return std::string("desktop-app"); });
-    Add("NativeFullScreenLoaded", {T::Bool},
-        none([this](const HostArgs& a) { nativeAdLoaded_ = std::get<bool>(a[0]); }));
-    for (const char* notice :
-         {"NativeInterstitialClosed", "NativeInterstitialClicked", "FacebookNativeClicked"})
+    // The game says "not ready" when it could not show its view, and on closing it.
+    Add("NativeFullScreenLoaded", {T::Bool}, none([this](const HostArgs& a) {
+            nativeAdLoaded_ = std::get<bool>(a[0]);
+            if (!nativeAdLoaded_) EndNativeInterstitial();
+        }));
+    Add("NativeInterstitialClosed", {}, none([this](const HostArgs&) { EndNativeInterstitial(); }));
+    for (const char* notice : {"NativeInterstitialClicked", "FacebookNativeClicked"})
         Add(notice, {}, none([](const HostArgs&) {}));
     for (const char* notice : {"ActivateNativeAdMob", "ActivateNativeAdMobExpress"})
         Add(notice, {T::Bool}, none([](const HostArgs&) {}));
@@ -239,9 +248,10 @@ void DesktopHost::AddMethods() {
 }
 
 void DesktopHost::Answer(const std::string& name, const std::string& text) {
-    AppendLine(logFile,
-               fmt::format(R"({{"time": {}, "direction": "message", "name": {}, "arguments": [{}]}})",
-                           JsonText::Quote(Now()), JsonText::Quote(name), JsonText::Quote(text)));
+    AppendLine(
+        logFile,
+        fmt::format(R"({{"time": {}, "direction": "message", "name": {}, "arguments": [{}]}})",
+                    JsonText::Quote(Stamp(engine_.clock())), JsonText::Quote(name), JsonText::Quote(text)));
     SendMessage(name, text);
 }
 
@@ -269,6 +279,16 @@ void DesktopHost::FrontHasStarted() {
 }
 
 void DesktopHost::ShowInterstitial(const std::string& location) {
+    // The game's native view stands in for the host's own ad when the settings prefer it and one
+    // is ready; not at the entry point, whose loading screen would cover it.
+    if (settings_.preferNativeInterstitials && nativeAdLoaded_ && !fullScreenAd_ &&
+        !nativeInterstitialShown_ && location != "ENTRY_CONTINUE") {
+        nativeInterstitialShown_ = true;
+        Answer("InterstitialOpened", "true");
+        if (onAd) onAd({AdSeen::Kind::Interstitial, location, false});
+        Answer("ShowNativeAdInFront");
+        return;
+    }
     const bool fill = !fullScreenAd_ &&
                       std::uniform_real_distribution<double>(0, 1)(random_) < settings_.interstitialFillRate;
     if (!fill) {
@@ -277,6 +297,7 @@ void DesktopHost::ShowInterstitial(const std::string& location) {
     }
     fullScreenAd_ = Overlay{Overlay::Kind::Interstitial, location, interstitialSeconds};
     Answer("InterstitialOpened", "true");
+    if (onAd) onAd({AdSeen::Kind::Interstitial, location, false});
 }
 
 void DesktopHost::PlayVideo(const std::string& location) {
@@ -286,6 +307,17 @@ void DesktopHost::PlayVideo(const std::string& location) {
     }
     fullScreenAd_ = Overlay{Overlay::Kind::RewardedVideo, location, videoSeconds};
     Answer("VideoPlayBackStared");
+}
+
+void DesktopHost::ShowNativeAd() {
+    Answer("ShowNativeAdInFront");
+}
+
+void DesktopHost::EndNativeInterstitial() {
+    if (!nativeInterstitialShown_) return;
+    nativeInterstitialShown_ = false;
+    Answer("InterstitialOpened", "false");
+    Answer("SetTimeWhenLastAdIsClosed");
 }
 
 void DesktopHost::CloseFullScreenAd() {
@@ -301,6 +333,7 @@ void DesktopHost::EndFullScreenAd(bool completed) {
     } else {
         Answer("VideoAdFinished", completed ? "true" : "false");
         Answer("VideoPlayBackClosed");
+        if (onAd) onAd({AdSeen::Kind::RewardedVideo, ad.text, completed});
     }
 }
 
@@ -310,6 +343,26 @@ void DesktopHost::Tick() {
     for (auto& notice : notices_) notice.secondsLeft -= dt;
     std::erase_if(notices_, [](const Overlay& o) { return o.secondsLeft <= 0; });
     if (!notifications_.pending().empty()) ShowDueNotifications();
+    if ((settingsCheckIn_ -= dt) <= 0) {
+        settingsCheckIn_ = settingsCheckSeconds;
+        ReadChangedSettings();
+    }
+}
+
+void DesktopHost::ReadChangedSettings() {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(dataFolder_ / HostSettings::fileName, ec);
+    if (written == settingsWritten_) return;
+    settingsWritten_ = written;
+    const std::string network = settings_.network;
+    settings_ = HostSettings::LoadOrCreate(dataFolder_);
+    ApplyNetwork();
+    if (settings_.network != network) Toast("Network: " + settings_.network);
+}
+
+void DesktopHost::ApplyNetwork() {
+    if (auto* device = dynamic_cast<DesktopDevice*>(&engine_.device()))
+        device->ForceReachability(settings_.ForcedReachability());
 }
 
 void DesktopHost::Toast(std::string text) {
@@ -317,14 +370,16 @@ void DesktopHost::Toast(std::string text) {
 }
 
 void DesktopHost::ShowDueNotifications() {
-    for (auto& due : notifications_.TakeDue(Clock::now()))
-        notices_.push_back({Overlay::Kind::Notification, std::move(due.text), notificationSeconds});
+    for (auto& due : notifications_.TakeDue(engine_.clock().Now())) {
+        notices_.push_back({Overlay::Kind::Notification, due.text, notificationSeconds});
+        shownNotifications_.push_back(std::move(due));
+    }
 }
 
 void DesktopHost::CopyPicture(const std::string& imagePath, const std::string& why) {
     const std::filesystem::path source(imagePath);
     const std::string stamp =
-        fmt::format("{:%Y%m%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(Clock::now()));
+        fmt::format("{:%Y%m%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(engine_.clock().Now()));
     const std::filesystem::path target =
         picturesFolder_ / (source.stem().string() + "-" + stamp + source.extension().string());
     std::error_code ec;
@@ -340,8 +395,9 @@ void DesktopHost::CopyPicture(const std::string& imagePath, const std::string& w
 
 void DesktopHost::LogAnalytics(const std::string& channel, const std::string& name,
                                const std::string& param) {
-    std::string line = fmt::format(R"({{"time": {}, "channel": {}, "name": {})", JsonText::Quote(Now()),
-                                   JsonText::Quote(channel), JsonText::Quote(name));
+    std::string line =
+        fmt::format(R"({{"time": {}, "channel": {}, "name": {})", JsonText::Quote(Stamp(engine_.clock())),
+                    JsonText::Quote(channel), JsonText::Quote(name));
     if (!param.empty()) line += fmt::format(R"(, "param": {})", JsonText::Quote(param));
     AppendLine(analyticsFile, line + "}");
 }

@@ -45,6 +45,17 @@ public:
     static constexpr double notificationSeconds = 4;
     static constexpr const char* analyticsFile = "analytics.jsonl";
     static constexpr const char* logFile = "host-log.jsonl";
+    // How often the host settings file is looked at for a change while the game runs.
+    static constexpr double settingsCheckSeconds = 1;
+
+    // A full-screen ad the host showed: an interstitial as it opens, a video as it ends.
+    struct AdSeen {
+        enum class Kind { Interstitial, RewardedVideo };
+        Kind kind = Kind::Interstitial;
+        std::string location;  // as the game asked for it
+        bool watched = false;  // a video played to its end
+    };
+    std::function<void(const AdSeen&)> onAd;
 
     explicit DesktopHost(Engine& engine);
     DesktopHost(Engine& engine, Options options);
@@ -54,6 +65,10 @@ public:
 
     // The player closes the full-screen ad early: an interstitial is closed, a video is not finished.
     void CloseFullScreenAd();
+    // Shows the kept notifications that have come due, as the phone does while the game is away.
+    void ShowDueNotifications();
+    // Asks the game to show its native ad view, as the developer key does.
+    void ShowNativeAd();
 
     const HostSettings& settings() const { return settings_; }
     const std::optional<Overlay>& fullScreenAd() const { return fullScreenAd_; }
@@ -62,9 +77,15 @@ public:
     bool startOverlayShown() const { return startOverlayShown_; }
     bool playerSoundOn() const { return playerSoundOn_; }
     bool nativeAdLoaded() const { return nativeAdLoaded_; }
+    // An interstitial point is showing the game's native ad view instead of the host's overlay.
+    bool nativeInterstitialShown() const { return nativeInterstitialShown_; }
     int64_t adRevenue() const { return adRevenue_; }
     const std::filesystem::path& picturesFolder() const { return picturesFolder_; }
     const ScheduledNotifications& notifications() const { return notifications_; }
+    // Every notification shown since the host started, in order.
+    const std::vector<ScheduledNotifications::Notification>& shownNotifications() const {
+        return shownNotifications_;
+    }
 
 private:
     using Signature = std::vector<HostValueType>;
@@ -81,14 +102,18 @@ private:
     void Tick();
     void Answer(const std::string& name, const std::string& text = {});
     void Toast(std::string text);
-    void ShowDueNotifications();
     void FrontHasStarted();
     void ShowInterstitial(const std::string& location);
     void PlayVideo(const std::string& location);
     void EndFullScreenAd(bool completed);
+    void EndNativeInterstitial();
     void CopyPicture(const std::string& imagePath, const std::string& why);
     void LogAnalytics(const std::string& channel, const std::string& name, const std::string& param = {});
     void AppendLine(const char* file, const std::string& json) const;
+    // Reads the host settings again when their file has changed since it was last read.
+    void ReadChangedSettings();
+    // Tells the desktop device the network the settings force, if the engine runs on one.
+    void ApplyNetwork();
     std::string StartLanguage() const;
 
     Engine& engine_;
@@ -100,12 +125,16 @@ private:
     std::map<std::string, Method> methods_;
     std::mt19937 random_;
     int frameHook_ = 0;
+    std::filesystem::file_time_type settingsWritten_{};
+    double settingsCheckIn_ = settingsCheckSeconds;
 
     std::optional<Overlay> fullScreenAd_;
     std::vector<Overlay> notices_;
+    std::vector<ScheduledNotifications::Notification> shownNotifications_;
     bool startOverlayShown_ = true;
     bool playerSoundOn_ = true;
     bool nativeAdLoaded_ = false;
+    bool nativeInterstitialShown_ = false;
     int64_t adRevenue_ = 0;
 };
 

@@ -15,9 +15,21 @@ struct GameOptions {
     std::filesystem::path screenshot;  // reach the main menu, save what the player sees, quit
     std::optional<int> autoplay;       // questions the bot plays
     std::filesystem::path screenshotDir;
-    double correctRate = 0.7;      // share of the bot's answers that are right
-    double streakVideoRate = 0.5;  // share of in-a-row dialogs whose video offer the bot takes
+    double correctRate = 0.7;        // share of the bot's answers that are right
+    double streakVideoRate = 0.5;    // share of in-a-row dialogs whose video offer the bot takes
+    double askFriendRate = 0.05;     // share of questions on which the bot asks a friend
+    double shareFunFactRate = 0.05;  // share of fun facts the bot shares
     uint32_t seed = 0;
+    // Simulated time (headless only): each frame moves the game's clock and its date by one frame
+    // without waiting, from startTime (seconds since the epoch; absent: the time at start).
+    bool fast = false;
+    std::optional<int64_t> startTime;
+    double days = 0;                       // the bot stops after this many simulated days; 0: no limit
+    std::optional<double> sessionMinutes;  // simulated play per session; absent: one session
+    double gapMinutes = 0;                 // simulated time away between sessions
+    double hintRate = 0.07;                // share of questions on which the bot uses a hint it has
+    double videoRate = 1;                  // share of video offers the bot takes, in-a-row ones apart
+    double shopRate = 0;                   // share of main-menu visits that open the shop
 
     // The data folder when none is given: $XDG_DATA_HOME/trivia-trail, else ~/.local/share/trivia-trail.
     static std::filesystem::path DefaultDataDir();

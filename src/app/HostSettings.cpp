@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <limits>
+#include <utility>
 
 #include "app/JsonText.h"
 
@@ -91,6 +92,39 @@ HostSettings HostSettings::LoadOrCreate(const std::filesystem::path& dataFolder)
         else
             settings.videosAvailable = available;
     }
+    for (auto [key, target] : {std::pair{"loginOutcome", &settings.loginOutcome},
+                               std::pair{"loginUserId", &settings.loginUserId}}) {
+        auto field = object[key];
+        if (field.error() == simdjson::NO_SUCH_FIELD) continue;
+        std::string_view text;
+        if (field.get_string().get(text))
+            spdlog::warn("host settings: {} is not a text", key);
+        else
+            *target = text;
+    }
+    if (auto field = object["nativeAdFillRate"]; field.error() != simdjson::NO_SUCH_FIELD) {
+        double rate = 0;
+        if (field.get_double().get(rate) || rate < 0 || rate > 1)
+            spdlog::warn("host settings: nativeAdFillRate is not a number from 0 to 1");
+        else
+            settings.nativeAdFillRate = rate;
+    }
+    ReadInt(object, "nativeAdFailedLoads", settings.nativeAdFailedLoads);
+    if (auto field = object["preferNativeInterstitials"]; field.error() != simdjson::NO_SUCH_FIELD) {
+        bool prefer = false;
+        if (field.get_bool().get(prefer))
+            spdlog::warn("host settings: preferNativeInterstitials is not true or false");
+        else
+            settings.preferNativeInterstitials = prefer;
+    }
+    if (auto field = object["network"]; field.error() != simdjson::NO_SUCH_FIELD) {
+        std::string_view network;
+        if (field.get_string().get(network) || (network != "device" && network != "notReachable" &&
+                                                network != "mobileData" && network != "localNetwork"))
+            spdlog::warn("host settings: network is not device, notReachable, mobileData or localNetwork");
+        else
+            settings.network = network;
+    }
     return settings;
 }
 
@@ -109,11 +143,26 @@ std::string HostSettings::ToJson() const {
         "  \"questionNumberForShowingAdAfterBreakQuestion\": {},\n"
         "  \"installedApps\": [{}],\n"
         "  \"interstitialFillRate\": {},\n"
-        "  \"videosAvailable\": {}\n"
+        "  \"videosAvailable\": {},\n"
+        "  \"loginOutcome\": {},\n"
+        "  \"loginUserId\": {},\n"
+        "  \"nativeAdFillRate\": {},\n"
+        "  \"nativeAdFailedLoads\": {},\n"
+        "  \"preferNativeInterstitials\": {},\n"
+        "  \"network\": {}\n"
         "}}\n",
         JsonText::Quote(language), initialLives, initialHints, breakQuestionNumber, timeBetweenAds,
         questionNumberForShowingAd, timeBetweenAdsAfterBreakQuestion,
-        questionNumberForShowingAdAfterBreakQuestion, apps, interstitialFillRate, videosAvailable);
+        questionNumberForShowingAdAfterBreakQuestion, apps, interstitialFillRate, videosAvailable,
+        JsonText::Quote(loginOutcome), JsonText::Quote(loginUserId), nativeAdFillRate, nativeAdFailedLoads,
+        preferNativeInterstitials, JsonText::Quote(network));
+}
+
+std::optional<NetworkReachability> HostSettings::ForcedReachability() const {
+    if (network == "notReachable") return NetworkReachability::NotReachable;
+    if (network == "mobileData") return NetworkReachability::ReachableViaCarrierDataNetwork;
+    if (network == "localNetwork") return NetworkReachability::ReachableViaLocalAreaNetwork;
+    return std::nullopt;
 }
 
 }  // namespace engine

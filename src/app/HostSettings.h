@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Device.h"
 
 namespace engine {
 
@@ -25,11 +28,25 @@ struct HostSettings {
                                            "org.telegram.messenger", "com.whatsapp"};
     double interstitialFillRate = 0.8;  // share of interstitial requests that get an ad
     bool videosAvailable = true;
+    // The social login: how a login ends ("success", "cancelled" or "failure") and the account
+    // of the profile service it logs in to.
+    std::string loginOutcome = "success";
+    std::string loginUserId = "10001";
+    // Native ads: the share of loads that get an ad, how many loads fail before the first one
+    // does, and whether interstitial points show the game's native ad when one is ready.
+    double nativeAdFillRate = 1;
+    int32_t nativeAdFailedLoads = 0;
+    bool preferNativeInterstitials = false;
+    // The network the game is told it has: "device" (the desktop's own), or forced to
+    // "notReachable", "mobileData" or "localNetwork". Read again while the game runs.
+    std::string network = "device";
 
     // Reads the settings; a missing file is written with the defaults first. A value of the
     // wrong type is logged and keeps its default.
     static HostSettings LoadOrCreate(const std::filesystem::path& dataFolder);
     std::string ToJson() const;
+    // The forced reachability of `network`; nullopt for the device's own.
+    std::optional<NetworkReachability> ForcedReachability() const;
 };
 
 }  // namespace engine

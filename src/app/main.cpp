@@ -38,6 +38,31 @@ int main(int argc, char** argv) {
     app.add_option("--streak-video-rate", options.streakVideoRate,
                    "share of in-a-row dialogs whose video offer the autoplayer takes")
         ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--ask-friend-rate", options.askFriendRate,
+                   "share of questions on which the autoplayer asks a friend first")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--share-fun-fact-rate", options.shareFunFactRate,
+                   "share of fun facts the autoplayer shares before continuing")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_flag("--fast", options.fast,
+                 "with --headless: simulated time, a frame's worth a frame, no waiting");
+    app.add_option("--start-time", options.startTime,
+                   "with --fast: the simulated clock's start, in epoch seconds");
+    app.add_option("--days", options.days,
+                   "the autoplayer stops after this many simulated days (0: no limit)")
+        ->check(CLI::Range(0.0, 36500.0));
+    app.add_option("--session-minutes", options.sessionMinutes,
+                   "minutes of play per session of the autoplayer")
+        ->check(CLI::Range(0.1, 1e6));
+    app.add_option("--gap-minutes", options.gapMinutes, "minutes away between the autoplayer's sessions")
+        ->check(CLI::Range(0.0, 1e7));
+    app.add_option("--hint-rate", options.hintRate, "share of questions on which the autoplayer uses a hint")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--video-rate", options.videoRate,
+                   "share of video offers the autoplayer takes: out of lives, shop, wheel")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--shop-rate", options.shopRate, "share of main-menu visits on which the autoplayer shops")
+        ->check(CLI::Range(0.0, 1.0));
     app.add_option("--screenshot-dir", options.screenshotDir,
                    "keep a screenshot of every screen met, in this folder");
     CLI11_PARSE(app, argc, argv);
@@ -49,6 +74,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.screenshot.empty()) options.headless = true;
+    if (options.fast && !options.headless) {
+        std::cerr << "--fast needs --headless\n";
+        return 2;
+    }
 
     try {
         DesktopGame game(options);

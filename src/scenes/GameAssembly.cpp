@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "ads/InterstitialController.h"
+#include "ads/NativeAdsManager.h"
+#include "ads/NativeInterstitialAdController.h"
 #include "ads/VideoController.h"
 #include "economy/ChurnGiftController.h"
 #include "economy/ShopScreenController.h"
@@ -32,6 +34,7 @@
 #include "shell/MainMenueHeaderController.h"
 #include "shell/MainMenueScreenController.h"
 #include "shell/ScreenController.h"
+#include "shell/SettingsScreenController.h"
 #include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
@@ -69,6 +72,21 @@ void LinkAds() {
     };
     links.videoAdFinished = [](bool watched) {
         if (auto* c = V::videoController) c->VideoAdFinished(watched);
+    };
+
+    using N = NativeAdsManager;
+    auto natives = [](auto call) {
+        return [call](auto... args) {
+            if (auto* c = N::nativeAdsManager) (c->*call)(args...);
+        };
+    };
+    links.showNativeInterstitial = natives(&N::ShowNativeInterstitial);
+    links.setNativeAdTitle = natives(&N::SetNativeAdTitle);
+    links.setNativeAdCallToActionTitle = natives(&N::SetNativeAdCallToActionTitle);
+    links.setNativeAdSocialContext = natives(&N::SetNativeAdSocialContext);
+    links.activeNativeAd = [](bool activate) {
+        using View = NativeInterstitialAdController;
+        if (auto* view = View::nativeInterstitialAdController) view->ActiveNativeAd(activate);
     };
 }
 
@@ -169,6 +187,8 @@ void LinkShell() {
 
     links.collectMainMenuBonus = OnInstance(MainMenueHeaderController::mainMenueHeaderController,
                                             [](MainMenueHeaderController& c) { c.CollectBonus(); });
+    links.setupFacebookPart = OnInstance(SettingsScreenController::settingsScreenController,
+                                         [](SettingsScreenController& c) { c.SetupFacebookPart(); });
 
     links.headerTree = [] { return ObjectOf(HeaderController::headerController); };
     links.mainMenuTree = [] { return ObjectOf(MainMenueScreenController::mainMenueScreenController); };

@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "economy/CertificateHeaderController.h"
 #include "economy/ShopHeaderController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Graphic.h"
@@ -7,11 +8,14 @@
 #include "platform/engine/SceneObject.h"
 #include "questions/XmlParserController.h"
 #include "quiz/QuestionsHeaderController.h"
+#include "scenes/AskFriendScreen.h"
 #include "scenes/CardDeck.h"
 #include "scenes/ChurnRewardNotice.h"
 #include "scenes/Dialogs.h"
+#include "scenes/DiplomaScreens.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/MainMenuScreen.h"
+#include "scenes/NativeAdView.h"
 #include "scenes/Overlays.h"
 #include "scenes/QuestionArea.h"
 #include "scenes/SceneKit.h"
@@ -24,6 +28,7 @@
 #include "shell/HeaderController.h"
 #include "shell/MainMenueScreenController.h"
 #include "shell/ScreenController.h"
+#include "social/FacebookController.h"
 
 using engine::RectTransform;
 
@@ -32,6 +37,7 @@ namespace {
 constexpr int screensOrder = 0;
 constexpr int overlaysOrder = 10;
 constexpr int dialogsOrder = 20;
+constexpr int nativeAdOrder = 30;  // a full-screen ad covers the dialogs too
 
 engine::SceneObject& CanvasObject(engine::SceneObject& root, const char* name, int sortingOrder) {
     engine::SceneObject& canvas = SceneKit::Child(root, name, RectTransform::Fill());
@@ -45,6 +51,7 @@ void BuildMainScene(engine::SceneObject& root) {
     controllers.AddComponent<ScreenController>();
     auto& dialogs = controllers.AddComponent<DialogsController>();
     controllers.AddComponent<EscapeController>();
+    controllers.AddComponent<FacebookController>();
     auto& texts = controllers.AddComponent<XmlParserController>();
     InterfaceLabels labels;
 
@@ -61,17 +68,22 @@ void BuildMainScene(engine::SceneObject& root) {
         SceneKit::Child(screens, "Headers", RectTransform::Fill()).AddComponent<HeaderController>();
     headers.questionsHeader = &BuildQuestionsHeader(headers.object());
     headers.shopHeader = &BuildShopHeader(headers.object(), labels);
+    headers.certificateHeader = &BuildCertificateHeader(headers.object(), labels);
 
     engine::SceneObject& overlays = CanvasObject(root, "Overlays", overlaysOrder);
     BuildOverlays(overlays, labels, texts);
+    BuildAskFriendPart(overlays, screens, labels);
     BuildWheelScreen(overlays, labels, menu);
     BuildResumeQuestionScreen(overlays);
     BuildWrongAnswerDialog(overlays);
     BuildChurnRewardAppNotif(overlays, labels);
+    BuildDiplomaScreenShoot(overlays);
     BuildUserInputBlocker(overlays);  // last: while it shows, nothing under it takes a touch
 
     engine::SceneObject& dialogLayer = CanvasObject(root, "DialogLayer", dialogsOrder);
     BuildDialogs(dialogLayer, dialogs, labels);
+
+    BuildNativeAdView(CanvasObject(root, "NativeAdLayer", nativeAdOrder));
 
     texts.TextListForTranslation.push_back(labels.Take());
 }

@@ -1,6 +1,7 @@
 #include "scenes/StartScene.h"
 
 #include "ads/InterstitialController.h"
+#include "ads/NativeAdsManager.h"
 #include "ads/VideoController.h"
 #include "economy/ChurnGiftController.h"
 #include "economy/LifeBonusController.h"
@@ -18,6 +19,7 @@
 #include "scenes/SceneKit.h"
 #include "shell/LoaderController.h"
 #include "shell/NotificationsController.h"
+#include "shell/StoreNoticeController.h"
 #include "social/ShareController.h"
 #include "ui/SoundsController.h"
 
@@ -64,6 +66,7 @@ void BuildStartScene(engine::SceneObject& root) {
     services.AddComponent<InterstitialController>().blackBackgroundForPreInterstitialState =
         &BuildInterstitialCover(services);
     services.AddComponent<VideoController>();
+    services.AddComponent<NativeAdsManager>();
     services.AddComponent<DownloadImagesController>();
     // Counts play sessions when created, after the bridge it reports through.
     services.AddComponent<QuestionsController>();
@@ -71,6 +74,7 @@ void BuildStartScene(engine::SceneObject& root) {
     services.AddComponent<LifeBonusController>();
     services.AddComponent<ChurnGiftController>();
     services.AddComponent<NotificationsController>();
+    services.AddComponent<StoreNoticeController>();
     FillShareTargets(services.AddComponent<ShareController>());
     scenes.KeepAlive(services);
 
