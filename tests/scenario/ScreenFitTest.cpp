@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "economy/WheelOfFortuneScreenController.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -15,10 +17,12 @@
 #include "platform/engine/Text.h"
 #include "platform/render/Screenshot.h"
 #include "platform/store/Store.h"
+#include "questions/Language.h"
 #include "questions/QuestionModel.h"
 #include "questions/QuestionsController.h"
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
+#include "shell/ScreenController.h"
 #include "social/FunFactScreenController.h"
 #include "support/PlayedGame.h"
 
@@ -27,6 +31,7 @@ namespace {
 struct Size {
     int width, height;
     bool largerText = false;
+    const char* language = "ENGLISH";
 };
 
 bool Visible(const engine::Graphic& g) {
@@ -76,9 +81,9 @@ void CheckScreen(PlayedGame& played, const std::string& name, std::set<std::stri
     if (const char* folder = std::getenv("TT_SCREEN_FIT_SHOTS")) {
         std::filesystem::create_directories(folder);
         engine::Screenshot::SaveScreen(
-            engine, std::string(folder) + "/" + std::to_string(engine.screenWidth()) + "x" +
-                        std::to_string(engine.screenHeight()) + (engine::Text::scale > 1 ? "-larger" : "") +
-                        "-" + name + ".png");
+            engine, std::string(folder) + "/" + Language::SELECTED_LANGUAGE() + "-" +
+                        std::to_string(engine.screenWidth()) + "x" + std::to_string(engine.screenHeight()) +
+                        (engine::Text::scale > 1 ? "-larger" : "") + "-" + name + ".png");
     }
 }
 
@@ -98,12 +103,14 @@ const char* KindName(QuestionType type) {
 
 class ScreenFit : public ::testing::TestWithParam<Size> {};
 
-// The loading screen, the main menu, a question of each kind and the fun fact, on phones,
+// The loading screen, the main menu, a question of each kind, the fun fact, the shop, the diploma
+// screens and the wheel, on phones,
 // tablets and wide windows, with normal and with larger text: nothing shown leaves the screen.
 TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
     const Size size = GetParam();
     engine::ProcessState::ResetAll();
-    PlayedGame played({.harness = {.screenWidth = size.width, .screenHeight = size.height}});
+    PlayedGame played(
+        {.hostLanguage = size.language, .harness = {.screenWidth = size.width, .screenHeight = size.height}});
     played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
     played.game.engine().store().SetInt(PlayerPrefsKeys::SETTINGS_LARGER_TEXT, size.largerText ? 1 : 0);
     played.Start();
@@ -143,20 +150,37 @@ TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
         }
         if (!funFact) funFactChecked = false;
     }
-    for (const char* name :
-         {"loading", "main-menu", "picture", "text", "true-false", "type-text", "fun-fact"})
+
+    // The screens a player opens from the menu and its header.
+    ScreenController& screensOf = *ScreenController::screenController;
+    auto open = [&](const std::string& name, const std::function<void()>& show) {
+        show();
+        played.game.Advance(1.5);  // entry animations done
+        CheckScreen(played, name, seen);
+    };
+    open("shop", [&] { screensOf.ActivateShopScreen(); });
+    open("diploma-explanation", [&] { screensOf.ActivateDiplomaExplanationScreen(); });
+    open("diploma", [&] { screensOf.ActivateCertificateScreen(); });
+    open("wheel", [&] {
+        screensOf.ActivateMainScreen();
+        WheelOfFortuneScreenController::wheelOfFortuneScreenController->ActivateScreen(true);
+    });
+
+    for (const char* name : {"loading", "main-menu", "picture", "text", "true-false", "type-text", "fun-fact",
+                             "shop", "diploma-explanation", "diploma", "wheel"})
         EXPECT_TRUE(seen.count(name)) << name << " was not reached";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones_Tablets_Windows, ScreenFit,
-                         ::testing::Values(Size{720, 1280}, Size{1080, 2340}, Size{1440, 3200},
-                                           Size{1536, 2048}, Size{2048, 1536}, Size{720, 1280, true},
-                                           Size{1080, 2340, true}, Size{1440, 3200, true},
-                                           Size{1536, 2048, true}, Size{2048, 1536, true}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height) +
-                                    (info.param.largerText ? "_LargerText" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Phones_Tablets_Windows, ScreenFit,
+    ::testing::Values(Size{720, 1280}, Size{1080, 2340}, Size{1440, 3200}, Size{1536, 2048}, Size{2048, 1536},
+                      Size{720, 1280, true}, Size{1080, 2340, true}, Size{1440, 3200, true},
+                      Size{1536, 2048, true}, Size{2048, 1536, true}, Size{1080, 2340, false, "ARABIC"},
+                      Size{1080, 2340, false, "JAPANESE"}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+               (info.param.largerText ? "_LargerText" : "") +
+               (std::string(info.param.language) == "ENGLISH" ? "" : "_" + std::string(info.param.language));
+    });
 
 }  // namespace
