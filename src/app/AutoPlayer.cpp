@@ -217,17 +217,26 @@ void AutoPlayer::Observe() {
                                                                                   : outcomes[4];
         log_->Question(watchedNumber_, watchedKind_, outcome);
     }
+    // The counts the player starts with are the ones of the first settled screen after the loading:
+    // the host's starting values land as it ends.
+    if (!observed_ && !startSettled_) return;
     const int lives = Hint_Life_Skip_Controller::ReturnNumberOfLives();
     const int hints = Hint_Life_Skip_Controller::ReturnNumberOfHints();
     if (!observed_ || lives != lives_) {
         const int delta = lives - (observed_ ? lives_ : 0);
-        if (delta != 0) log_->Lives(delta, lives, delta > 0 ? GainSource(now) : LossCause());
+        if (delta != 0)
+            log_->Lives(delta, lives, !observed_ ? "initial" : delta > 0 ? GainSource(now) : LossCause());
         if (delta < 0 && lives == 0) log_->LivesEmpty();
     }
     if (!observed_ || hints != hints_) {
         const int delta = hints - (observed_ ? hints_ : 0);
         const bool hinted = hintPressedAt_ >= 0 && now - hintPressedAt_ <= secondsOfGainSource;
-        if (delta != 0) log_->Hints(delta, hints, delta > 0 ? GainSource(now) : hinted ? "hint" : "other");
+        if (delta != 0)
+            log_->Hints(delta, hints,
+                        !observed_  ? "initial"
+                        : delta > 0 ? GainSource(now)
+                        : hinted    ? "hint"
+                                    : "other");
     }
     observed_ = true;
     lives_ = lives;
@@ -488,6 +497,7 @@ bool AutoPlayer::Act() {
         if (!shotTaken_) return true;  // each screen is kept as the player meets it, before acting
     }
     if (!Settled(ScreenOnTop(), now)) return true;
+    if (!LoaderController::LoadingScreenShown()) startSettled_ = true;
     if (now < nextActionAt_) return true;
     nextActionAt_ = now + secondsBetweenActions;
 

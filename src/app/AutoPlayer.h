@@ -141,6 +141,7 @@ private:
 
     std::unique_ptr<BotLog> log_;
     bool observed_ = false;
+    bool startSettled_ = false;  // a screen after the loading has settled
     int lives_ = 0;
     int hints_ = 0;
     const QuestionModel* watched_ = nullptr;  // the question on screen whose outcome is awaited

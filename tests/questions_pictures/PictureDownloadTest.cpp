@@ -47,10 +47,14 @@ TEST_F(PictureDownloadTest, DownloadsTheMissingPicturesInScheduleOrderSeveralAtA
     ASSERT_TRUE(StepUntil(
         [&] {
             int hits = 0;
+            const int window = static_cast<int>(DownloadImagesController::picturesInFlight);
             for (int i = 0; i < count; ++i) {
                 hits += server_.Hits(paths[i]);
-                if (server_.Hits(paths[i]) > 0 && i > 0 && server_.Hits(paths[i - 1]) == 0)
-                    laterBeforeEarlier = true;
+                // Requests in flight together may reach the server in any order; one that had to
+                // wait for a free place comes after every picture that freed one.
+                if (server_.Hits(paths[i]) > 0)
+                    for (int earlier = 0; earlier <= i - window; ++earlier)
+                        if (server_.Hits(paths[earlier]) == 0) laterBeforeEarlier = true;
             }
             mostInFlight = std::max(mostInFlight, hits - CountDownloaded(missing));
             return CountDownloaded(missing) == count;
