@@ -589,6 +589,13 @@ bool AutoPlayer::Act() {
     }
     // While the picture for a friend is made, the player waits for the dialog.
     if (Shows(AskFriendPart::askFriendPart)) return true;
+    // A question shown again (after the out-of-lives dialog, or a return to the game) waits behind
+    // the resume screen, which stands over the wheel too.
+    if (auto* resume = ResumeQuestionScreenController::resumeQuestionScreenController;
+        Shows(resume) && Usable(resume->ResumeButton)) {
+        Press(*resume->ResumeButton);
+        return true;
+    }
     if (Shows(WheelOfFortuneScreenController::wheelOfFortuneScreenController)) {
         PlayWheel();
         return true;
@@ -600,12 +607,6 @@ bool AutoPlayer::Act() {
     }
     shopVideoRolled_ = false;
     shopVideoAt_ = -1;
-    // A question shown again (after the out-of-lives dialog, say) waits behind the resume screen.
-    if (auto* resume = ResumeQuestionScreenController::resumeQuestionScreenController;
-        Shows(resume) && Usable(resume->ResumeButton)) {
-        Press(*resume->ResumeButton);
-        return true;
-    }
     if (auto* child = FunFactScreenChildController::funFactScreenChildController;
         Shows(FunFactScreenController::funFactScreenController) && child && Usable(child->ContinueButton)) {
         if (played_ >= options_.questions) return false;

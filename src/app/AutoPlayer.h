@@ -77,9 +77,10 @@ public:
         QuestionState outcome = QuestionState::QuestionUnanswered;
     };
     const std::vector<Choice>& choices() const { return choices_; }
+    // The name of what the player sees on top: a dialog, a screen, the loading screen.
+    std::string ScreenOnTop() const;
 
 private:
-    std::string ScreenOnTop() const;
     void KeepScreenshot(const std::string& screen);
     // Whether the screen on top has stayed the same, for the same question, long enough to act on.
     bool Settled(const std::string& screen, double now);

@@ -270,7 +270,8 @@ int DesktopGame::AutoPlay() {
                 lastPlayed = player.questionsPlayed();
                 playedSinceProgress = 0;
             } else if ((playedSinceProgress += frameSeconds) > secondsWithoutProgress) {
-                spdlog::error("the game did not move on: {} questions played", player.questionsPlayed());
+                spdlog::error("the game did not move on from {}: {} questions played", player.ScreenOnTop(),
+                              player.questionsPlayed());
                 playing = false;
                 status = 1;
                 break;
