@@ -61,8 +61,9 @@ TEST(WrapLimit, AtMostMaxLinesTheFirstOfTheWholeWrap) {
             EXPECT_EQ(cut, std::vector<TextLayout::Line>(whole.begin(), whole.begin() + kept))
                 << c.what << ", at most " << maxLines;
             // Arabic lines fill from the paragraph's end, so only reading-order text stops early.
-            if (kept < whole.size() && c.locale != std::string("ar") && kept > 0)
+            if (kept < whole.size() && c.locale != std::string("ar") && kept > 0) {
                 EXPECT_LE(lastMeasured, whole[kept].begin) << c.what << ": measured past the lines kept";
+            }
         }
     }
 }

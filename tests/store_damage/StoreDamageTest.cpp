@@ -272,7 +272,9 @@ TEST_P(StoreDamageCases, KeepsTheFileCarriesWhatCanBeReadAndSavesOrSaysItCannot)
         EXPECT_EQ(reopened.GetInt("LIVES_NUMBER_KEY"), 3);
         EXPECT_TRUE(reopened.damagedCopy().empty()) << "the new store is sound";
         EXPECT_EQ(Query(file(), "PRAGMA integrity_check"), "ok");
-        if (c.carried != Carried::Nothing) EXPECT_EQ(reopened.GetString("CURRENT_LANGUAGE_KEY"), "FRENCH");
+        if (c.carried != Carried::Nothing) {
+            EXPECT_EQ(reopened.GetString("CURRENT_LANGUAGE_KEY"), "FRENCH");
+        }
     } else {
         EXPECT_EQ(Bytes(file()), before) << "an unwritable file is left alone";
     }
