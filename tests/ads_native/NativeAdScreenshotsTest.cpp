@@ -11,6 +11,7 @@
 #include "platform/engine/Text.h"
 #include "platform/render/Screenshot.h"
 #include "support/PlayedGame.h"
+#include "support/RectChecks.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ struct ShotCase {
     int width;
     int height;
 };
-
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
-           inner.x + inner.width <= outer.x + outer.width + 1 &&
-           inner.y + inner.height <= outer.y + outer.height + 1;
-}
 
 class NativeAdScreenshots : public ::testing::TestWithParam<ShotCase> {};
 
@@ -55,8 +50,8 @@ TEST_P(NativeAdScreenshots, TheViewFitsTheScreenWithEveryTextOnItsCard) {
     engine::Engine& engine = played.game.engine();
     const engine::Rect screen = engine.canvasRect();
     const engine::Rect card = played.game.Find("NativeAdLayer/NativeAd/Card")->WorldRect();
-    EXPECT_TRUE(Inside(card, screen));
-    EXPECT_TRUE(Inside(played.game.Find("NativeAdLayer/NativeAd/CloseBtn")->WorldRect(), screen));
+    EXPECT_TRUE(Inside(card, screen, 1));
+    EXPECT_TRUE(Inside(played.game.Find("NativeAdLayer/NativeAd/CloseBtn")->WorldRect(), screen, 1));
     EXPECT_FALSE(played.game.TextOf("NativeAdLayer/NativeAd/CloseBtn").empty());
     for (const char* part :
          {"NativeAdTitle", "NativeAdSocialContext", "NativeAdCallToActionBtn/NativeAdCallToActionTxt"}) {
@@ -64,7 +59,7 @@ TEST_P(NativeAdScreenshots, TheViewFitsTheScreenWithEveryTextOnItsCard) {
         engine::SceneObject* object = played.game.Find(std::string("NativeAdLayer/NativeAd/Card/") + part);
         ASSERT_NE(object, nullptr);
         EXPECT_FALSE(object->GetComponent<engine::Text>()->text.empty());
-        EXPECT_TRUE(Inside(object->WorldRect(), card));
+        EXPECT_TRUE(Inside(object->WorldRect(), card, 1));
     }
     if (const char* folder = std::getenv("TT_NATIVE_AD_SHOTS")) {
         std::filesystem::create_directories(folder);

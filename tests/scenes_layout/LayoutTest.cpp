@@ -14,6 +14,7 @@
 #include "questions/XmlParserController.h"
 #include "scenes/Theme.h"
 #include "support/PlayedGame.h"
+#include "support/RectChecks.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ SceneObject* Named(SceneObject& root, const std::string& name) {
         if (!found && o.name() == name) found = &o;
     });
     return found;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
 }
 
 // The French game at its main menu, its scenes built with every screen and dialog.

@@ -11,6 +11,7 @@
 #include "platform/engine/Text.h"
 #include "platform/render/Screenshot.h"
 #include "shell/ScreenController.h"
+#include "support/RectChecks.h"
 
 namespace connectivity {
 namespace {
@@ -21,19 +22,13 @@ struct ShotCase {
     int height;
 };
 
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
-           inner.x + inner.width <= outer.x + outer.width + 1 &&
-           inner.y + inner.height <= outer.y + outer.height + 1;
-}
-
 // Every shown text under the object: filled, and inside `frame`.
 void ExpectTextsInside(const engine::SceneObject& object, const engine::Rect& frame,
                        const std::string& where) {
     if (!object.activeSelf()) return;
     if (auto* text = object.GetComponent<engine::Text>()) {
         EXPECT_FALSE(text->text.empty()) << where << ": " << object.name() << " has no text";
-        EXPECT_TRUE(Inside(object.WorldRect(), frame))
+        EXPECT_TRUE(Inside(object.WorldRect(), frame, 1))
             << where << ": " << object.name() << " leaves its card";
     }
     for (const auto& child : object.children()) ExpectTextsInside(*child, frame, where);
@@ -63,7 +58,7 @@ TEST_P(SystemDialogScreenshots, EveryTextIsFilledAndOnItsCard) {
         engine::SceneObject* card = played.game.Find(cardPath);
         ASSERT_NE(card, nullptr) << cardPath;
         ASSERT_TRUE(card->activeInHierarchy()) << cardPath;
-        ASSERT_TRUE(Inside(card->WorldRect(), engine.canvasRect()))
+        ASSERT_TRUE(Inside(card->WorldRect(), engine.canvasRect(), 1))
             << where << ": " << name << " leaves the screen";
         ExpectTextsInside(*card, card->WorldRect(), where + " " + name);
         if (const char* folder = std::getenv("TT_DIALOG_SHOTS")) {

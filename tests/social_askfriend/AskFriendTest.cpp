@@ -30,6 +30,7 @@
 #include "social/ShareController.h"
 #include "support/FailingDataFiles.h"
 #include "support/PlayedGame.h"
+#include "support/SharePackages.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 
 namespace {
@@ -38,18 +39,7 @@ using Id = ShareController::ExternalShareAppIdentifier;
 using engine::HostArgs;
 using engine::HostValue;
 
-const std::map<Id, std::string> packages = {
-    {Id::FACEBOOK, "com.facebook.katana"},
-    {Id::TWITTER, "com.twitter.android"},
-    {Id::INSTAGRAM, "com.instagram.android"},
-    {Id::LINE, "jp.naver.line.android"},
-    {Id::KAKAO_TALK, "com.kakao.talk"},
-    {Id::VK, "com.vkontakte.android"},
-    {Id::OK, "ru.ok.android"},
-    {Id::YOU_TUBE, "com.google.android.youtube"},
-    {Id::VIBER, "com.viber.voip"},
-    {Id::TELEGRAM, "org.telegram.messenger"},
-};
+const std::map<Id, std::string>& packages = SharePackages();
 
 constexpr const char* pictureName = "ask_firend_temp_image.png";
 constexpr double untilPicture = 1.1;  // the picture is taken a second after the press

@@ -9,6 +9,7 @@
 #include "platform/host/HostCallError.h"
 #include "social/ShareController.h"
 #include "support/PlayedGame.h"
+#include "support/SharePackages.h"
 
 namespace {
 
@@ -16,18 +17,7 @@ using Id = ShareController::ExternalShareAppIdentifier;
 using engine::HostArgs;
 using engine::HostValue;
 
-const std::map<Id, std::string> packages = {
-    {Id::FACEBOOK, "com.facebook.katana"},
-    {Id::TWITTER, "com.twitter.android"},
-    {Id::INSTAGRAM, "com.instagram.android"},
-    {Id::LINE, "jp.naver.line.android"},
-    {Id::KAKAO_TALK, "com.kakao.talk"},
-    {Id::VK, "com.vkontakte.android"},
-    {Id::OK, "ru.ok.android"},
-    {Id::YOU_TUBE, "com.google.android.youtube"},
-    {Id::VIBER, "com.viber.voip"},
-    {Id::TELEGRAM, "org.telegram.messenger"},
-};
+const std::map<Id, std::string>& packages = SharePackages();
 
 std::vector<Id> Ids(const std::vector<ShareController::externalShareApp>& apps) {
     std::vector<Id> ids;
