@@ -2,8 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <cmath>
-
 #include "foundation/CommunicationController.h"
 #include "foundation/InterfaceText.h"
 #include "platform/engine/Engine.h"
@@ -33,9 +31,10 @@ std::string AskFriendImageGeneratorController::GenerateAskFriendTempImagePath() 
 }
 
 std::pair<int, int> AskFriendImageGeneratorController::PictureSize(int screenWidth, int screenHeight) {
-    if (screenHeight <= maxImageHeight) return {screenWidth, screenHeight};
-    const double width = static_cast<double>(screenWidth) / screenHeight * maxImageHeight;
-    return {static_cast<int>(std::trunc(width)), maxImageHeight};
+    // The whole screen, sized as every shared picture is.
+    const engine::Vec2 screen{static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    const SharePicture::Size size = SharePicture::Fit(screen, screen, screenWidth, screenHeight);
+    return {size.width, size.height};
 }
 
 void AskFriendImageGeneratorController::ShowNoPictureNotice() {

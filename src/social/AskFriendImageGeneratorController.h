@@ -15,7 +15,6 @@ class SceneObject;
 class AskFriendImageGeneratorController : public engine::Component {
 public:
     static AskFriendImageGeneratorController* askFriendImageGeneratorController;
-    static constexpr int maxImageHeight = 1080;
     static constexpr double secondsBeforePicture = 1;
 
     // What the picture maker's camera sees: the question screens and their header, not the layer
