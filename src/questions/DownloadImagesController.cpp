@@ -4,13 +4,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/files/DataFileWriter.h"
 #include "platform/files/DataFiles.h"
+#include "platform/files/FileCheck.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/media/PictureLoader.h"
 #include "platform/net/WebRequests.h"
@@ -38,6 +44,7 @@ const bool resetRegistered = engine::ProcessState::AddReset(&DownloadImagesContr
 
 const std::string kPackedImagesFolder = "LocalQuestionImages/";
 const std::string kImagesFolder = "QuestionImages";
+constexpr std::string_view kImageCheckEnding = "_questionImageCheck";
 
 double Now() {
     return engine::Engine::Get().time().unscaledTime();
@@ -139,19 +146,48 @@ engine::PictureHandle DownloadImagesController::GetSpriteFromResources(const std
     return bytes ? engine::Picture::Decode(*bytes, path) : nullptr;
 }
 
+std::string DownloadImagesController::ReturnImageCheckKey(const std::string& questionID) {
+    std::string key = questionID;
+    key.append(kImageCheckEnding);
+    return key;
+}
+
+engine::PictureHandle DownloadImagesController::LoadDownloadedImage(const std::string& questionID) {
+    engine::Engine& engine = engine::Engine::Get();
+    engine::Store& store = engine.store();
+    const std::string path = ReturnCachedImagePath(questionID);
+    const std::string checkKey = ReturnImageCheckKey(questionID);
+    const std::optional<std::string> bytes = engine.dataFiles().ReadAll(path, maxPictureBytes);
+    const bool checked = store.HasKey(checkKey);
+    std::string_view fault;
+    engine::PictureHandle picture;
+    if (!bytes) {
+        fault = "its file is missing";
+    } else if (checked) {
+        const auto check = engine::FileCheck::FromText(store.GetString(checkKey));
+        if (!check || !check->Matches(*bytes)) fault = "its file is not the picture that was downloaded";
+    } else if (!engine::Picture::Acceptable(*bytes, path)) {
+        fault = "its file is not a whole picture";
+    }
+    // Only its header and blocks were checked when it arrived.
+    if (fault.empty() && !(picture = engine::Picture::Decode(*bytes, path))) fault = "it does not decode";
+    if (!fault.empty()) {
+        spdlog::warn("the downloaded picture of {} cannot be shown, {}: it will be downloaded again",
+                     questionID, fault);
+        store.DeleteKey(checkKey);
+        if (QuestionModel* missing = FindQuestion(questionID))
+            missing->Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
+        return nullptr;
+    }
+    // A picture of an older cache, whole and decoded: checked by its bytes from now on.
+    if (!checked) store.SetString(checkKey, engine::FileCheck::Of(*bytes).ToText());
+    return picture;
+}
+
 engine::PictureHandle DownloadImagesController::GetQuestionSprite(const QuestionModel& question) {
     switch (question.Question_ImageState()) {
-        case QuestionImageState::QuestionImageDownloaded: {
-            engine::PictureHandle picture = GetSpriteFromPath(ReturnCachedImagePath(question.question_ID));
-            // Only its header was checked when it arrived.
-            if (!picture) {
-                spdlog::warn("the downloaded picture of {} cannot be shown: it will be downloaded again",
-                             question.question_ID);
-                if (QuestionModel* missing = FindQuestion(question.question_ID))
-                    missing->Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
-            }
-            return picture;
-        }
+        case QuestionImageState::QuestionImageDownloaded:
+            return LoadDownloadedImage(question.question_ID);
         case QuestionImageState::QuestionImageInResources:
             return GetSpriteFromResources(question.question_ID);
         case QuestionImageState::QuestionImageNotDownloaded:
@@ -184,10 +220,18 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
     } inFlight;
     std::vector<Pending>& pending = inFlight.pending;
 
+    // Accepted pictures go to the disk on a thread of their own, so that no frame waits for it; a
+    // picture counts as downloaded once its file is in place. A stopped run drops the writes not
+    // begun: their pictures stay not downloaded.
+    std::optional<engine::DataFileWriter> writer(std::in_place, engine::Engine::Get().dataFiles());
+    std::unordered_map<uint64_t, std::string> writing;  // the question of each write
+    uint64_t nextWrite = 0;
+
     size_t next = 0;
     while (true) {
-        // Sent in schedule order, so that the first questions' pictures come first.
-        while (pending.size() < picturesInFlight && next < questionIDs.size()) {
+        // Sent in schedule order, so that the first questions' pictures come first. A picture being
+        // written still holds its place, so that a slow disk holds back the requests.
+        while (pending.size() + writer->unfinished() < picturesInFlight && next < questionIDs.size()) {
             const std::string& questionID = questionIDs[next++];
             // Looked up by identity: a parse may rebuild the bank while requests are in flight.
             const QuestionModel* question = FindQuestion(questionID);
@@ -200,44 +244,68 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
             pending.push_back({questionID, question->question_ImageUrl,
                                engine::WebRequests::Current().Get(question->question_ImageUrl, options)});
         }
-        if (pending.empty()) break;
+        if (pending.empty() && writer->unfinished() == 0) break;
 
-        // Wakes for an ended request, or for a batch that has waited unsaved long enough.
-        co_await engine::Wait::Until([this, &pending] {
+        // Wakes for an ended request or write, or for a batch that has waited unsaved long enough.
+        co_await engine::Wait::Until([this, &pending, &writer] {
             return std::any_of(pending.begin(), pending.end(),
                                [](const Pending& p) { return p.request->done(); }) ||
+                   writer->HasWritten() ||
                    (unsavedStates_ > 0 && Now() - firstUnsavedTime_ >= saveEverySeconds);
         });
         SaveRecordedStatesWhenDue();
-        if (std::none_of(pending.begin(), pending.end(), [](const Pending& p) { return p.request->done(); }))
-            continue;
-        lastProgressTime_ = Now();
         std::vector<Pending> ended;
         std::erase_if(pending, [&ended](Pending& p) {
             if (!p.request->done()) return false;
             ended.push_back(std::move(p));
             return true;
         });
-        for (Pending& p : ended) RecordAnswer(p.questionID, p.url, p.request->response());
+        for (Pending& p : ended) {
+            engine::WebResponse response = p.request->TakeResponse();
+            if (!AcceptDownloadedImage(p.questionID, p.url, response)) continue;
+            writing.emplace(nextWrite, p.questionID);
+            writer->Write(nextWrite++, ReturnCachedImagePath(p.questionID), std::move(response.body),
+                          engine::DataFiles::Flush::Never);
+        }
+        const std::vector<engine::DataFileWriter::Outcome> written = writer->TakeWritten();
+        for (const engine::DataFileWriter::Outcome& outcome : written) {
+            auto found = writing.find(outcome.id);
+            if (found == writing.end()) continue;
+            if (outcome.written)
+                RecordDownloadedImage(found->second, outcome.check);
+            else
+                spdlog::error("downloaded picture of {}: could not be kept in the picture cache",
+                              found->second);
+            writing.erase(found);
+        }
+        if (ended.empty() && written.empty()) continue;
+        lastProgressTime_ = Now();
         SaveRecordedStatesWhenDue();
         Reach("picture download progress", ShellLinks::links.downloadProgressChanged);
     }
+    writer.reset();
     SaveRecordedStates();
     co_await engine::Wait::Seconds(1);
     imagesDownloadInProgress = false;
 }
 
-void DownloadImagesController::RecordAnswer(const std::string& questionID, const std::string& url,
-                                            engine::WebResponse response) {
+bool DownloadImagesController::AcceptDownloadedImage(const std::string& questionID, const std::string& url,
+                                                     const engine::WebResponse& response) {
     if (!response.succeeded()) {
         spdlog::warn("picture of {} not downloaded from {}: {}", questionID, url,
                      response.networkError ? response.error : "status " + std::to_string(response.status));
-        return;
+        return false;
     }
-    if (!StoreDownloadedImage(questionID, response.body)) return;
-    // The file is whole in its place before its state says so.
+    return engine::Picture::Acceptable(response.body, "downloaded picture of " + questionID);
+}
+
+void DownloadImagesController::RecordDownloadedImage(const std::string& questionID,
+                                                     const engine::FileCheck& check) {
+    // A parse may have rebuilt the bank without it meanwhile.
     QuestionModel* question = FindQuestion(questionID);
     if (!question) return;
+    // Its check is saved with its state.
+    engine::Engine::Get().store().SetString(ReturnImageCheckKey(questionID), check.ToText());
     question->Question_ImageStateUnsaved(QuestionImageState::QuestionImageDownloaded);
     if (unsavedStates_++ == 0) firstUnsavedTime_ = Now();
 }
@@ -251,20 +319,5 @@ void DownloadImagesController::SaveRecordedStatesWhenDue() {
 void DownloadImagesController::SaveRecordedStates() {
     if (unsavedStates_ == 0) return;
     unsavedStates_ = 0;
-    // The pictures reach the disk before the states that say they are there.
-    engine::Engine& engine = engine::Engine::Get();
-    engine.dataFiles().SyncWrites();
-    engine.store().Save();
-}
-
-bool DownloadImagesController::StoreDownloadedImage(const std::string& questionID, const std::string& bytes) {
-    const std::string context = "downloaded picture of " + questionID;
-    if (!engine::Picture::Acceptable(bytes, context)) return false;
-    // Flushed with its batch, before the batch's states are saved.
-    if (!engine::Engine::Get().dataFiles().WriteAtomically(ReturnCachedImagePath(questionID), bytes,
-                                                           engine::DataFiles::Flush::Later)) {
-        spdlog::error("{}: could not be kept in the picture cache", context);
-        return false;
-    }
-    return true;
+    engine::Engine::Get().store().Save();
 }

@@ -9,6 +9,9 @@
 #include "platform/net/WebResponse.h"
 
 class QuestionModel;
+namespace engine {
+struct FileCheck;
+}
 
 // Downloads, in the background and in schedule order, every question picture the device does not
 // have yet, into the picture cache; and loads question pictures for display. One object, kept
@@ -35,11 +38,13 @@ public:
     };
     static PictureRequestLimits pictureRequestLimits;
 
-    // Picture requests in flight at once, over the kept-alive connections of the web requests.
+    // Pictures on their way at once, over the kept-alive connections of the web requests and then
+    // to the disk.
     static constexpr size_t picturesInFlight = 6;
-    // Downloaded pictures' states are recorded at once and saved in batches: when this many wait
-    // unsaved, when the oldest unsaved one has waited this long (unscaled), and when a run ends or
-    // stops. A process killed meanwhile fetches the unsaved ones again at its next start.
+    // Downloaded pictures' states are recorded once their files are in place, and saved in
+    // batches: when this many wait unsaved, when the oldest unsaved one has waited this long
+    // (unscaled), and when a run ends or stops. A process killed meanwhile fetches the unsaved
+    // ones again at its next start.
     static constexpr int saveEveryPictures = 25;
     static constexpr double saveEverySeconds = 2;
 
@@ -68,18 +73,26 @@ public:
     // The picture of the question packed with the app; none when there is none.
     static engine::PictureHandle GetSpriteFromResources(const std::string& questionID);
     // The picture to show for a question, by its picture state; none while it is not on the device.
-    // A downloaded picture that does not decode is missing: its state goes back to not downloaded,
-    // so that the next run fetches it again.
+    // A downloaded picture whose file is missing, is not the bytes that were downloaded (its check)
+    // or does not decode is missing: its state goes back to not downloaded, so that the next run
+    // fetches it again. A file of an older cache, kept without a check, is checked whole and
+    // decoded once, and keeps the check of its bytes from then on.
     static engine::PictureHandle GetQuestionSprite(const QuestionModel& question);
+    // The store key of the check (engine::FileCheck) of a question's downloaded picture file.
+    static std::string ReturnImageCheckKey(const std::string& questionID);
 
 private:
     engine::Routine DownloadImagesForQuestions(std::vector<std::string> questionIDs);
-    // Keeps a downloaded picture when its header and blocks make it a whole JPEG or PNG within
-    // Picture::maxSide (checked without decoding): written beside its place, then renamed into it;
-    // flushed to the disk with its batch.
-    static bool StoreDownloadedImage(const std::string& questionID, const std::string& bytes);
-    // Takes an ended request: its picture kept and its state recorded, or logged.
-    void RecordAnswer(const std::string& questionID, const std::string& url, engine::WebResponse response);
+    // Whether an ended request brought a picture to keep: a success whose header and blocks make it
+    // a whole JPEG or PNG within Picture::maxSide (checked without decoding); logged when not.
+    static bool AcceptDownloadedImage(const std::string& questionID, const std::string& url,
+                                      const engine::WebResponse& response);
+    // Records a picture whose file is in its place (written beside it, renamed into it, never
+    // flushed): its state, and its check, saved with the state, which finds out a file that a
+    // power cut took.
+    void RecordDownloadedImage(const std::string& questionID, const engine::FileCheck& check);
+    // The downloaded picture of a question, its file checked; none, and its state mended, when not.
+    static engine::PictureHandle LoadDownloadedImage(const std::string& questionID);
     // Saves the recorded states when the batch is full or old enough; SaveRecordedStates always.
     void SaveRecordedStatesWhenDue();
     void SaveRecordedStates();

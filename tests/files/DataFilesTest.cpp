@@ -35,7 +35,10 @@ TEST_F(DataFilesTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Read(root() / "pictures/a.png"), "second");
     EXPECT_TRUE(files_.WriteAtomically("pictures/empty", ""));
     EXPECT_EQ(files_.ReadAll("pictures/empty", 0), "");
-    EXPECT_EQ(files_.List("pictures"), (std::vector<std::string>{"a.png", "empty"}));
+    // Left to the system to write out, and as whole for every reader.
+    ASSERT_TRUE(files_.WriteAtomically("pictures/unflushed", bytes, engine::DataFiles::Flush::Never));
+    EXPECT_EQ(files_.ReadAll("pictures/unflushed", 1000), bytes);
+    EXPECT_EQ(files_.List("pictures"), (std::vector<std::string>{"a.png", "empty", "unflushed"}));
 }
 
 TEST_F(DataFilesTest, AFailedWriteKeepsTheOldFile) {

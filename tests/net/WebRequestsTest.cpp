@@ -287,6 +287,30 @@ TEST(WebRequests, StoppingTheWaitingRoutineAbortsItsRequestAndTheLateAnswerGoesN
     EXPECT_EQ(handle->error(), "aborted") << "an ended request never changes";
 }
 
+TEST(WebRequests, ARequestStartedDuringAFrameGoesOutBeforeTheNextFrame) {
+    LoopbackServer keptAlive(LoopbackServer::KeepAlive{.requestsPerConnection = 10});
+    keptAlive.Route("/picture", {.body = "picture"});
+    Net net;
+    // A first request leaves a connection open for the next.
+    ASSERT_TRUE(net.Fetch(keptAlive.Url("/picture"))->succeeded());
+    std::shared_ptr<engine::WebRequest> request;
+    net.owner->StartRoutine([](engine::WebRequests& web, std::string url,
+                               std::shared_ptr<engine::WebRequest>& request) -> Routine {
+        co_await engine::Wait::NextFrame();
+        request = web.Get(url);
+    }(*net.web, keptAlive.Url("/picture"), request));
+    ASSERT_TRUE(net.StepUntil([&] { return request != nullptr; }));
+
+    // No frame runs meanwhile.
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while (keptAlive.Hits("/picture") < 2 && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(keptAlive.Hits("/picture"), 2) << "the request waited for the next frame";
+    EXPECT_FALSE(request->done()) << "it ends in a frame";
+    ASSERT_TRUE(net.StepUntil([&] { return request->done(); }));
+    EXPECT_EQ(request->body(), "picture");
+}
+
 TEST(WebRequests, AbortingByHandleEndsTheRequestAndSkipsNothingElse) {
     Net net;
     net.server.Route("/slow", {.body = "late", .delaySeconds = 1});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ bool StepUntil(GameHarness& game, const std::function<bool()>& done) {
     return true;
 }
 
+bool AllDownloadedAndSaved(GameHarness& game, const std::vector<PictureQuestion>& questions) {
+    return game.engine().store().DirtyCount() == 0 &&
+           std::all_of(questions.begin(), questions.end(),
+                       [](const PictureQuestion& q) { return StateOf(q) == State::QuestionImageDownloaded; });
+}
+
 // The data folder as a process killed now leaves it: the files and the store as they are on disk.
 void CopyAsKilled(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
@@ -80,7 +87,7 @@ TEST(PictureBatchSave, AKillLosesOnlyTheUnsavedBatchAndTheNextStartFetchesIt) {
         ASSERT_EQ(game.harness.engine().store().DirtyCount(), 0u);
         ASSERT_TRUE(
             StepUntil(game.harness, [&] { return StateOf(recorded) == State::QuestionImageDownloaded; }));
-        EXPECT_EQ(game.harness.engine().store().DirtyCount(), 1u) << "recorded, not saved yet";
+        EXPECT_EQ(game.harness.engine().store().DirtyCount(), 2u) << "its state and check, not saved yet";
         CopyAsKilled(data, killed);
 
         // A stop saves what was recorded.
@@ -111,6 +118,52 @@ TEST(PictureBatchSave, AKillLosesOnlyTheUnsavedBatchAndTheNextStartFetchesIt) {
     }));
     EXPECT_EQ(server.Hits("/s512/saved.png"), 1) << "a saved picture was fetched again";
     EXPECT_EQ(server.Hits("/s512/recorded.png"), 2);
+}
+
+TEST(PictureBatchSave, APowerCutThatTookUnflushedPicturesShowsNoneOfThemAndTheNextRunFetchesThem) {
+    TempFolder folder;
+    TempFolder packed;
+    LoopbackServer server;
+    const std::string jpeg = JpegBytes();
+    std::vector<PictureQuestion> all;
+    for (const char* key : {"1", "2", "3"}) {
+        all.push_back({key, 1, server.Url("/s512/" + std::string(key) + ".jpg")});
+        server.Route("/s512/" + std::string(key) + ".jpg", Answer(jpeg));
+    }
+    const std::filesystem::path data = folder.path() / "data";
+    const std::filesystem::path cut = folder.path() / "cut";
+    {
+        Game game(data, packed);
+        Parse(all);
+        DownloadImagesController::downloadImagesController->QuestionImagesStartDownload();
+        ASSERT_TRUE(StepUntil(game.harness, [&] { return AllDownloadedAndSaved(game.harness, all); }));
+        CopyAsKilled(data, cut);
+    }
+    // The saved states came through; of the pictures, one came through whole, one short, one not at all.
+    const std::filesystem::path cache = cut / "QuestionImages";
+    std::filesystem::resize_file(cache / (all[1].identity() + ".jpg"), 0);
+    std::filesystem::remove(cache / (all[2].identity() + ".jpg"));
+
+    Game next(cut, packed);
+    Parse(all);
+    for (const auto& q : all) ASSERT_EQ(StateOf(q), State::QuestionImageDownloaded) << q.key;
+    const auto whole = engine::Picture::Decode(jpeg, "shipped JPEG");
+    for (const auto& q : all) {
+        const auto shown = DownloadImagesController::GetQuestionSprite(
+            *QuestionsController::questionsDictionary.at(q.identity()).question);
+        EXPECT_EQ(shown != nullptr, q.key == "1") << q.key;
+        if (shown) {
+            EXPECT_EQ(shown->rgba, whole->rgba);
+        }
+    }
+    EXPECT_EQ(DownloadImagesController::GetListOfQuestionsForDownloadingimages(),
+              (std::vector<std::string>{all[1].identity(), all[2].identity()}));
+    DownloadImagesController::downloadImagesController->QuestionImagesStartDownload();
+    ASSERT_TRUE(StepUntil(next.harness, [&] { return AllDownloadedAndSaved(next.harness, all); }));
+    for (const auto& q : all) {
+        EXPECT_EQ(ReadFile(cache / (q.identity() + ".jpg")), jpeg) << q.key;
+    }
+    EXPECT_EQ(server.Hits("/s512/1.jpg"), 1);
 }
 
 }  // namespace

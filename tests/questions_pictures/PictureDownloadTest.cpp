@@ -136,9 +136,10 @@ TEST_F(PictureDownloadTest, AWaitingBatchIsSavedAfterItsTimeEvenWhileNothingEnds
 
     controller().QuestionImagesStartDownload();
     ASSERT_TRUE(StepUntil([&] { return State(fast.identity()) == State::QuestionImageDownloaded; }, 0));
-    EXPECT_EQ(game_.engine().store().DirtyCount(), 1u) << "recorded, not saved yet";
+    // Its state and its check.
+    EXPECT_EQ(game_.engine().store().DirtyCount(), 2u) << "recorded, not saved yet";
     game_.Advance(DownloadImagesController::saveEverySeconds * 0.9);
-    EXPECT_EQ(game_.engine().store().DirtyCount(), 1u);
+    EXPECT_EQ(game_.engine().store().DirtyCount(), 2u);
     game_.Advance(DownloadImagesController::saveEverySeconds * 0.2);
     EXPECT_EQ(game_.engine().store().DirtyCount(), 0u);
 }

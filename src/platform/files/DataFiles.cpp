@@ -26,10 +26,7 @@ bool WriteAndSync(int fd, std::string_view bytes, bool sync) {
         }
         bytes.remove_prefix(static_cast<size_t>(written));
     }
-    if (sync) return ::fsync(fd) == 0;
-    // Starts writing it out now, so that the later flush finds little left to wait for.
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    return true;
+    return !sync || ::fsync(fd) == 0;
 }
 
 }  // namespace
@@ -119,32 +116,8 @@ bool DataFiles::WriteAtomically(std::string_view path, std::string_view bytes, F
         ::unlink(partial.c_str());
         return false;
     }
-    if (flush == Flush::Now)
-        SyncFolder(full->parent_path());
-    else
-        unflushed_.push_back(*full);
+    if (flush == Flush::Now) SyncFolder(full->parent_path());
     return true;
-}
-
-bool DataFiles::SyncWrites() {
-    bool synced = true;
-    std::vector<fs::path> folders;
-    for (const fs::path& file : unflushed_) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 || ::fdatasync(fd) != 0) {
-            // A file replaced or removed since is no longer this write's.
-            if (errno != ENOENT) {
-                spdlog::error("data files: cannot flush {}: {}", file.string(), std::strerror(errno));
-                synced = false;
-            }
-        }
-        if (fd >= 0) ::close(fd);
-        if (std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
-            folders.push_back(file.parent_path());
-    }
-    unflushed_.clear();
-    for (const fs::path& folder : folders) SyncFolder(folder);
-    return synced;
 }
 
 bool DataFiles::Exists(std::string_view path) const {

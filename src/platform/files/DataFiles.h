@@ -31,16 +31,14 @@ public:
     virtual std::optional<std::string> ReadAll(std::string_view path, size_t maxBytes) const;
     // Replaces the file with `bytes` as one step: written to a temporary file in the same folder,
     // flushed to the disk, then renamed over the file. On failure the old file stays as it was.
-    // With Flush::Later the file is not flushed at once: it is whole in its place for every reader
-    // and after the process is killed, and survives a power cut once SyncWrites has run.
-    enum class Flush { Now, Later };
+    // With Flush::Never the file is left to the system to write out: it is whole in its place for
+    // every reader and after the process is killed, but a power cut may leave it short, empty or
+    // missing; for files whose reader checks them (a FileCheck).
+    enum class Flush { Now, Never };
     virtual bool WriteAtomically(std::string_view path, std::string_view bytes, Flush flush);
     bool WriteAtomically(std::string_view path, std::string_view bytes) {
         return WriteAtomically(path, bytes, Flush::Now);
     }
-    // Flushes the files written with Flush::Later so far, and their folders; false (logged) when
-    // one cannot be flushed.
-    bool SyncWrites();
     // Whether a regular file is there.
     virtual bool Exists(std::string_view path) const;
     // Removes a file; true when it is gone afterwards.
@@ -59,7 +57,6 @@ protected:
 
 private:
     std::filesystem::path root_;
-    std::vector<std::filesystem::path> unflushed_;  // written with Flush::Later, not flushed yet
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Routine.h"
 #include "platform/net/WebResponse.h"
@@ -72,6 +73,8 @@ public:
     const std::string& error() const { return response_.error; }
     const std::string& body() const { return response_.body; }
     bool succeeded() const { return done_ && response_.succeeded(); }
+    // The response moved out of an ended request, its body not copied; the request keeps an empty one.
+    WebResponse TakeResponse() { return std::exchange(response_, {}); }
 
     // Ends a request still in flight as a network error "aborted"; its call-back is not called.
     void Abort();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 
@@ -39,11 +40,14 @@ WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     // Ended transfers leave their connections open in the multi handle's pool for the next ones.
     curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(keptConnections));
     hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Poll(); });
+    // Requests started during the frame are sent before it ends, not a frame later.
+    sendHook_ = engine_.AddFrameHook(FrameHook::AfterFrame, [this] { SendStarted(); });
     current_ = this;
 }
 
 WebRequests::~WebRequests() {
     engine_.RemoveFrameHook(hook_);
+    engine_.RemoveFrameHook(sendHook_);
     // Whoever still holds a request sees it end; no call-back runs any more.
     for (const auto& request : std::vector(active_)) {
         request->onDone_ = nullptr;
@@ -113,6 +117,7 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
     request->service_ = this;
     curl_multi_add_handle(multi_, easy);
     active_.push_back(request);
+    startedSincePoll_ = true;
 }
 
 size_t WebRequests::WriteBody(char* data, size_t size, size_t count, void* requestPointer) {
@@ -126,7 +131,14 @@ size_t WebRequests::WriteBody(char* data, size_t size, size_t count, void* reque
     return bytes;
 }
 
+void WebRequests::SendStarted() {
+    if (!std::exchange(startedSincePoll_, false)) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+}
+
 void WebRequests::Poll() {
+    startedSincePoll_ = false;
     int running = 0;
     curl_multi_perform(multi_, &running);
 

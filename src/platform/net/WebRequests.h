@@ -48,6 +48,9 @@ private:
 
     // Moves every transfer on and ends the finished ones; run before Update in every frame.
     void Poll();
+    // Moves the transfers on when requests were started since the last poll, so that they go out
+    // in the frame that started them; ends none. Run at the end of every frame.
+    void SendStarted();
     static size_t WriteBody(char* data, size_t size, size_t count, void* request);
 
     void Start(const std::shared_ptr<WebRequest>& request);
@@ -59,6 +62,8 @@ private:
     Engine& engine_;
     CURLM* multi_ = nullptr;
     int hook_ = 0;
+    int sendHook_ = 0;
+    bool startedSincePoll_ = false;
     uint64_t connectionsMade_ = 0;
     std::vector<std::shared_ptr<WebRequest>> active_;
     std::vector<std::shared_ptr<WebRequest>> endedEarly_;  // refused at once; told in the next poll

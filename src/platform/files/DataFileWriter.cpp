@@ -1,0 +1,56 @@
+#include "platform/files/DataFileWriter.h"
+
+#include <utility>
+
+namespace engine {
+
+DataFileWriter::DataFileWriter(DataFiles& files) : files_(files), thread_([this] { Run(); }) {}
+
+DataFileWriter::~DataFileWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queued_.clear();
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void DataFileWriter::Write(uint64_t id, std::string path, std::string bytes, DataFiles::Flush flush) {
+    {
+        std::lock_guard lock(mutex_);
+        queued_.push_back({id, std::move(path), std::move(bytes), flush});
+    }
+    ++unfinished_;
+    wake_.notify_one();
+}
+
+std::vector<DataFileWriter::Outcome> DataFileWriter::TakeWritten() {
+    std::vector<Outcome> taken;
+    {
+        std::lock_guard lock(mutex_);
+        taken.swap(written_);
+        hasWritten_.store(false, std::memory_order_relaxed);
+    }
+    unfinished_ -= taken.size();
+    return taken;
+}
+
+void DataFileWriter::Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(queued_.front());
+        queued_.pop_front();
+        lock.unlock();
+        const Outcome outcome{job.id, files_.WriteAtomically(job.path, job.bytes, job.flush),
+                              FileCheck::Of(job.bytes)};
+        job = {};  // the bytes freed outside the lock
+        lock.lock();
+        written_.push_back(outcome);
+        hasWritten_.store(true, std::memory_order_release);
+    }
+}
+
+}  // namespace engine
