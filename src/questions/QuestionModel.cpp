@@ -1,5 +1,8 @@
 #include "questions/QuestionModel.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/engine/Engine.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/store/Store.h"
@@ -25,6 +28,22 @@ std::string ResizedPictureLink(std::string link) {
 }
 
 }  // namespace
+
+template <class Use>
+auto QuestionModel::WithStoreKey(std::string_view ending, Use&& use) const {
+    // Most keys fit the buffer on the stack; a longer identity takes a text of its own.
+    std::array<char, 160> buffer;
+    const size_t bytes = question_ID.size() + ending.size();
+    if (bytes <= buffer.size()) {
+        std::copy(question_ID.begin(), question_ID.end(), buffer.begin());
+        std::copy(ending.begin(), ending.end(), buffer.begin() + question_ID.size());
+        return use(std::string_view(buffer.data(), bytes));
+    }
+    std::string key;
+    key.reserve(bytes);
+    key.append(question_ID).append(ending);
+    return use(std::string_view(key));
+}
 
 void QuestionModel::Question_ID(std::string_view key) {
     question_ID.assign(QuestionTypeName(question_Type));
@@ -67,7 +86,9 @@ void QuestionModel::Question_ImageState(QuestionImageState state) {
 }
 
 void QuestionModel::Question_ImageStateUnsaved(QuestionImageState state) {
-    engine::Engine::Get().store().SetInt(StoreKey(kImageStateEnding), static_cast<int32_t>(state));
+    engine::Store& store = engine::Engine::Get().store();
+    WithStoreKey(kImageStateEnding,
+                 [&](std::string_view key) { store.SetInt(key, static_cast<int32_t>(state)); });
 }
 
 int32_t QuestionModel::Question_Version() const {
@@ -81,23 +102,40 @@ void QuestionModel::Question_Version(int32_t version) {
 void QuestionModel::SetQuestionStandardData(std::string_view questionID,
                                             const simdjson::dom::element& currentQuestion) {
     Question_ID(questionID);
-    question_Text = JsonValueReader::Text(currentQuestion, JsonController::QuestionText_TAG);
-    question_ImageUrl =
-        ResizedPictureLink(JsonValueReader::Text(currentQuestion, JsonController::QuestionLinkToPicture_TAG));
-    question_difficulty = JsonValueReader::Integer(currentQuestion, JsonController::QuestionDifficulty_TAG);
-    question_Author = JsonValueReader::Text(currentQuestion, JsonController::QuestionAuthor_TAG);
-    question_AuthorUrl = JsonValueReader::Text(currentQuestion, JsonController::QuestionAuthorUrl_TAG);
-    question_Licence = JsonValueReader::Text(currentQuestion, JsonController::QuestionLicence_TAG);
-    question_LicenceUrl = JsonValueReader::Text(currentQuestion, JsonController::QuestionLicenceUrl_TAG);
-    question_FunFactText = JsonValueReader::Text(currentQuestion, JsonController::QuestionFunFactText_TAG);
+    enum Field {
+        kText,
+        kPicture,
+        kDifficulty,
+        kAuthor,
+        kAuthorUrl,
+        kLicence,
+        kLicenceUrl,
+        kFunFact,
+        kVersion
+    };
+    const auto fields = JsonValueReader::Members<9>(
+        currentQuestion, {JsonController::QuestionText_TAG, JsonController::QuestionLinkToPicture_TAG,
+                          JsonController::QuestionDifficulty_TAG, JsonController::QuestionAuthor_TAG,
+                          JsonController::QuestionAuthorUrl_TAG, JsonController::QuestionLicence_TAG,
+                          JsonController::QuestionLicenceUrl_TAG, JsonController::QuestionFunFactText_TAG,
+                          JsonController::QuestionVersion_TAG});
+    question_Text = JsonValueReader::Text(fields[kText]);
+    question_ImageUrl = ResizedPictureLink(JsonValueReader::Text(fields[kPicture]));
+    question_difficulty = JsonValueReader::Integer(fields[kDifficulty]);
+    question_Author = JsonValueReader::Text(fields[kAuthor]);
+    question_AuthorUrl = JsonValueReader::Text(fields[kAuthorUrl]);
+    question_Licence = JsonValueReader::Text(fields[kLicence]);
+    question_LicenceUrl = JsonValueReader::Text(fields[kLicenceUrl]);
+    question_FunFactText = JsonValueReader::Text(fields[kFunFact]);
 
-    const int32_t fileVersion =
-        JsonValueReader::Integer(currentQuestion, JsonController::QuestionVersion_TAG);
+    const int32_t fileVersion = JsonValueReader::Integer(fields[kVersion]);
     // The packed pictures are looked up once, at a question's first parse, and the state settled
     // then is kept: so a newer picture asked for later (downloaded or still pending) wins over the
     // older packed one at every later parse, and later parses cost no file lookups.
     engine::Engine& engine = engine::Engine::Get();
-    if (!engine.store().HasKey(StoreKey(kImageStateEnding))) {
+    const bool imageStateStored =
+        WithStoreKey(kImageStateEnding, [&](std::string_view key) { return engine.store().HasKey(key); });
+    if (!imageStateStored) {
         const bool packed = engine.packedFiles().Exists("LocalQuestionImages/" + question_ID + ".jpg");
         Question_ImageState(packed ? QuestionImageState::QuestionImageInResources
                                    : QuestionImageState::QuestionImageNotDownloaded);
@@ -106,19 +144,13 @@ void QuestionModel::SetQuestionStandardData(std::string_view questionID,
     Question_Version(fileVersion);
 }
 
-std::string QuestionModel::StoreKey(std::string_view ending) const {
-    std::string key;
-    key.reserve(question_ID.size() + ending.size());
-    key.append(question_ID).append(ending);
-    return key;
-}
-
 int32_t QuestionModel::ReadStored(std::string_view ending, int32_t whenAbsent) const {
-    return engine::Engine::Get().store().GetInt(StoreKey(ending), whenAbsent);
+    const engine::Store& store = engine::Engine::Get().store();
+    return WithStoreKey(ending, [&](std::string_view key) { return store.GetInt(key, whenAbsent); });
 }
 
 void QuestionModel::WriteStored(std::string_view ending, int32_t value) {
     engine::Store& store = engine::Engine::Get().store();
-    store.SetInt(StoreKey(ending), value);
+    WithStoreKey(ending, [&](std::string_view key) { store.SetInt(key, value); });
     if (!QuestionsController::initalParsingOfQuestions) store.Save();
 }

@@ -59,7 +59,9 @@ protected:
     explicit QuestionModel(QuestionType type) : question_Type(type) {}
 
 private:
-    std::string StoreKey(std::string_view ending) const;
+    // Calls `use` with the store key of this question's value under `ending`.
+    template <class Use>
+    auto WithStoreKey(std::string_view ending, Use&& use) const;
     int32_t ReadStored(std::string_view ending, int32_t whenAbsent) const;
     void WriteStored(std::string_view ending, int32_t value);
 };

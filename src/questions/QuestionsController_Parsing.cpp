@@ -63,6 +63,7 @@ bool QuestionsController::ParseQuestionFile(const std::string& jsonText) {
 
     GetQuestionsSchedule(root, JsonController::QuestionSchedule_TAG);
     TotalNumOfQuestions = static_cast<int32_t>(questionSchedule.size());
+    questionsDictionary.reserve(questionSchedule.size());
 
     using Reader = void (*)(const element&);
     static const std::pair<const std::string*, Reader> categories[] = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <string>
 
@@ -50,6 +51,36 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"\"yes\"", "yes", 0, true}, ValueCase{"null", "", 0, false},
         ValueCase{"{\"a\": 1}", "", 0, false}, ValueCase{"[1]", "", 0, false},
         ValueCase{"1, \"v\": \"last\"", "last", 0, true}));  // a repeated name keeps the last
+
+struct MembersCase {
+    const char* json;
+    std::array<const char*, 3> texts;  // of members "a", "b", "c"; nullptr when missing
+};
+
+class MembersReading : public ::testing::TestWithParam<MembersCase> {};
+
+// One pass over the fields finds each name as a lookup of it alone does.
+TEST_P(MembersReading, FindsEachNameAsItsOwnLookupDoes) {
+    const MembersCase& c = GetParam();
+    simdjson::dom::parser parser;
+    simdjson::dom::element root = parser.parse(std::string(c.json)).value();
+    const std::array<std::string_view, 3> names{"a", "b", "c"};
+    const auto found = JsonValueReader::Members<3>(root, names);
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(found[i].has_value(), c.texts[i] != nullptr) << c.json << " " << names[i];
+        EXPECT_EQ(JsonValueReader::Text(found[i]), c.texts[i] ? c.texts[i] : "") << c.json << " " << names[i];
+        EXPECT_EQ(JsonValueReader::Text(found[i]), JsonValueReader::Text(root, names[i])) << c.json;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, MembersReading,
+    ::testing::Values(MembersCase{R"({"a": "1", "b": "2", "c": "3"})", {"1", "2", "3"}},
+                      MembersCase{R"({"c": "3", "x": "9", "a": "1"})", {"1", nullptr, "3"}},
+                      MembersCase{R"({"a": "first", "b": "2", "a": "last"})", {"last", "2", nullptr}},
+                      MembersCase{R"({"aa": "1", "": "2", "A": "3"})", {nullptr, nullptr, nullptr}},
+                      MembersCase{R"({})", {nullptr, nullptr, nullptr}},
+                      MembersCase{R"(["a", "b"])", {nullptr, nullptr, nullptr}}));
 
 TEST(ValueReading, MembersOfANonObjectAreMissing) {
     simdjson::dom::parser parser;

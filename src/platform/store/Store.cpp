@@ -17,7 +17,7 @@ namespace {
 // The connection's statements, by their slot in statements_.
 enum StatementSlot { kBegin, kCommit, kClear, kUpsert, kErase, kRowOf };
 
-void BindKey(sqlite3_stmt* statement, const std::string& key) {
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
@@ -72,7 +72,7 @@ sqlite3_stmt* Store::Prepared(int which, const char* sql) const {
     return statement;
 }
 
-std::optional<std::string> Store::ReadText(const std::string& key) const {
+std::optional<std::string> Store::ReadText(std::string_view key) const {
     const auto fail = [&](const char* what) -> std::optional<std::string> {
         spdlog::error("store: cannot read '{}' from {}: {}: {}", key, file_.string(), what, LastError(db_));
         return std::nullopt;
@@ -103,62 +103,58 @@ std::optional<std::string> Store::ReadText(const std::string& key) const {
 }
 
 void Store::TakeTextsIntoMemory() {
-    for (auto& [key, value] : values_) {
-        if (!std::holds_alternative<InFile>(value)) continue;
+    values_.ForEach([this](std::string_view key, Value& value) {
+        if (!std::holds_alternative<InFile>(value)) return;
         if (auto text = db_ ? ReadText(key) : std::nullopt) value = std::move(*text);
-    }
+    });
 }
 
-int32_t Store::GetInt(const std::string& key, int32_t defaultValue) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    const auto* number = std::get_if<int32_t>(&found->second);
+int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
+    const Value* found = values_.find(key);
+    const auto* number = found ? std::get_if<int32_t>(found) : nullptr;
     return number ? *number : defaultValue;
 }
 
-std::string Store::GetString(const std::string& key, const std::string& defaultValue) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    if (std::holds_alternative<InFile>(found->second)) {
+std::string Store::GetString(std::string_view key, const std::string& defaultValue) const {
+    const Value* found = values_.find(key);
+    if (!found) return defaultValue;
+    if (std::holds_alternative<InFile>(*found)) {
         auto text = ReadText(key);
         return text ? std::move(*text) : defaultValue;
     }
-    const auto* text = std::get_if<std::string>(&found->second);
+    const auto* text = std::get_if<std::string>(found);
     return text ? *text : defaultValue;
 }
 
-void Store::SetInt(const std::string& key, int32_t value) {
+void Store::SetInt(std::string_view key, int32_t value) {
     Set(key, Value(value));
 }
 
-void Store::SetString(const std::string& key, const std::string& value) {
+void Store::SetString(std::string_view key, const std::string& value) {
     Set(key, Value(value));
 }
 
-void Store::Set(const std::string& key, Value value) {
-    const auto found = values_.find(key);
-    if (found != values_.end()) {
-        if (found->second == value) return;
-        if (const auto* inFile = std::get_if<InFile>(&found->second)) {
+void Store::Set(std::string_view key, Value value) {
+    if (Value* found = values_.find(key)) {
+        if (*found == value) return;
+        if (const auto* inFile = std::get_if<InFile>(found)) {
             const auto* text = std::get_if<std::string>(&value);
             if (text && text->size() == inFile->bytes && ReadText(key) == *text) return;
         }
-        found->second = std::move(value);
+        *found = std::move(value);
     } else {
-        values_.emplace(key, std::move(value));
+        values_.insert_or_assign(key, std::move(value));
     }
-    dirty_.insert(key);
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
-bool Store::HasKey(const std::string& key) const {
-    return values_.find(key) != values_.end();
+bool Store::HasKey(std::string_view key) const {
+    return values_.contains(key);
 }
 
-void Store::DeleteKey(const std::string& key) {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return;
-    values_.erase(found);
-    dirty_.insert(key);
+void Store::DeleteKey(std::string_view key) {
+    if (!values_.erase(key)) return;
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
 void Store::DeleteAll() {
@@ -218,10 +214,10 @@ bool Store::Save() {
         if (text && text->size() > largeText) value = InFile{text->size()};
     };
     if (writeWhole_) {
-        for (auto& entry : values_) leave(entry.second);
+        values_.ForEach([&](std::string_view, Value& value) { leave(value); });
     } else {
         for (const std::string& key : dirty_)
-            if (const auto found = values_.find(key); found != values_.end()) leave(found->second);
+            if (Value* found = values_.find(key)) leave(*found);
     }
     // A fresh set rather than clear(), which would zero every bucket of a set once large.
     dirty_ = {};
@@ -250,7 +246,7 @@ bool Store::WriteTransaction() {
     sqlite3_stmt* erase = Prepared(kErase, "DELETE FROM prefs WHERE key = ?1");
     if (!upsert || !erase) return fail("preparing");
 
-    const auto write = [&](const std::string& key, const Value& value) {
+    const auto write = [&](std::string_view key, const Value& value) {
         if (std::holds_alternative<InFile>(value)) {
             // Unchanged in the file; on a whole write, a text that could not be read back.
             if (writeWhole_) spdlog::error("store: '{}' could not be read back and is lost", key);
@@ -267,15 +263,17 @@ bool Store::WriteTransaction() {
     };
 
     if (writeWhole_) {
-        for (const auto& [key, value] : values_)
-            if (!write(key, value)) return fail("writing");
+        bool written = true;
+        values_.ForEach(
+            [&](std::string_view key, const Value& value) { written = written && write(key, value); });
+        if (!written) return fail("writing");
     } else {
         for (const std::string& key : dirty_) {
-            const auto found = values_.find(key);
-            if (found == values_.end()) {
+            const Value* found = values_.find(key);
+            if (!found) {
                 BindKey(erase, key);
                 if (!Run(erase)) return fail("deleting");
-            } else if (!write(key, found->second)) {
+            } else if (!write(key, *found)) {
                 return fail("writing");
             }
         }

@@ -7,9 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <variant>
+
+#include "platform/store/KeyedTable.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,12 +35,12 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    void SetInt(const std::string& key, int32_t value);
-    void SetString(const std::string& key, const std::string& value);
-    bool HasKey(const std::string& key) const;
-    void DeleteKey(const std::string& key);
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    std::string GetString(std::string_view key, const std::string& defaultValue = "") const;
+    void SetInt(std::string_view key, int32_t value);
+    void SetString(std::string_view key, const std::string& value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
     void DeleteAll();
     // Makes every write so far durable. Returns false (and logs) when the file could not be written;
     // the writes then stay pending for the next save.
@@ -97,13 +98,13 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    using Values = KeyedTable<Value>;
     enum class Health { Sound, Damaged, Unwritable };
 
     // Stores a value and marks its key dirty, unless the key already holds exactly that value.
-    void Set(const std::string& key, Value value);
+    void Set(std::string_view key, Value value);
     // The text of a key left in the file; none (logged) when it cannot be read.
-    std::optional<std::string> ReadText(const std::string& key) const;
+    std::optional<std::string> ReadText(std::string_view key) const;
     // Takes every text left in the file into memory, before the connection goes.
     void TakeTextsIntoMemory();
     // The statement for `sql` of this connection, prepared at its first use; null (with the

@@ -51,8 +51,8 @@ template <class Map>
 void AddRow(sqlite3_stmt* statement, Map& out, bool replace) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
     if (!keyText) return;
-    std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
-    if (!replace && out.find(key) != out.end()) return;
+    const std::string_view key(keyText, static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
+    if (!replace && out.contains(key)) return;
     switch (sqlite3_column_type(statement, 2)) {
         case SQLITE_INTEGER: {
             const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
@@ -61,7 +61,7 @@ void AddRow(sqlite3_stmt* statement, Map& out, bool replace) {
                 spdlog::warn("store: skipping key '{}': integer {} out of range", key, number);
                 return;
             }
-            out.insert_or_assign(std::move(key), static_cast<int32_t>(number));
+            out.insert_or_assign(key, static_cast<int32_t>(number));
             return;
         }
         case SQLITE_TEXT: {
@@ -69,7 +69,7 @@ void AddRow(sqlite3_stmt* statement, Map& out, bool replace) {
             std::string value =
                 text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 2)))
                      : std::string();
-            out.insert_or_assign(std::move(key), std::move(value));
+            out.insert_or_assign(key, std::move(value));
             return;
         }
         default:
@@ -132,6 +132,12 @@ bool ReadRowsLeavingLargeTexts(sqlite3* db, Map& out, size_t largeText, InFile i
                              "SELECT rowid, key, CASE WHEN typeof(value) = 'text' THEN NULL ELSE value END, "
                              "typeof(value) = 'text' FROM prefs");
     if (!rows) return false;
+    // Row numbers follow the keys' first saves, so the highest is about as many as there are.
+    if (Statement highest = Prepare(db, "SELECT max(rowid) FROM prefs");
+        highest && sqlite3_step(highest.get()) == SQLITE_ROW) {
+        out.reserve(static_cast<size_t>(
+            std::clamp<sqlite3_int64>(sqlite3_column_int64(highest.get(), 0), 0, 1 << 22)));
+    }
     sqlite3_blob* blob = nullptr;
     bool ok = true;
     int rc;
@@ -328,23 +334,42 @@ Store::Health Store::Connect(bool load) {
         return fail(IsDamage(code) ? Health::Damaged : Health::Unwritable, what + ": " + LastError(db_));
     };
 
-    // Checked through a connection that cannot write, so that a damaged file and its journal are
-    // moved aside exactly as they were found.
+    // Checked on the connection that then serves, which until the rows are read never folds the
+    // write-ahead log into the file, so that a damaged file and its log are moved aside as found.
+    // A file with a rollback journal (which a writing connection would play back), or one that this
+    // connection cannot use, is checked through a connection that cannot write.
     std::error_code error;
+    bool checked = false;
     if (Exists(file_) && fs::file_size(file_, error) > 0) {
         if (!HasHeader(file_)) return fail(Health::Damaged, "it does not start as a store");
-        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            return failOn("cannot open it");
-        sqlite3_busy_timeout(db_, 250);
-        if (const Health health = Check(); health != Health::Sound) return fail(health, reason_);
-        CloseConnection();
+        if (!Exists(WithEnding(file_, "-journal")) &&
+            sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_db_readonly(db_, "main") == 0) {
+            sqlite3_busy_timeout(db_, 250);
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            const Health health = Check();
+            if (health == Health::Damaged) return fail(health, reason_);
+            checked = health == Health::Sound;
+        }
+        if (!checked) {
+            CloseConnection();
+            reason_.clear();
+            if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+                return failOn("cannot open it");
+            sqlite3_busy_timeout(db_, 250);
+            if (const Health health = Check(); health != Health::Sound) return fail(health, reason_);
+            CloseConnection();
+        }
     }
 
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        return failOn("cannot open it");
-    sqlite3_busy_timeout(db_, 250);
-    if (sqlite3_db_readonly(db_, "main") == 1) return fail(Health::Unwritable, "the file is read-only");
+    if (!checked) {
+        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
+            return failOn("cannot open it");
+        sqlite3_busy_timeout(db_, 250);
+        if (sqlite3_db_readonly(db_, "main") == 1) return fail(Health::Unwritable, "the file is read-only");
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     // WAL with full sync: a committed save survives a killed process and a lost power supply.
     if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") ||
         !Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL"))
@@ -356,7 +381,12 @@ Store::Health Store::Connect(bool load) {
             values_.clear();
             return failOn("reading stopped early");
         }
+        values_.shrink_to_fit();
+        // The pages read stay in the file's cache of the system, not in ours.
+        sqlite3_db_release_memory(db_);
     }
+    // Sound and read: from now on closing may fold the log into the file again.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Health::Sound;
 }
 
