@@ -161,6 +161,9 @@ private:
                                                      const engine::HostArgs& args = {});
     static bool CallHostForBool(const std::string& method, const engine::HostArgs& args = {});
     static std::string CallHostForText(const std::string& method, const engine::HostArgs& args = {});
+    // Analytics tell only of what is saved: while saves are held, a report waits for their one
+    // save, in its order among the others. A report the host cannot take is logged.
+    static void Report(const std::string& method, engine::HostArgs args);
     // Interface text 94 in the current language.
     static std::string ShareText();
 

@@ -2,11 +2,14 @@
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "foundation/CommunicationController.h"
 #include "foundation/InterfaceText.h"
+#include "platform/engine/Engine.h"
 #include "platform/host/HostActivity.h"
 #include "platform/host/HostCallError.h"
+#include "platform/store/Store.h"
 
 using engine::HostArgs;
 using engine::HostValue;
@@ -29,6 +32,16 @@ std::string CommunicationController::CallHostForText(const std::string& method, 
     if (!result || !std::holds_alternative<std::string>(*result))
         throw engine::HostCallError(method + " did not return a text");
     return std::get<std::string>(*result);
+}
+
+void CommunicationController::Report(const std::string& method, HostArgs args) {
+    engine::Engine::Get().store().AfterSave([method, args = std::move(args)] {
+        try {
+            CallHost(method, args);
+        } catch (const engine::HostCallError& error) {
+            spdlog::error("{} not sent: {}", method, error.what());
+        }
+    });
 }
 
 std::string CommunicationController::ShareText() {
@@ -158,19 +171,19 @@ void CommunicationController::UnSqueduleNotif(int32_t notifID) {
 void CommunicationController::RegisterForLocalNotifications() {}
 
 void CommunicationController::LogEventUsingFlurry(const std::string& eventText) {
-    CallHost("LogEventUsingFlurry", {eventText});
+    Report("LogEventUsingFlurry", {eventText});
 }
 
 void CommunicationController::LogEventUsingFirebase(const std::string& eventText) {
-    CallHost("LogEventUsingFirebase", {eventText});
+    Report("LogEventUsingFirebase", {eventText});
 }
 
 void CommunicationController::LogEventToFirebaseWithParam(const std::string& eventText) {
-    CallHost("LogEventToFirebaseWithParam", {eventText});
+    Report("LogEventToFirebaseWithParam", {eventText});
 }
 
 void CommunicationController::LogEventUsingFirebaseForTest(int32_t eventText) {
-    CallHost("LogEventForFirebaseRVTest", {eventText});
+    Report("LogEventForFirebaseRVTest", {eventText});
 }
 
 void CommunicationController::ShowInterstitial(const std::string& interstitialLocation) {

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/DateTimeUtils.h"
+#include "platform/store/Store.h"
 #include "quiz/QuizTestGame.h"
 
 namespace {
@@ -95,6 +97,28 @@ TEST(FinishedEventsOfAnOutcome, NameTheQuestionJustFinished) {
     QuestionsController::QuestionTimedOut();          // q = 22
     EXPECT_EQ(quiz.FirebaseEvents(),
               (std::vector<std::string>{"question_21_finished", "question_23_finished"}));
+}
+
+// The host hears a question finished only once its outcome is in the file, also when the
+// outcome is part of a larger held save; a kill between the two would otherwise leave the host
+// a question ahead of the store.
+TEST(FinishedEventsOfAnOutcome, FollowTheSaveOfTheOutcome) {
+    QuizTestGame quiz;
+    quiz.StartBridge();
+    quiz.ParseSeries(3);
+    std::vector<int> savedWhenTold;
+    quiz.host.OnCall("LogEventForFirebaseRVTest", [&](ScriptedHost&, const engine::HostArgs&) {
+        savedWhenTold.push_back(
+            engine::Store(quiz.store().file()).GetInt("NUM_OF_CORRECTLY_ANSWERED_QUESTIONS"));
+        return std::optional<engine::HostValue>{};
+    });
+    QuestionsController::QuestionAnswerdCorrectly();
+    {
+        const engine::Store::SavesHeld oneSave(quiz.store());
+        QuestionsController::QuestionAnswerdCorrectly();
+        EXPECT_EQ(savedWhenTold.size(), 1u) << "told before the held save";
+    }
+    EXPECT_EQ(savedWhenTold, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

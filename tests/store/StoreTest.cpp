@@ -383,6 +383,37 @@ TEST_F(StoreTest, SavesAskedForWhileHeldAreOneCommit) {
     EXPECT_EQ(store.DirtyCount(), 1u);
 }
 
+// What is told after a save finds it in the file: at once when nothing holds saves, else once
+// the held save is made, in the order asked.
+TEST_F(StoreTest, AfterSaveRunsOnceTheSaveIsInTheFile) {
+    Store store(file());
+    std::vector<std::string> told;
+    auto tell = [&](const char* what, const char* key) {
+        return [&, what, key] {
+            told.push_back(what);
+            EXPECT_TRUE(Store(file()).HasKey(key)) << what << " was told before " << key << " was saved";
+        };
+    };
+    store.SetInt("unheld", 1);
+    store.Save();
+    store.AfterSave(tell("unheld", "unheld"));
+    EXPECT_EQ(told, (std::vector<std::string>{"unheld"}));
+    {
+        const Store::SavesHeld outer(store);
+        store.SetInt("first", 1);
+        store.Save();
+        store.AfterSave(tell("first", "first"));
+        {
+            const Store::SavesHeld inner(store);
+            store.SetInt("second", 2);
+            store.Save();
+            store.AfterSave(tell("second", "second"));
+        }
+        EXPECT_EQ(told.size(), 1u) << "an inner hold ending tells nothing";
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"unheld", "first", "second"}));
+}
+
 TEST_F(StoreTest, FailedSaveKeepsEveryPendingChangeForTheNextSave) {
     Store store(file());
     store.SetInt("old", 1);

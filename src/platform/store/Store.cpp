@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/store/StoreSql.h"
 
@@ -180,6 +182,21 @@ bool Store::FailSave(const std::string& why) {
     TakeTextsIntoMemory();
     CloseConnection();
     return false;
+}
+
+void Store::AfterSave(std::function<void()> then) {
+    if (savesHeld_ > 0)
+        afterSave_.push_back(std::move(then));
+    else
+        then();
+}
+
+void Store::ReleaseHold() {
+    if (--savesHeld_ > 0) return;
+    if (saveAsked_) Save();
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(afterSave_);
+    for (auto& then : waiting) then();
 }
 
 bool Store::Save() {

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "platform/store/KeyedTable.h"
 
@@ -48,14 +50,16 @@ public:
     // Saves again when writes are pending after a failure; for a timer. True when nothing is pending.
     bool Retry();
 
+    // Runs `then` after the save asked for last has been made: at once, or when saves are held,
+    // right after the one save they make. What others are told of a save waits for it.
+    void AfterSave(std::function<void()> then);
+
     // While one of these lives, Save() only notes that a save was asked for; the last one to go
     // makes the one save.
     class SavesHeld {
     public:
         explicit SavesHeld(Store& store) : store_(store) { ++store_.savesHeld_; }
-        ~SavesHeld() {
-            if (--store_.savesHeld_ == 0 && store_.saveAsked_) store_.Save();
-        }
+        ~SavesHeld() { store_.ReleaseHold(); }
         SavesHeld(const SavesHeld&) = delete;
         SavesHeld& operator=(const SavesHeld&) = delete;
 
@@ -126,6 +130,7 @@ private:
     // Ends a failing save or reopening: keeps everything pending.
     bool FailSave(const std::string& why);
     bool WriteTransaction();
+    void ReleaseHold();
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -135,6 +140,7 @@ private:
     mutable std::array<sqlite3_stmt*, 6> statements_{};
     int savesHeld_ = 0;
     bool saveAsked_ = false;
+    std::vector<std::function<void()>> afterSave_;
     uint64_t commits_ = 0;
     bool clearAll_ = false;
     // The file may differ from memory beyond the dirty keys: the next save writes every key.
