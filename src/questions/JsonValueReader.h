@@ -20,15 +20,22 @@ public:
     static Value Member(const simdjson::dom::element& value, std::string_view name);
     // The members of an object under each of `names`, in one pass over its fields: found[i] is the
     // member under names[i] (the last one when the name repeats); all none when `value` is not an object.
+    // The names differ from each other.
     template <size_t N>
     static std::array<Value, N> Members(const simdjson::dom::element& value,
                                         const std::array<std::string_view, N>& names) {
         std::array<Value, N> found;
         simdjson::dom::object object;
         if (value.get_object().get(object) != simdjson::SUCCESS) return found;
-        for (const auto field : object)
-            for (size_t i = 0; i < N; ++i)
-                if (field.key == names[i]) found[i] = field.value;
+        for (const auto field : object) {
+            // The names differ from each other, so a field matches one at most.
+            for (size_t i = 0; i < N; ++i) {
+                if (field.key == names[i]) {
+                    found[i] = field.value;
+                    break;
+                }
+            }
+        }
         return found;
     }
     // The first element of an array; none when empty or not an array.

@@ -46,7 +46,9 @@ auto QuestionModel::WithStoreKey(std::string_view ending, Use&& use) const {
 }
 
 void QuestionModel::Question_ID(std::string_view key) {
-    question_ID.assign(QuestionTypeName(question_Type));
+    const std::string_view kind = QuestionTypeName(question_Type);
+    question_ID.reserve(kind.size() + 4 + key.size());
+    question_ID.assign(kind);
     question_ID.append("_ID_");
     question_ID.append(key);
 }
@@ -140,8 +142,16 @@ void QuestionModel::SetQuestionStandardData(std::string_view questionID,
         Question_ImageState(packed ? QuestionImageState::QuestionImageInResources
                                    : QuestionImageState::QuestionImageNotDownloaded);
     }
-    if (Question_Version() < fileVersion) Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
-    Question_Version(fileVersion);
+    // Read once and written only when it differs: a parse writes only what changes.
+    const std::optional<int32_t> storedVersion = FindStored(kVersionEnding);
+    if (storedVersion.value_or(1) < fileVersion)
+        Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
+    if (storedVersion != fileVersion) Question_Version(fileVersion);
+}
+
+std::optional<int32_t> QuestionModel::FindStored(std::string_view ending) const {
+    const engine::Store& store = engine::Engine::Get().store();
+    return WithStoreKey(ending, [&](std::string_view key) { return store.FindInt(key); });
 }
 
 int32_t QuestionModel::ReadStored(std::string_view ending, int32_t whenAbsent) const {

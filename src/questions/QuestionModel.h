@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,5 +64,7 @@ private:
     template <class Use>
     auto WithStoreKey(std::string_view ending, Use&& use) const;
     int32_t ReadStored(std::string_view ending, int32_t whenAbsent) const;
+    // The stored integer under `ending`; none when absent or not an integer.
+    std::optional<int32_t> FindStored(std::string_view ending) const;
     void WriteStored(std::string_view ending, int32_t value);
 };

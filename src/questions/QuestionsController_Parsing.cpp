@@ -80,9 +80,11 @@ bool QuestionsController::ParseQuestionFile(const std::string& jsonText) {
 void QuestionsController::GetQuestionsSchedule(const element& mainJsonObject,
                                                const std::string& questionScheduleTag) {
     std::vector<std::string> schedule;
+    const JsonValueReader::Value entries = JsonValueReader::Member(mainJsonObject, questionScheduleTag);
+    simdjson::dom::array elements;
+    if (entries && entries->get_array().get(elements) == simdjson::SUCCESS) schedule.reserve(elements.size());
     JsonValueReader::ForEach(
-        JsonValueReader::Member(mainJsonObject, questionScheduleTag),
-        [&schedule](const element& entry) { schedule.push_back(JsonValueReader::Text(entry)); });
+        entries, [&schedule](const element& entry) { schedule.push_back(JsonValueReader::Text(entry)); });
     questionSchedule = std::move(schedule);
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -114,6 +115,8 @@ TEST_F(StoreTest, ReadsYieldStoredValueOfRightTypeOrDefault) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(reopened.HasKey(c.key), c.present);
         EXPECT_EQ(reopened.GetInt(c.key, -1), c.asInt);
+        // No case stores -1: it marks a key without an integer.
+        EXPECT_EQ(reopened.FindInt(c.key), c.asInt == -1 ? std::nullopt : std::optional<int32_t>(c.asInt));
         EXPECT_EQ(reopened.GetString(c.key, "default"), c.asText);
     }
     EXPECT_EQ(reopened.GetInt("missing"), 0);

@@ -117,6 +117,12 @@ int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
     return number ? *number : defaultValue;
 }
 
+std::optional<int32_t> Store::FindInt(std::string_view key) const {
+    const Value* found = values_.find(key);
+    const auto* number = found ? std::get_if<int32_t>(found) : nullptr;
+    return number ? std::optional<int32_t>(*number) : std::nullopt;
+}
+
 std::string Store::GetString(std::string_view key, const std::string& defaultValue) const {
     const Value* found = values_.find(key);
     if (!found) return defaultValue;

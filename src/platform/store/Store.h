@@ -38,6 +38,8 @@ public:
     Store& operator=(const Store&) = delete;
 
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    // The integer under `key`; none when the key is missing or holds a text.
+    std::optional<int32_t> FindInt(std::string_view key) const;
     std::string GetString(std::string_view key, const std::string& defaultValue = "") const;
     void SetInt(std::string_view key, int32_t value);
     void SetString(std::string_view key, const std::string& value);
