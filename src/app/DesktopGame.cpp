@@ -113,6 +113,7 @@ DesktopGame::~DesktopGame() {
     engine_->DestroyAllObjects();
     engine_->store().Save();
     renderer_.reset();
+    engine::Screenshot::ReleaseRenderer();
     nativeAds_.reset();
     socialLogin_.reset();
     host_.reset();

@@ -8,7 +8,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/media/Picture.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
 
 namespace render_damage {
 
@@ -23,7 +22,10 @@ inline double DamagedShare(const engine::Renderer& renderer) {
 // fresh renderer.
 inline ::testing::AssertionResult SameAsWholeRedraw(engine::Engine& engine, const engine::Renderer& kept) {
     auto shown = kept.ReadPicture();
-    auto whole = engine::Screenshot::RenderToPicture(engine, kept.width(), kept.height());
+    auto fresh = engine::Renderer::Offscreen(kept.width(), kept.height());
+    if (!fresh) return ::testing::AssertionFailure() << "no renderer";
+    fresh->DrawScreen(engine);
+    auto whole = fresh->ReadPicture();
     if (!shown || !whole) return ::testing::AssertionFailure() << "no picture";
     long differing = 0;
     int firstX = -1, firstY = -1;

@@ -182,11 +182,14 @@ TEST(Damage, ChangesAllOverTheScreenJoinIntoAFewRectangles) {
 
 TEST(Damage, ScaledPicturesStayWithinTheirBudgetAndStillDrawRight) {
     Scene scene;
-    // the background grows a little every frame: each size is a new scaled picture
+    // the background grows a little every frame: each size is a new scaled picture, kept once
+    // it is drawn a second time
     SceneObject& background = scene.screen.canvas().Require("Background");
     for (int frame = 0; frame < 40; ++frame) {
         background.rect().sizeDelta.x += 11;
         scene.screen.game().Frame();
+        scene.renderer->Invalidate();
+        scene.renderer->DrawScreen(scene.screen.engine());
         ASSERT_LE(scene.renderer->scaledBytes(), engine::Renderer::scaledBudget);
     }
     EXPECT_GT(scene.renderer->scaledBytes(), 0u);

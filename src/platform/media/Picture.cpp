@@ -2,15 +2,69 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 #include <spdlog/spdlog.h>
 
 #include <atomic>
 #include <cstring>
+#include <list>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/engine/ProcessState.h"
 
 namespace engine {
 
 namespace {
 std::atomic<uint64_t> nextVersion{1};
+
+// Pictures decoded lately, by their bytes: artwork that many objects show is decoded once and
+// shared, drawn from one texture. The least recently decoded go first.
+struct Decoded {
+    std::string bytes;
+    std::shared_ptr<Picture> picture;
+};
+constexpr size_t decodedBudget = 24u << 20;  // bytes of pixels kept
+std::mutex decodedLock;
+std::list<Decoded> decoded;  // most recent first
+std::unordered_multimap<size_t, std::list<Decoded>::iterator> decodedByHash;
+size_t decodedBytes = 0;
+const bool decodedReset = ProcessState::AddReset([] {
+    std::lock_guard lock(decodedLock);
+    decodedByHash.clear();
+    decoded.clear();
+    decodedBytes = 0;
+});
+
+std::shared_ptr<Picture> FindDecoded(std::string_view bytes, size_t hash) {
+    std::lock_guard lock(decodedLock);
+    for (auto [it, end] = decodedByHash.equal_range(hash); it != end; ++it)
+        if (it->second->bytes == bytes) {
+            decoded.splice(decoded.begin(), decoded, it->second);
+            return decoded.front().picture;
+        }
+    return nullptr;
+}
+
+void KeepDecoded(std::string_view bytes, size_t hash, const std::shared_ptr<Picture>& picture) {
+    const size_t size = picture->rgba.size() + bytes.size();
+    if (size > decodedBudget / 4) return;
+    std::lock_guard lock(decodedLock);
+    while (decodedBytes + size > decodedBudget && !decoded.empty()) {
+        const Decoded& oldest = decoded.back();
+        const size_t oldestHash = std::hash<std::string_view>{}(oldest.bytes);
+        for (auto [it, end] = decodedByHash.equal_range(oldestHash); it != end; ++it)
+            if (it->second == std::prev(decoded.end())) {
+                decodedByHash.erase(it);
+                break;
+            }
+        decodedBytes -= oldest.picture->rgba.size() + oldest.bytes.size();
+        decoded.pop_back();
+    }
+    decoded.push_front({std::string(bytes), picture});
+    decodedByHash.emplace(hash, decoded.begin());
+    decodedBytes += size;
+}
 
 bool LooksLikeJpegOrPng(std::string_view bytes) {
     static const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
@@ -118,6 +172,8 @@ bool Picture::Acceptable(std::string_view bytes, std::string_view context) {
 }
 
 std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_view context) {
+    const size_t hash = std::hash<std::string_view>{}(bytes);
+    if (auto picture = FindDecoded(bytes, hash)) return picture;
     const std::optional<Header> header = ReadHeader(bytes);
     if (!header) {
         spdlog::warn("{}: not a JPEG or PNG picture", context);
@@ -147,6 +203,7 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
                     static_cast<size_t>(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     picture->version = nextVersion++;
+    KeepDecoded(bytes, hash, picture);
     return picture;
 }
 
@@ -218,15 +275,17 @@ std::optional<std::string> Picture::EncodePng(Channels channels) const {
     return bytes;
 }
 
-bool Picture::SavePng(const std::string& path, Channels channels) const {
-    SDL_Surface* surface = SurfaceOf(*this, channels);
-    if (!surface) {
-        spdlog::error("cannot save {}: {}", path, SDL_GetError());
-        return false;
-    }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) spdlog::error("cannot save {}: {}", path, IMG_GetError());
-    SDL_FreeSurface(surface);
+bool Picture::SavePng(const std::string& path) const {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const bool ok = width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * height * 4 &&
+                    png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    if (!ok) spdlog::error("cannot save {}: {}", path, image.message[0] ? image.message : "no pixels");
+    png_image_free(&image);
     return ok;
 }
 

@@ -33,15 +33,17 @@ struct Picture {
     static bool Acceptable(std::string_view bytes, std::string_view context);
 
     // Decodes JPEG or PNG bytes; nullptr when they are neither or a side is above maxSide, which
-    // is read from the header first (logged with `context`).
+    // is read from the header first (logged with `context`). The same bytes decoded again give the
+    // same picture, shared: copy it before changing its pixels.
     static std::shared_ptr<Picture> Decode(std::string_view bytes, std::string_view context);
     // A picture of one colour, for placeholders and tests.
     static std::shared_ptr<Picture> Solid(int width, int height, uint32_t rgba);
-    // Writes the picture as PNG, with its alpha channel or with three colour channels only;
-    // false on failure (logged).
+    // Writes the picture as an RGBA PNG compressed for speed, larger than it could be: for
+    // screenshots and files read back here, not for sharing. False on failure (logged).
+    bool SavePng(const std::string& path) const;
+    // The picture as the bytes of a PNG file, with its alpha channel or with three colour
+    // channels only, compressed well; nothing on failure (logged).
     enum class Channels { Rgba, Rgb };
-    bool SavePng(const std::string& path, Channels channels = Channels::Rgba) const;
-    // The picture as the bytes of a PNG file; nothing on failure (logged).
     std::optional<std::string> EncodePng(Channels channels = Channels::Rgba) const;
 };
 

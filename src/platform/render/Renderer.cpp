@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "platform/render/FontChain.h"
@@ -19,6 +20,10 @@
 namespace engine {
 
 namespace {
+
+// Offscreen renderers attached to an engine, for screenshots to read from.
+std::vector<Renderer*> attachedOffscreen;
+const bool attachedReset = ProcessState::AddReset([] { attachedOffscreen.clear(); });
 
 constexpr uint64_t evictEvery = 60;   // frames between sweeps of unused textures
 constexpr uint64_t keepUnused = 300;  // frames a texture not drawn survives
@@ -144,8 +149,10 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surf
 
 Renderer::~Renderer() {
     if (attached_ && Engine::Exists() && &Engine::Get() == attached_) attached_->RemoveFrameHook(hookId_);
+    std::erase(attachedOffscreen, this);
     texts_.reset();
-    for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : scaled_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (auto& [picture, entry] : pictures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (auto& [radius, entry] : rounded_) SDL_DestroyTexture(entry.first);
@@ -160,6 +167,16 @@ void Renderer::AttachTo(Engine& engine) {
     hookId_ = engine.AddFrameHook(FrameHook::AfterFrame, [this, &engine] {
         if (DrawScreen(engine)) Present();
     });
+    if (partial_ &&
+        std::find(attachedOffscreen.begin(), attachedOffscreen.end(), this) == attachedOffscreen.end())
+        attachedOffscreen.push_back(this);
+}
+
+Renderer* Renderer::AttachedOffscreen(const Engine& engine, int width, int height) {
+    for (Renderer* renderer : attachedOffscreen)
+        if (renderer->attached_ == &engine && renderer->width() == width && renderer->height() == height)
+            return renderer;
+    return nullptr;
 }
 
 int Renderer::width() const {
@@ -293,6 +310,16 @@ void Renderer::EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color co
     if (dst.h < 0) dst.y += dst.h, dst.h = -dst.h;
     if (dst.w <= 0 || dst.h <= 0) return;
     if (crop && !Crop(dst, src, *crop)) return;
+    if (piece.flat && place.angle == 0) {
+        // the colour blended as the copy of white texels would blend it, without reading a texel
+        Command c;
+        c.kind = Command::Kind::Fill;
+        float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        c.dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        c.color = color;
+        if (c.dst.w > 0 && c.dst.h > 0) Push(c);
+        return;
+    }
     Command c;
     c.kind = Command::Kind::Copy;
     c.texture = piece.texture;
@@ -449,7 +476,8 @@ void Renderer::DrawImage(const Image& image, const Place& place) {
         SDL_Texture* texture = RoundedTexture(radius);
         if (!texture) return;
         uint64_t id = rounded_[radius].second;
-        // nine pieces: corners kept round, edges and middle stretched
+        // nine pieces: corners kept round, edges and middle stretched; every texel of the edges and
+        // the middle is opaque white, so they are drawn as fills of the colour
         float r = static_cast<float>(radius), s = 2 * r + 2;
         std::array<float, 4> sx{0, r, s - r, s};
         std::array<float, 4> dx{rect.x, rect.x + drawn, rect.x + rect.w - drawn, rect.x + rect.w};
@@ -462,7 +490,9 @@ void Renderer::DrawImage(const Image& image, const Place& place) {
                 Piece piece{texture,
                             id,
                             {sx[col], sx[row], sx[col + 1] - sx[col], sx[row + 1] - sx[row]},
-                            {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]}};
+                            {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]},
+                            false,
+                            row == 1 || col == 1};
                 if (piece.dst.w > 0 && piece.dst.h > 0) EmitPiece(piece, cropping, color, place, pivot);
             }
         return;
@@ -694,14 +724,22 @@ bool Renderer::Drawable(const Command& c) {
 
 void Renderer::Rasterise() {
     setClip_ = {-1, -1, -1, -1};
+    covers_.clear();
+    for (size_t i = 0; i < commands_.size(); ++i)
+        if (SDL_Rect cover = Cover(commands_[i]); cover.w > 0 && cover.h > 0) covers_.emplace_back(i, cover);
     for (const SDL_Rect& area : damage_) {
         SetClip(area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        for (const Command& c : commands_) {
-            if (!SDL_HasIntersection(&c.bounds, &area)) continue;
+        const bool cleared = std::any_of(covers_.begin(), covers_.end(), [&](const auto& cover) {
+            return Same(Intersect(cover.second, area), area);
+        });
+        if (!cleared) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &area);
+        }
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            const Command& c = commands_[i];
+            if (!SDL_HasIntersection(&c.bounds, &area) || Hidden(i, area)) continue;
             SetClip(Intersect(c.clip, area));
             Execute(c);
         }
@@ -714,6 +752,22 @@ void Renderer::Rasterise() {
     invalid_ = false;
 }
 
+SDL_Rect Renderer::Cover(const Command& c) {
+    if (c.angle != 0) return {};
+    const bool opaque = c.kind == Command::Kind::Fill
+                            ? c.color.a == 255
+                            : c.kind == Command::Kind::Copy && c.opaque && Drawable(c);
+    return opaque ? Intersect(CopiedTo(c.dst), c.clip) : SDL_Rect{};
+}
+
+bool Renderer::Hidden(size_t index, const SDL_Rect& area) const {
+    const SDL_Rect changed = Intersect(commands_[index].bounds, area);
+    auto later = std::upper_bound(covers_.begin(), covers_.end(), index,
+                                  [](size_t i, const auto& cover) { return i < cover.first; });
+    return std::any_of(later, covers_.end(),
+                       [&](const auto& cover) { return Same(Intersect(cover.second, changed), changed); });
+}
+
 void Renderer::SetClip(const SDL_Rect& clip) {
     if (Same(clip, setClip_)) return;
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -723,6 +777,9 @@ void Renderer::SetClip(const SDL_Rect& clip) {
 void Renderer::Execute(const Command& c) {
     switch (c.kind) {
         case Command::Kind::Fill:
+            // an opaque colour is the same written as blended, and much quicker
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRectF(renderer_, &c.dst);
             break;
@@ -730,22 +787,36 @@ void Renderer::Execute(const Command& c) {
             if (!Drawable(c)) break;
             SDL_Texture* texture = c.texture;
             const SDL_Rect* src = &c.src;
+            const SDL_FRect* dst = &c.dst;
+            SDL_Rect part{};
+            SDL_FRect at{};
             if (partial_ && c.angle == 0) {
                 // scaled once and kept: a copy one to one is quick and clips exactly
                 SDL_Rect to = CopiedTo(c.dst);
                 if (to.w != c.src.w || to.h != c.src.h)
-                    if (SDL_Texture* scaled = Scaled(c, to.w, to.h)) texture = scaled, src = nullptr;
+                    if (ScaledTexture* scaled = Scaled(c, to.w, to.h, Same(Intersect(setClip_, to), to))) {
+                        texture = scaled->texture, src = nullptr;
+                        if (!c.opaque) {
+                            // a clear texel blended changes nothing: only the box around the rest is copied
+                            if (scaled->seen.w <= 0 || scaled->seen.h <= 0) break;
+                            part = scaled->seen;
+                            at = {static_cast<float>(to.x + part.x), static_cast<float>(to.y + part.y),
+                                  static_cast<float>(part.w), static_cast<float>(part.h)};
+                            src = &part, dst = &at;
+                        }
+                    }
             }
             SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(texture, c.color.a);
             SDL_SetTextureBlendMode(texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             if (c.angle == 0)
-                SDL_RenderCopyF(renderer_, texture, src, &c.dst);
+                SDL_RenderCopyF(renderer_, texture, src, dst);
             else
-                SDL_RenderCopyExF(renderer_, texture, src, &c.dst, c.angle, &c.centre, SDL_FLIP_NONE);
+                SDL_RenderCopyExF(renderer_, texture, src, dst, c.angle, &c.centre, SDL_FLIP_NONE);
             break;
         }
         case Command::Kind::Geometry:
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // for a sweep without a picture
             if (c.texture) {
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
@@ -757,11 +828,21 @@ void Renderer::Execute(const Command& c) {
     }
 }
 
-SDL_Texture* Renderer::Scaled(const Command& c, int width, int height) {
+Renderer::ScaledTexture* Renderer::Scaled(const Command& c, int width, int height, bool whole) {
     const ScaledKey key{c.textureId, c.src, width, height};
-    if (auto it = scaled_.find(key); it != scaled_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
+    auto seen = scaled_.find(key);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (seen != scaled_.end()) {
+        seen->second.lastUsed = frame_;
+        if (seen->second.texture) {
+            if (!c.opaque && !seen->second.measured) Measure(seen->second, width, height);
+            return &seen->second;
+        }
+    } else if (whole && SDL_GetTextureScaleMode(c.texture, &mode) == 0 && mode == SDL_ScaleModeLinear) {
+        // A size drawn once, as a growing picture draws each: scaling it smoothly straight into
+        // the target gives the same pixels when no clip cuts it. Kept when it is drawn again.
+        scaled_.emplace(key, ScaledTexture{nullptr, frame_});
+        return nullptr;
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     if (bytes > scaledBudget / 4) return nullptr;  // drawn scaled every time
@@ -769,7 +850,7 @@ SDL_Texture* Renderer::Scaled(const Command& c, int width, int height) {
     while (scaledBytes_ + bytes > scaledBudget) {
         auto oldest = scaled_.end();
         for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
-            if (it->second.lastUsed < frame_ &&
+            if (it->second.texture && it->second.lastUsed < frame_ &&
                 (oldest == scaled_.end() || it->second.lastUsed < oldest->second.lastUsed))
                 oldest = it;
         if (oldest == scaled_.end()) return nullptr;
@@ -790,16 +871,42 @@ SDL_Texture* Renderer::Scaled(const Command& c, int width, int height) {
     SDL_RenderCopy(renderer_, c.texture, &c.src, nullptr);
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, Same(setClip_, {-1, -1, -1, -1}) ? nullptr : &setClip_);
-    scaled_.emplace(key, ScaledTexture{texture, frame_});
+    ScaledTexture& kept = scaled_.insert_or_assign(key, ScaledTexture{texture, frame_}).first->second;
     scaledBytes_ += bytes;
-    return texture;
+    if (!c.opaque) Measure(kept, width, height);
+    return &kept;
+}
+
+void Renderer::Measure(ScaledTexture& scaled, int width, int height) {
+    scaled.measured = true;
+    scaled.seen = {0, 0, width, height};  // all of it, when the texels cannot be read
+    std::vector<Uint32> texels(static_cast<size_t>(width) * height);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled.texture);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, Same(setClip_, {-1, -1, -1, -1}) ? nullptr : &setClip_);
+    if (!read) return;
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const Uint32* row = texels.data() + static_cast<size_t>(y) * width;
+        int first = 0, last = width - 1;
+        while (first < width && (row[first] >> 24) == 0) ++first;
+        if (first == width) continue;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y;
+    }
+    scaled.seen = x1 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 void Renderer::EvictScaled(uint64_t before) {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.lastUsed < before) {
-            scaledBytes_ -= static_cast<size_t>(it->first.width) * it->first.height * 4;
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                scaledBytes_ -= static_cast<size_t>(it->first.width) * it->first.height * 4;
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = scaled_.erase(it);
         } else {
             ++it;

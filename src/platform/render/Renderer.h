@@ -27,8 +27,9 @@ class TextCache;
 // A frame is first listed as draw commands and compared with the last list drawn. A window is
 // drawn again whole when anything differs. An offscreen target redraws only the damage: the
 // places of the commands that are new or gone, joined into a few rectangles; there every
-// command that touches them draws again, clipped to them. In software, pictures drawn at another
-// size are scaled once and kept, so that every copy is one to one and clips exactly.
+// command that touches them draws again, clipped to them, unless a later opaque command paints
+// over all it would change there. In software, pictures drawn at another size are scaled once
+// and kept, so that every copy is one to one and clips exactly.
 class Renderer {
 public:
     // Draws into a window, accelerated when the system can, in software otherwise; nullptr on failure
@@ -42,6 +43,9 @@ public:
 
     // Draws and presents the screen after every frame of the engine, until the renderer is destroyed.
     void AttachTo(Engine& engine);
+    // The offscreen renderer of that pixel size drawing the engine's screen after every frame, or
+    // nullptr: what it keeps is the screen already, drawn again only where it changed.
+    static Renderer* AttachedOffscreen(const Engine& engine, int width, int height);
 
     // Draws the whole screen. False when it is what the target already shows, left untouched.
     bool DrawScreen(Engine& engine);
@@ -131,8 +135,10 @@ private:
         }
     };
     struct ScaledTexture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // nullptr for a size drawn once, not kept yet
         uint64_t lastUsed = 0;
+        SDL_Rect seen{};  // the box around its texels that are not clear, once measured
+        bool measured = false;
     };
     struct PictureTexture {
         std::weak_ptr<Picture> picture;
@@ -149,6 +155,7 @@ private:
         SDL_FRect src;
         SDL_FRect dst;
         bool opaque = false;
+        bool flat = false;  // every texel is opaque white: drawn as a fill of its colour
     };
 
     Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
@@ -172,11 +179,19 @@ private:
     void FindDamage();
     void AddDamage(SDL_Rect r);
     static bool Drawable(const Command& c);
+    // The pixels a command surely paints with opaque ones; empty when it blends, turns or is skipped.
+    static SDL_Rect Cover(const Command& c);
+    // Whether a later command paints over every pixel the command may change within `area`.
+    bool Hidden(size_t index, const SDL_Rect& area) const;
     // Draws the list within the damage, the rest of the target kept.
     void Rasterise();
     void Execute(const Command& c);
     void SetClip(const SDL_Rect& clip);
-    SDL_Texture* Scaled(const Command& c, int width, int height);
+    // The part of the texture a command copies, kept scaled to width x height; nullptr to copy it
+    // scaled, as for a size first drawn `whole` (uncut by the clip) or one beyond the budget.
+    // Measured for a blending command: its texels outside `seen` are clear.
+    ScaledTexture* Scaled(const Command& c, int width, int height, bool whole);
+    void Measure(ScaledTexture& scaled, int width, int height);
     void EvictScaled(uint64_t before);
     void EndFrame();
 
@@ -210,6 +225,7 @@ private:
     std::vector<SDL_Rect> damage_;
     std::vector<uint8_t> keptDrawn_, keptNew_;  // scratch of FindDamage: commands in both lists
     std::vector<uint16_t> common_;
+    std::vector<std::pair<size_t, SDL_Rect>> covers_;  // scratch of Rasterise: opaque commands, in order
     int drawnWidth_ = 0;
     int drawnHeight_ = 0;
     bool invalid_ = true;

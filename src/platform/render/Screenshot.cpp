@@ -1,19 +1,49 @@
 #include "platform/render/Screenshot.h"
 
+#include <memory>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
 
+namespace {
+
+// The renderer of pictures no attached renderer draws, kept with its fonts, texts and scaled
+// pictures from one picture to the next.
+std::unique_ptr<Renderer> kept;
+const bool keptReset = ProcessState::AddReset([] { kept.reset(); });
+
+Renderer* Kept(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (!kept || kept->width() != width || kept->height() != height) {
+        kept.reset();
+        kept = Renderer::Offscreen(width, height);
+    }
+    return kept.get();
+}
+
+}  // namespace
+
+void Screenshot::ReleaseRenderer() {
+    kept.reset();
+}
+
 PictureHandle Screenshot::RenderToPicture(Engine& engine, int width, int height) {
-    auto renderer = Renderer::Offscreen(width, height);
+    if (Renderer* screen = Renderer::AttachedOffscreen(engine, width, height)) {
+        screen->DrawScreen(engine);
+        return screen->ReadPicture();
+    }
+    Renderer* renderer = Kept(width, height);
     if (!renderer) return nullptr;
+    renderer->Invalidate();
     renderer->DrawScreen(engine);
     return renderer->ReadPicture();
 }
 
 PictureHandle Screenshot::RenderToPicture(const SceneObject& object, int width, int height) {
-    auto renderer = Renderer::Offscreen(width, height);
+    Renderer* renderer = Kept(width, height);
     if (!renderer) return nullptr;
     renderer->DrawObject(object);
     return renderer->ReadPicture();

@@ -20,6 +20,8 @@ public:
     static PictureHandle RenderToPicture(const SceneObject& object, int width, int height);
     // The whole screen at the screen's own pixel size, written as PNG; false on failure (logged).
     static bool SaveScreen(Engine& engine, const std::string& path);
+    // Lets go of the renderer kept from one picture to the next, before SDL stops.
+    static void ReleaseRenderer();
 };
 
 }  // namespace engine
