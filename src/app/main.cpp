@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     GameOptions options;
     std::string screen = "1080x2340";
     CLI::App app{"Trivia Trail, a general-knowledge quiz"};
+    // A share of the autoplayer's choices, from 0 to 1.
+    const auto addRate = [&app](const char* name, double& rate, const char* what) {
+        app.add_option(name, rate, what)->check(CLI::Range(0.0, 1.0));
+    };
     app.add_option("--data-dir", options.dataDir, "folder of the player's saved state");
     app.add_option("--language", options.language, "the language the host reports, e.g. FRENCH");
     app.add_flag("--dev", options.developerMode, "developer mode: language test keys and the jump button");
@@ -33,17 +37,13 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the random numbers (0: from the clock)");
     app.add_option("--autoplay", options.autoplay, "play this many questions through the screens, then quit")
         ->check(CLI::Range(0, 100000));
-    app.add_option("--correct-rate", options.correctRate, "share of the autoplayer's answers that are right")
-        ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--streak-video-rate", options.streakVideoRate,
-                   "share of in-a-row dialogs whose video offer the autoplayer takes")
-        ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--ask-friend-rate", options.askFriendRate,
-                   "share of questions on which the autoplayer asks a friend first")
-        ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--share-fun-fact-rate", options.shareFunFactRate,
-                   "share of fun facts the autoplayer shares before continuing")
-        ->check(CLI::Range(0.0, 1.0));
+    addRate("--correct-rate", options.correctRate, "share of the autoplayer's answers that are right");
+    addRate("--streak-video-rate", options.streakVideoRate,
+            "share of in-a-row dialogs whose video offer the autoplayer takes");
+    addRate("--ask-friend-rate", options.askFriendRate,
+            "share of questions on which the autoplayer asks a friend first");
+    addRate("--share-fun-fact-rate", options.shareFunFactRate,
+            "share of fun facts the autoplayer shares before continuing");
     app.add_flag("--fast", options.fast,
                  "with --headless: simulated time, a frame's worth a frame, no waiting");
     app.add_option("--start-time", options.startTime,
@@ -56,13 +56,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.1, 1e6));
     app.add_option("--gap-minutes", options.gapMinutes, "minutes away between the autoplayer's sessions")
         ->check(CLI::Range(0.0, 1e7));
-    app.add_option("--hint-rate", options.hintRate, "share of questions on which the autoplayer uses a hint")
-        ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--video-rate", options.videoRate,
-                   "share of video offers the autoplayer takes: out of lives, shop, wheel")
-        ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--shop-rate", options.shopRate, "share of main-menu visits on which the autoplayer shops")
-        ->check(CLI::Range(0.0, 1.0));
+    addRate("--hint-rate", options.hintRate, "share of questions on which the autoplayer uses a hint");
+    addRate("--video-rate", options.videoRate,
+            "share of video offers the autoplayer takes: out of lives, shop, wheel");
+    addRate("--shop-rate", options.shopRate, "share of main-menu visits on which the autoplayer shops");
     app.add_option("--screenshot-dir", options.screenshotDir,
                    "keep a screenshot of every screen met, in this folder");
     CLI11_PARSE(app, argc, argv);

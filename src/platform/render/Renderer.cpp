@@ -303,6 +303,15 @@ void Renderer::DrawTree(const SceneObject& object, const Place& place, SDL_Rect 
     if (!Same(inner, clip)) EmitClip(clip);
 }
 
+void Renderer::EmitFill(const SDL_FRect& dst, SDL_Color color) {
+    Command c;
+    c.kind = Command::Kind::Fill;
+    const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    c.dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    c.color = color;
+    if (c.dst.w > 0 && c.dst.h > 0) Push(c);
+}
+
 void Renderer::EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color color, const Place& place,
                          SDL_FPoint pivot) {
     SDL_FRect dst = piece.dst, src = piece.src;
@@ -312,12 +321,7 @@ void Renderer::EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color co
     if (crop && !Crop(dst, src, *crop)) return;
     if (piece.flat && place.angle == 0) {
         // the colour blended as the copy of white texels would blend it, without reading a texel
-        Command c;
-        c.kind = Command::Kind::Fill;
-        float x0 = std::round(dst.x), y0 = std::round(dst.y);
-        c.dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
-        c.color = color;
-        if (c.dst.w > 0 && c.dst.h > 0) Push(c);
+        EmitFill(dst, color);
         return;
     }
     Command c;
@@ -500,12 +504,7 @@ void Renderer::DrawImage(const Image& image, const Place& place) {
     if (place.angle == 0) {
         SDL_FRect dst = rect, src = rect;
         if (cropping && !Crop(dst, src, *cropping)) return;
-        Command c;
-        c.kind = Command::Kind::Fill;
-        float x0 = std::round(dst.x), y0 = std::round(dst.y);
-        c.dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
-        c.color = color;
-        if (c.dst.w > 0 && c.dst.h > 0) Push(c);
+        EmitFill(dst, color);
         return;
     }
     if (white_) EmitPiece({white_, whiteId_, {1, 1, 2, 2}, rect}, cropping, color, place, pivot);

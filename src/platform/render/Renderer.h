@@ -168,6 +168,8 @@ private:
     void DrawTree(const SceneObject& object, const Place& place, SDL_Rect clip, bool isCanvasRoot);
     void DrawImage(const Image& image, const Place& place);
     void DrawText(const Text& text, const Place& place);
+    // A rectangle of one colour, its edges on whole pixels.
+    void EmitFill(const SDL_FRect& dst, SDL_Color color);
     void EmitPiece(const Piece& piece, const SDL_FRect* crop, SDL_Color color, const Place& place,
                    SDL_FPoint pivot);
     void EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FRect& rect, const Image& image,
