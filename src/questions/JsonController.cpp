@@ -72,8 +72,7 @@ std::string JsonController::GetJsonFromResources(const std::string& language) {
 std::string JsonController::ReturnLinkForJson() {
     const auto& addresses = ContentAddresses::Current().questionFiles;
     auto found = addresses.find(Language::SELECTED_LANGUAGE());
-    if (found == addresses.end() || Language::SELECTED_LANGUAGE() == "TURKISH")
-        found = addresses.find(kEnglish);
+    if (found == addresses.end()) found = addresses.find(kEnglish);
     if (found == addresses.end()) {
         spdlog::error("no download address for the English question file");
         return {};

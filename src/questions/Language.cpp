@@ -11,6 +11,8 @@
 #include "foundation/ShellLinks.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/store/Store.h"
+#include "questions/LanguageUpperCase.h"
+#include "questions/LetterScript.h"
 #include "questions/QuestionsController.h"
 #include "questions/XmlParserController.h"
 #include "questions/languagesEnum.h"
@@ -161,9 +163,19 @@ const std::vector<std::string>& Language::KeyboardFor(const std::string& languag
     return englishKeyboard;
 }
 
-std::string Language::returnRandomCharFromAppropriateLanguage() {
-    const auto& keyboard = KeyboardFor(SELECTED_LANGUAGE());
-    return keyboard[engine::Engine::Get().random().Range(0, static_cast<int>(keyboard.size()))];
+std::string Language::returnRandomCharFromAppropriateLanguage(std::string_view answerLetter) {
+    const LetterScript* script = LetterScript::Of(answerLetter);
+    const auto& letters = script ? script->fillerLetters() : KeyboardFor(SELECTED_LANGUAGE());
+    return letters[engine::Engine::Get().random().Range(0, static_cast<int>(letters.size()))];
+}
+
+bool Language::IsLetterOfLanguage(std::string_view letter, std::string_view language) {
+    const std::string upper = LanguageUpperCase::ToUpper(letter, language);
+    for (const std::string& key : KeyboardFor(std::string(language)))
+        if (LanguageUpperCase::ToUpper(key, language) == upper) return true;
+    for (const LetterScript* script : LetterScript::ForLanguage(language))
+        if (script->Holds(letter)) return true;
+    return false;
 }
 
 std::string Language::AppNameReplacer(const std::string& sourceString) {

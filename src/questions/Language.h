@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,13 @@ public:
     // The keyboard letter set of a language; English for languages without a set of their own
     // and for any text that is no language name.
     static const std::vector<std::string>& KeyboardFor(const std::string& language);
-    // A uniformly random entry of the selected language's keyboard set.
-    static std::string returnRandomCharFromAppropriateLanguage();
+    // A uniformly random filler key for an answer: from the everyday letters of the answer's own
+    // script when its letter is written in one (Arabic, Thai, kana, Hangul), so that no Latin
+    // key gives the answer away; otherwise from the selected language's keyboard set.
+    static std::string returnRandomCharFromAppropriateLanguage(std::string_view answerLetter);
+    // Whether a typed answer's letter can be shown on a key in the language: a letter of its
+    // keyboard set or of a script its answers are written in.
+    static bool IsLetterOfLanguage(std::string_view letter, std::string_view language);
 
     // Shuffles in place: each position, from the first, swaps with a uniformly random one at or after it.
     template <class T>

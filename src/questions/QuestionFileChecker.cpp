@@ -189,15 +189,13 @@ void CheckTrueFalseAnswer(const element& question, std::string_view, FaultList& 
         faults.Add(fmt::format("answer \"{}\" is not \"true\" or \"false\"", text));
 }
 
-// The letters of the answer that no key of the language's keyboard shows.
+// The letters of the answer that no key of the language can show.
 std::vector<std::string> LettersWithoutKey(const TypeTextGridLayout& layout, std::string_view language) {
-    std::set<std::string> keys;
-    for (const std::string& key : Language::KeyboardFor(std::string(language)))
-        keys.insert(LanguageUpperCase::ToUpper(key, language));
     std::vector<std::string> missing;
     for (const std::string& letter : layout.keyBoardCharArray()) {
         std::string upper = LanguageUpperCase::ToUpper(letter, language);
-        if (!keys.contains(upper) && std::find(missing.begin(), missing.end(), upper) == missing.end())
+        if (!Language::IsLetterOfLanguage(letter, language) &&
+            std::find(missing.begin(), missing.end(), upper) == missing.end())
             missing.push_back(std::move(upper));
     }
     return missing;

@@ -77,8 +77,9 @@ void QuestionTypeTextController::InitializeComponents() {
 void QuestionTypeTextController::SetUpUserKeyboard() {
     const TypeTextGridLayout layout(currentQuestionAnswer, Language::SELECTED_LANGUAGE());
     keyBoardCharArray = layout.keyBoardCharArray();
+    const std::string answerLetter = keyBoardCharArray.empty() ? std::string{} : keyBoardCharArray.front();
     while (static_cast<int>(keyBoardCharArray.size()) < maxNumberOfCharsInKeyboard)
-        keyBoardCharArray.push_back(Language::returnRandomCharFromAppropriateLanguage());
+        keyBoardCharArray.push_back(Language::returnRandomCharFromAppropriateLanguage(answerLetter));
     Language::randomizeArrayList(keyBoardCharArray);
     if (!keyboardController) return;
     const auto& keys = keyboardController->keyboardInputElement;

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "foundation/ContentAddresses.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/store/Store.h"
 #include "questions/JsonController.h"
+#include "questions/Language.h"
 #include "support/GameHarness.h"
 #include "support/TempFolder.h"
 
@@ -41,6 +43,22 @@ TEST_F(QuestionFileCopies, FirstUseSeedsTheCacheFromThePackedCopy) {
         EXPECT_EQ(store().GetString(std::string(c.language) + "_JSON"), text) << "stored under its own key";
         EXPECT_EQ(store().DirtyCount(), 0u);
     }
+}
+
+// Each language fetches its own file; a language without an address fetches the English one.
+TEST_F(QuestionFileCopies, DownloadAddressIsTheLanguagesOwnOrElseTheEnglishOne) {
+    ContentAddresses& addresses = ContentAddresses::Current();
+    const ContentAddresses kept = addresses;
+    addresses.questionFiles = {
+        {"ENGLISH", "http://host/en"}, {"TURKISH", "http://host/tr"}, {"THAI", "http://host/th"}};
+    for (const auto& [language, address] :
+         {std::pair{"TURKISH", "http://host/tr"}, std::pair{"THAI", "http://host/th"},
+          std::pair{"ENGLISH", "http://host/en"}, std::pair{"FRENCH", "http://host/en"},
+          std::pair{"KLINGON", "http://host/en"}}) {
+        Language::StoreSelectedLanguage(language);
+        EXPECT_EQ(JsonController::ReturnLinkForJson(), address) << language;
+    }
+    addresses = kept;
 }
 
 TEST(QuestionFileCopiesWithoutPackedFiles, NothingPackedGivesNothingAndCachesNothing) {

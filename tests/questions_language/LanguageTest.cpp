@@ -11,6 +11,7 @@
 #include "platform/store/Store.h"
 #include "questions/ArabicFixer.h"
 #include "questions/Language.h"
+#include "questions/LetterScript.h"
 #include "questions/QuestionsController.h"
 #include "questions/languagesEnum.h"
 #include "questions_language/LanguageTestSupport.h"
@@ -176,7 +177,7 @@ TEST_F(LanguageSelection, RandomKeyboardCharactersComeUniformlyFromTheSelectedSe
         std::map<std::string, int> seen;
         const int draws = 200 * static_cast<int>(keyboard.size());
         for (int i = 0; i < draws; ++i) {
-            const std::string letter = Language::returnRandomCharFromAppropriateLanguage();
+            const std::string letter = Language::returnRandomCharFromAppropriateLanguage("A");
             ASSERT_NE(std::find(keyboard.begin(), keyboard.end(), letter), keyboard.end()) << letter;
             ++seen[letter];
         }
@@ -186,6 +187,28 @@ TEST_F(LanguageSelection, RandomKeyboardCharactersComeUniformlyFromTheSelectedSe
             EXPECT_GT(seen[letter], 120 * copies) << letter;
             EXPECT_LT(seen[letter], 280 * copies) << letter;
         }
+    }
+}
+
+// An answer in a script of its own gets filler keys of that script, never Latin ones.
+TEST_F(LanguageSelection, FillerKeysComeFromTheAnswersOwnScript) {
+    struct Case {
+        const char* language;
+        const char* answerLetter;
+        const char* sameScriptAs;
+    };
+    for (const Case& c : {Case{"JAPANESE", "パ", "ア"}, Case{"JAPANESE", "さ", "あ"},
+                          Case{"KOREAN", "서", "가"}, Case{"THAI", "รุ", "ก"}, Case{"ARABIC", "ب", "ا"}}) {
+        SCOPED_TRACE(c.answerLetter);
+        Language::StoreSelectedLanguage(c.language);
+        std::set<std::string> seen;
+        for (int i = 0; i < 500; ++i) {
+            const std::string letter = Language::returnRandomCharFromAppropriateLanguage(c.answerLetter);
+            ASSERT_TRUE(Language::IsLetterOfLanguage(letter, c.language)) << letter;
+            ASSERT_EQ(LetterScript::Of(letter), LetterScript::Of(c.sameScriptAs)) << letter;
+            seen.insert(letter);
+        }
+        EXPECT_GT(seen.size(), 20u);
     }
 }
 

@@ -48,14 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, CheckedLetters, ::testing::Values(
     // A hyphen needs no key, as an apostrophe does not.
     CheckCase{"ENGLISH", "COCA-COLA", {}},
     CheckCase{"FRENCH", "JEAN-BAPTISTE", {}},
-    // Thai and Arabic borrow the English keys: each missing letter is named whole, once.
-    CheckCase{"THAI", "กรุงเทพ", {"\"ก\" is not", "\"รุ\" is not", "\"ง\" is not", "\"เ\" is not",
-                                  "\"ท\" is not", "\"พ\" is not a letter of the THAI keyboard"}},
-    CheckCase{"ARABIC", "القاهرة", {"\"ا\" is not", "\"ل\" is not", "\"ق\" is not", "\"ه\" is not",
-                                    "\"ر\" is not", "\"ة\" is not a letter of the ARABIC keyboard"}},
+    // Thai and Arabic answers are written in their own letters; a letter is named whole, once.
+    CheckCase{"THAI", "กรุงเทพ", {}},
+    CheckCase{"ARABIC", "القاهرة", {}},
+    CheckCase{"THAI", "กรุงЖ", {"\"Ж\" is not a letter of the THAI keyboard"}},
     // 26 characters are 11 letters: they fit the 20 keys.
-    CheckCase{"THAI", "ที่นี่ที่นั่นที่โน่นที่นี่", {"\"ที่\" is not", "\"นี่\" is not", "\"นั่\" is not", "\"น\" is not",
-                                                "\"โ\" is not", "\"น่\" is not"}},
+    CheckCase{"THAI", "ที่นี่ที่นั่นที่โน่นที่นี่", {}},
+    CheckCase{"ARABIC", "القاهرة กรุง", {"\"ก\" is not", "\"รุ\" is not", "\"ง\" is not"}},
     CheckCase{"ENGLISH", "ABCDEFGHIJ-KLMNOPQRSTU", {"has 21 letters, the keyboard has 20 keys"}}));
 // clang-format on
 

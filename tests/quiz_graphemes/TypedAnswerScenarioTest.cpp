@@ -16,6 +16,7 @@
 #include "platform/engine/Text.h"
 #include "platform/render/Screenshot.h"
 #include "platform/store/Store.h"
+#include "questions/LetterScript.h"
 #include "questions/QuestionModel.h"
 #include "questions/QuestionsController.h"
 #include "quiz/KeyboardController.h"
@@ -122,11 +123,16 @@ TEST_P(TypedAnswer, IsSpelledOneKeyALetterAndWins) {
     EXPECT_EQ(first > last, c.rightToLeft);
     EXPECT_TRUE(QuestionsController::currentQuestion->Question_State() == QuestionState::QuestionUnanswered);
 
-    // A hardware key types a whole letter only: a consonant without its mark is not on the keys.
+    // The other keys are letters of the answer's own script, so none stands out.
+    for (const std::string& filler : keys)
+        EXPECT_EQ(LetterScript::Of(filler), LetterScript::Of(c.answer[0])) << filler;
+
+    // A hardware key types a whole letter only: a consonant without its mark presses no key
+    // (unless a filler key shows that consonant alone).
     played.game.engine().input().Key(c.answer[0]);
     played.game.Frame();
     EXPECT_EQ(slots[0]->typedCharacter(), c.answer[0]);
-    if (c.answer[1].size() > 3) {
+    if (c.answer[1].size() > 3 && !KeyShowing(c.answer[1].substr(0, 3))) {
         played.game.engine().input().Key(c.answer[1].substr(0, 3));
         played.game.Frame();
         EXPECT_EQ(slots[1]->typedCharacter(), "") << "a part of a letter presses no key";

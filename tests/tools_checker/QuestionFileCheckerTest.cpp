@@ -173,6 +173,20 @@ INSTANTIATE_TEST_SUITE_P(Keyboards, Answers, ::testing::Values(
     AnswerCase{"RUSSIAN", "QA_JSON", R"(["MОСКВА"])", {"\"M\" is not a letter of the RUSSIAN keyboard"}},
     // Languages without a keyboard of their own, and unknown names, use the English letters.
     AnswerCase{"KOREAN", "QA_JSON", R"(["SEOUL"])", {}},
+    // ... and the letters of their own scripts, each cluster one key; another script has no key.
+    AnswerCase{"KOREAN", "QA_JSON", R"(["서울"])", {}},
+    AnswerCase{"JAPANESE", "QA_JSON", R"(["ふじさん"])", {}},
+    AnswerCase{"JAPANESE", "QA_JSON", R"(["エベレスト"])", {}},
+    AnswerCase{"JAPANESE", "QA_JSON", R"(["コーヒー"])", {}},
+    AnswerCase{"JAPANESE", "QA_JSON", R"(["東京"])", {"\"東\" is not a letter of the JAPANESE keyboard", "\"京\" is not"}},
+    AnswerCase{"THAI", "QA_JSON", R"(["กรุงเทพ"])", {}},
+    AnswerCase{"ARABIC", "QA_JSON", R"(["باريس"])", {}},
+    AnswerCase{"ARABIC", "QA_JSON", R"(["ПАРИЖ"])", {"\"П\" is not a letter of the ARABIC keyboard", "\"А\" is not",
+                                                   "\"Р\" is not", "\"И\" is not", "\"Ж\" is not"}},
+    AnswerCase{"KOREAN", "QA_JSON", R"(["กรุง"])", {"\"ก\" is not", "\"รุ\" is not", "\"ง\" is not"}},
+    AnswerCase{"FRENCH", "QA_JSON", R"(["서울"])", {"\"서\" is not a letter of the FRENCH keyboard", "\"울\" is not"}},
+    AnswerCase{"TURKISH", "QA_JSON", R"(["İSTANBUL"])", {}},
+    AnswerCase{"TURKISH", "QA_JSON", R"(["WASHINGTON"])", {"\"W\" is not a letter of the TURKISH keyboard"}},
     AnswerCase{"KLINGON", "QA_JSON", R"(["ÉTÉ"])", {"\"É\" is not a letter of the KLINGON keyboard"}},
     AnswerCase{"FRENCH", "QA_JSON", R"(["PARIS", "LYON"])", {"has 2 answers, needs 1"}},
     AnswerCase{"FRENCH", "QA_JSON", R"(["LES TROIS PETITS COCHONS"])", {"has 21 letters"}}));
