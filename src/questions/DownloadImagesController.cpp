@@ -55,6 +55,19 @@ QuestionModel* FindQuestion(const std::string& questionID) {
     return found == QuestionsController::questionsDictionary.end() ? nullptr : found->second.question.get();
 }
 
+bool IsPictureLink(std::string_view link) {
+    return link.starts_with("http://") || link.starts_with("https://");
+}
+
+bool NetworkReachable() {
+    return engine::Engine::Get().device().internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+// A client error other than a timeout or a request to slow down will be the same next time.
+bool IsLastingClientError(long status) {
+    return status >= 400 && status < 500 && status != 408 && status != 429;
+}
+
 }  // namespace
 
 void DownloadImagesController::Awake() {
@@ -69,7 +82,24 @@ void DownloadImagesController::Awake() {
     engine.scenes().KeepAlive(object());
 }
 
+void DownloadImagesController::OnEnable() {
+    lastReachability_ = object().engine().device().internetReachability();
+    InvokeRepeating("CheckIfNetworkCameBack", 1, 1, [this] { CheckIfNetworkCameBack(); });
+}
+
+void DownloadImagesController::CheckIfNetworkCameBack() {
+    const engine::NetworkReachability now = object().engine().device().internetReachability();
+    const bool cameBack = lastReachability_ == engine::NetworkReachability::NotReachable &&
+                          now != engine::NetworkReachability::NotReachable;
+    lastReachability_ = now;
+    if (!cameBack || failedThisRun_.empty()) return;
+    spdlog::info("the network is back: {} failed pictures are tried again", failedThisRun_.size());
+    failedThisRun_.clear();
+    if (ImagesDownloadRunning()) QuestionImagesStartDownload();
+}
+
 void DownloadImagesController::OnDisable() {
+    CancelInvoke("CheckIfNetworkCameBack");
     // The engine stops the routine with its owner.
     imagesDownloadInProgress = false;
     downloadRoutine_ = 0;
@@ -124,10 +154,28 @@ std::vector<std::string> DownloadImagesController::GetListOfQuestionsForDownload
                          questionID);
             continue;
         }
-        if (question->Question_ImageState() == QuestionImageState::QuestionImageNotDownloaded)
-            questionIDs.push_back(questionID);
+        if (question->Question_ImageState() != QuestionImageState::QuestionImageNotDownloaded) continue;
+        if (question->QuestionImageRefused()) continue;
+        if (downloadImagesController && downloadImagesController->failedThisRun_.contains(questionID))
+            continue;
+        questionIDs.push_back(questionID);
     }
     return questionIDs;
+}
+
+int32_t DownloadImagesController::NumberOfPicturesThatCanStillCome() {
+    int32_t count = 0;
+    for (const auto& [questionID, item] : QuestionsController::questionsDictionary)
+        count += PictureCanStillCome(*item.question);
+    return count;
+}
+
+bool DownloadImagesController::PictureCanStillCome(const QuestionModel& question) {
+    if (question.Question_ImageState() != QuestionImageState::QuestionImageNotDownloaded) return false;
+    if (question.QuestionImageRefused()) return false;
+    const bool failed =
+        downloadImagesController && downloadImagesController->failedThisRun_.contains(question.question_ID);
+    return !failed || !NetworkReachable();
 }
 
 std::string DownloadImagesController::ReturnCachedImagePath(const std::string& questionID) {
@@ -184,6 +232,19 @@ engine::PictureHandle DownloadImagesController::LoadDownloadedImage(const std::s
     return picture;
 }
 
+engine::PictureHandle DownloadImagesController::GetEarlierSprite(const std::string& questionID) {
+    engine::Engine& engine = engine::Engine::Get();
+    const std::string checkKey = ReturnImageCheckKey(questionID);
+    if (engine.store().HasKey(checkKey)) {
+        const std::string path = ReturnCachedImagePath(questionID);
+        const auto check = engine::FileCheck::FromText(engine.store().GetString(checkKey));
+        const std::optional<std::string> bytes = engine.dataFiles().ReadAll(path, maxPictureBytes);
+        if (check && bytes && check->Matches(*bytes))
+            if (engine::PictureHandle picture = engine::Picture::Decode(*bytes, path)) return picture;
+    }
+    return GetSpriteFromResources(questionID);
+}
+
 engine::PictureHandle DownloadImagesController::GetQuestionSprite(const QuestionModel& question) {
     switch (question.Question_ImageState()) {
         case QuestionImageState::QuestionImageDownloaded:
@@ -191,7 +252,7 @@ engine::PictureHandle DownloadImagesController::GetQuestionSprite(const Question
         case QuestionImageState::QuestionImageInResources:
             return GetSpriteFromResources(question.question_ID);
         case QuestionImageState::QuestionImageNotDownloaded:
-            break;
+            return GetEarlierSprite(question.question_ID);
     }
     return nullptr;
 }
@@ -227,6 +288,9 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
     std::unordered_map<uint64_t, std::string> writing;  // the question of each write
     uint64_t nextWrite = 0;
 
+    // Pictures found missing while the run goes on (a changed question file, a damaged cache) join
+    // it at its end; each is asked for once in a run.
+    std::unordered_set<std::string> listed(questionIDs.begin(), questionIDs.end());
     size_t next = 0;
     while (true) {
         // Sent in schedule order, so that the first questions' pictures come first. A picture being
@@ -236,6 +300,12 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
             // Looked up by identity: a parse may rebuild the bank while requests are in flight.
             const QuestionModel* question = FindQuestion(questionID);
             if (!question) continue;
+            if (!IsPictureLink(question->question_ImageUrl)) {
+                spdlog::warn("picture of {} not downloaded: \"{:.80}\" is no web link", questionID,
+                             question->question_ImageUrl);
+                NoteRefusedImage(questionID);
+                continue;
+            }
             if (!engine::WebRequests::Exists()) {
                 spdlog::error("no web requests: picture of {} not downloaded", questionID);
                 next = questionIDs.size();
@@ -244,7 +314,13 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
             pending.push_back({questionID, question->question_ImageUrl,
                                engine::WebRequests::Current().Get(question->question_ImageUrl, options)});
         }
-        if (pending.empty() && writer->unfinished() == 0) break;
+        if (pending.empty() && writer->unfinished() == 0) {
+            if (next == questionIDs.size())
+                for (std::string& questionID : GetListOfQuestionsForDownloadingimages())
+                    if (listed.insert(questionID).second) questionIDs.push_back(std::move(questionID));
+            if (next < questionIDs.size()) continue;
+            break;
+        }
 
         // Wakes for an ended request or write, or for a batch that has waited unsaved long enough.
         co_await engine::Wait::Until([this, &pending, &writer] {
@@ -262,7 +338,16 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
         });
         for (Pending& p : ended) {
             engine::WebResponse response = p.request->TakeResponse();
-            if (!AcceptDownloadedImage(p.questionID, p.url, response)) continue;
+            switch (JudgeDownloadedImage(p.questionID, p.url, response)) {
+                case PictureOutcome::Kept:
+                    break;
+                case PictureOutcome::Refused:
+                    NoteRefusedImage(p.questionID);
+                    continue;
+                case PictureOutcome::Failed:
+                    failedThisRun_.insert(p.questionID);
+                    continue;
+            }
             writing.emplace(nextWrite, p.questionID);
             writer->Write(nextWrite++, ReturnCachedImagePath(p.questionID), std::move(response.body),
                           engine::DataFiles::Flush::Never);
@@ -289,14 +374,26 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
     imagesDownloadInProgress = false;
 }
 
-bool DownloadImagesController::AcceptDownloadedImage(const std::string& questionID, const std::string& url,
-                                                     const engine::WebResponse& response) {
+DownloadImagesController::PictureOutcome DownloadImagesController::JudgeDownloadedImage(
+    const std::string& questionID, const std::string& url, const engine::WebResponse& response) {
     if (!response.succeeded()) {
         spdlog::warn("picture of {} not downloaded from {}: {}", questionID, url,
                      response.networkError ? response.error : "status " + std::to_string(response.status));
-        return false;
+        const bool lasting =
+            response.tooLarge || (!response.networkError && IsLastingClientError(response.status));
+        return lasting ? PictureOutcome::Refused : PictureOutcome::Failed;
     }
-    return engine::Picture::Acceptable(response.body, "downloaded picture of " + questionID);
+    return engine::Picture::Acceptable(response.body, "downloaded picture of " + questionID)
+               ? PictureOutcome::Kept
+               : PictureOutcome::Refused;
+}
+
+void DownloadImagesController::NoteRefusedImage(const std::string& questionID) {
+    if (QuestionModel* question = FindQuestion(questionID)) {
+        spdlog::warn("picture of {} refused for version {}: the question plays without it", questionID,
+                     question->Question_Version());
+        question->MarkQuestionImageRefused();
+    }
 }
 
 void DownloadImagesController::RecordDownloadedImage(const std::string& questionID,

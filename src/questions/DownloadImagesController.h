@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Device.h"
 #include "platform/media/Picture.h"
 #include "platform/net/WebResponse.h"
 
@@ -49,6 +51,7 @@ public:
     static constexpr double saveEverySeconds = 2;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -62,8 +65,15 @@ public:
     // Clears the process-wide state (registered with ProcessState).
     static void ResetStaticState();
 
-    // Identities of the scheduled questions whose picture must still be downloaded, in schedule order.
+    // Identities of the scheduled questions whose picture must still be downloaded, in schedule
+    // order: not those refused for good, nor those that failed in this run (they are tried again at
+    // the next start, or once the network comes back).
     static std::vector<std::string> GetListOfQuestionsForDownloadingimages();
+    // Whether play must wait for the question's picture: it is not on the device and may still
+    // come. A refused picture never comes for its version; one that failed in this run does not
+    // come while the network is up unless it is tried again.
+    static bool PictureCanStillCome(const QuestionModel& question);
+    static int32_t NumberOfPicturesThatCanStillCome();
 
     // The cached picture file of a question.
     static std::string ReturnCachedImagePath(const std::string& questionID);
@@ -72,7 +82,9 @@ public:
     static engine::PictureHandle GetSpriteFromPath(const std::string& filePath);
     // The picture of the question packed with the app; none when there is none.
     static engine::PictureHandle GetSpriteFromResources(const std::string& questionID);
-    // The picture to show for a question, by its picture state; none while it is not on the device.
+    // The picture to show for a question, by its picture state. While its current picture is not on
+    // the device: the picture of an earlier version, a downloaded one that still matches its check
+    // or else the packed one; none when there is neither.
     // A downloaded picture whose file is missing, is not the bytes that were downloaded (its check)
     // or does not decode is missing: its state goes back to not downloaded, so that the next run
     // fetches it again. A file of an older cache, kept without a check, is checked whole and
@@ -81,12 +93,22 @@ public:
     // The store key of the check (engine::FileCheck) of a question's downloaded picture file.
     static std::string ReturnImageCheckKey(const std::string& questionID);
 
+    // What an ended request brought.
+    enum class PictureOutcome {
+        Kept,     // a success whose header and blocks make it a whole JPEG or PNG within Picture::maxSide
+        Refused,  // for good: not such a picture, over the size limit, a client error
+        Failed,   // for now: a network error, a timeout, a server error
+    };
+    static PictureOutcome JudgeDownloadedImage(const std::string& questionID, const std::string& url,
+                                               const engine::WebResponse& response);
+
 private:
     engine::Routine DownloadImagesForQuestions(std::vector<std::string> questionIDs);
-    // Whether an ended request brought a picture to keep: a success whose header and blocks make it
-    // a whole JPEG or PNG within Picture::maxSide (checked without decoding); logged when not.
-    static bool AcceptDownloadedImage(const std::string& questionID, const std::string& url,
-                                      const engine::WebResponse& response);
+    // Failed pictures are tried again once the network is back after it was lost.
+    void CheckIfNetworkCameBack();
+    void NoteRefusedImage(const std::string& questionID);
+    // The picture of an earlier version of the question still on the device; none if there is none.
+    static engine::PictureHandle GetEarlierSprite(const std::string& questionID);
     // Records a picture whose file is in its place (written beside it, renamed into it, never
     // flushed): its state, and its check, saved with the state, which finds out a file that a
     // power cut took.
@@ -98,6 +120,8 @@ private:
     void SaveRecordedStates();
 
     engine::RoutineId downloadRoutine_ = 0;
+    std::unordered_set<std::string> failedThisRun_;
+    engine::NetworkReachability lastReachability_ = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     double lastProgressTime_ = 0;  // unscaled game clock: the run's start or its last ended request
     int unsavedStates_ = 0;
     double firstUnsavedTime_ = 0;  // unscaled game clock

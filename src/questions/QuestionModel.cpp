@@ -17,6 +17,7 @@ constexpr std::string_view kSeenEnding = "_questionAllreadySeen";
 constexpr std::string_view kRemainingTimeEnding = "_questionRemainingTime";
 constexpr std::string_view kImageStateEnding = "_questionImageState";
 constexpr std::string_view kVersionEnding = "_questionVersion";
+constexpr std::string_view kImageRefusedEnding = "_questionImageRefused";  // the refused version
 
 // Asks the picture server for the size the game shows instead of the full one.
 std::string ResizedPictureLink(std::string link) {
@@ -99,6 +100,15 @@ int32_t QuestionModel::Question_Version() const {
 
 void QuestionModel::Question_Version(int32_t version) {
     WriteStored(kVersionEnding, version);
+}
+
+bool QuestionModel::QuestionImageRefused() const {
+    const std::optional<int32_t> refused = FindStored(kImageRefusedEnding);
+    return refused && *refused == Question_Version();
+}
+
+void QuestionModel::MarkQuestionImageRefused() {
+    WriteStored(kImageRefusedEnding, Question_Version());
 }
 
 void QuestionModel::SetQuestionStandardData(std::string_view questionID,

@@ -51,6 +51,10 @@ public:
     void Question_ImageStateUnsaved(QuestionImageState state);
     int32_t Question_Version() const;
     void Question_Version(int32_t version);
+    // The picture of the current version was refused for good (not a picture, a client error, a
+    // bad link): the question plays without it, and a newer version is fetched again.
+    bool QuestionImageRefused() const;
+    void MarkQuestionImageRefused();
 
     // Fills the common fields from the question's object in the file and settles the picture
     // state and version.

@@ -93,8 +93,9 @@ void QuestionsController::StartNewQuestion(bool withCardAnimation) {
         QuestionNotFound();
         return;
     }
-    // Every question shows a picture, at least on its fun fact screen.
-    if (currentQuestion->Question_ImageState() == QuestionImageState::QuestionImageNotDownloaded) {
+    // Every question shows a picture, at least on its fun fact screen: play waits for one that may
+    // still come, and goes on with an earlier one (or none) when it will not.
+    if (DownloadImagesController::PictureCanStillCome(*currentQuestion)) {
         Reach("no-internet dialog", ShellLinks::links.activateDialog, DialogMode::NoInternetConnection);
         return;
     }

@@ -26,14 +26,16 @@ void DownloadProgressDialog::OnDestroy() {
 
 void DownloadProgressDialog::OnEnable() {
     entryTime = DateTimeUtils::Now();
-    if (auto* downloader = DownloadImagesController::downloadImagesController) {
-        downloader->QuestionImagesStopDownload();
+    // A run going on is left to finish (it takes in the pictures found missing since it began):
+    // starting it again would abort the pictures on their way.
+    if (auto* downloader = DownloadImagesController::downloadImagesController;
+        downloader && !DownloadImagesController::ImagesDownloadRunning())
         downloader->QuestionImagesStartDownload();
-    }
     initialNumOfDownloadedImages = QuestionsController::ReturnTotalNumberOfDownloadedImages();
     totalNumOfDownloadedImages = initialNumOfDownloadedImages;
     totalNumOfImages = QuestionsController::TotalNumOfQuestions;
-    int32_t remaining = totalNumOfImages - totalNumOfDownloadedImages;
+    // Only pictures that may still come are waited for.
+    int32_t remaining = DownloadImagesController::NumberOfPicturesThatCanStillCome();
     if (remaining < Dialog_maxNumOfImagesForDownload) Dialog_maxNumOfImagesForDownload = remaining;
     InvokeRepeating("SetProgressBar", 0, 1, [this] { SetProgressBar(); });
 }
@@ -44,7 +46,8 @@ void DownloadProgressDialog::OnDisable() {
 
 void DownloadProgressDialog::SetProgressBar() {
     auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(DateTimeUtils::Now() - entryTime);
-    if (waited.count() > Dialog_maxWaitingTimeInMS) {
+    if (waited.count() > Dialog_maxWaitingTimeInMS ||
+        DownloadImagesController::NumberOfPicturesThatCanStillCome() == 0) {
         GoOn();
         return;
     }

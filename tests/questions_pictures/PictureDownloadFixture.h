@@ -177,6 +177,15 @@ protected:
         return true;
     }
 
+    // A new downloader, as at the next start of the game: what failed in this run is forgotten.
+    void RestartDownloader() {
+        controller().object().Destroy();
+        game_.Frame();
+        game_.engine().scenes().LoadScene(0);
+        game_.Frame();
+        ASSERT_NE(DownloadImagesController::downloadImagesController, nullptr);
+    }
+
     // Starts a run and steps until it is over.
     void DownloadAll() {
         controller().QuestionImagesStartDownload();

@@ -109,8 +109,11 @@ TEST_F(PictureDownloadTest, ASlowOrFailingPictureHoldsUpNoOther) {
     EXPECT_EQ(State(slow.identity()), State::QuestionImageDownloaded);
     for (const auto& q : {silent, large, absent})
         EXPECT_EQ(State(q.identity()), State::QuestionImageNotDownloaded) << q.key;
-    EXPECT_EQ(DownloadImagesController::GetListOfQuestionsForDownloadingimages(),
-              (std::vector<std::string>{silent.identity(), large.identity(), absent.identity()}));
+    // The large and absent ones are refused for good, the silent one waits for the next start.
+    EXPECT_TRUE(Question(large.identity()).QuestionImageRefused());
+    EXPECT_TRUE(Question(absent.identity()).QuestionImageRefused());
+    EXPECT_FALSE(Question(silent.identity()).QuestionImageRefused());
+    EXPECT_TRUE(DownloadImagesController::GetListOfQuestionsForDownloadingimages().empty());
 }
 
 TEST_F(PictureDownloadTest, PicturesFromOneHostShareKeptAliveConnections) {
@@ -160,10 +163,12 @@ TEST_F(PictureDownloadTest, WithEveryPictureOnTheDeviceARunOnlyWaitsOneSecond) {
 }
 
 // A picture that does not arrive whole and valid leaves its question's file and state as they
-// were, and the run goes on with the next question.
+// were, and the run goes on with the next question. One that will be the same next time is
+// refused for its version; one that may come later is tried again at the next start.
 struct FailedAnswer {
     const char* name;
     LoopbackServer::Reply (*reply)();  // made when the case runs
+    bool refused;
     bool serverDown = false;
 };
 
@@ -203,10 +208,25 @@ TEST_P(PictureDownloadFailure, KeepsTheOlderPictureAndGoesOn) {
     for (const auto& entry : std::filesystem::directory_iterator(cacheFolder()))
         EXPECT_EQ(entry.path().extension(), ".jpg") << "left behind: " << entry.path();
 
-    // Not retried in this run; listed again for the next one.
-    std::vector<std::string> listed{changed.identity()};
+    // Not retried in this run, and play goes on with the older picture unless it may still come.
+    EXPECT_EQ(Question(changed.identity()).QuestionImageRefused(), GetParam().refused);
+    EXPECT_TRUE(DownloadImagesController::GetListOfQuestionsForDownloadingimages().empty());
+    EXPECT_EQ(DownloadImagesController::PictureCanStillCome(Question(changed.identity())), false)
+        << "the network is up: nothing more will come in this run";
+    auto shown = DownloadImagesController::GetQuestionSprite(Question(changed.identity()));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, 3) << "the picture of the earlier version";
+
+    // The next start tries again only what may still come; a newer version is tried again.
+    RestartDownloader();
+    std::vector<std::string> listed;
+    if (!GetParam().refused) listed.push_back(changed.identity());
     if (GetParam().serverDown) listed.push_back(next.identity());
     EXPECT_EQ(DownloadImagesController::GetListOfQuestionsForDownloadingimages(), listed);
+    changed.version = 3;
+    Parse({changed, next});
+    EXPECT_FALSE(Question(changed.identity()).QuestionImageRefused());
+    EXPECT_EQ(DownloadImagesController::GetListOfQuestionsForDownloadingimages().front(), changed.identity());
 }
 
 std::string Truncated(std::string bytes) {
@@ -229,23 +249,27 @@ LoopbackServer::Reply Html() {
 INSTANTIATE_TEST_SUITE_P(
     Answers, PictureDownloadFailure,
     testing::Values(
-        FailedAnswer{"NotFound", [] { return Answer("no such picture", 404); }},
-        FailedAnswer{"ServerError", [] { return Answer(PngBytes(4, 4, 0xffffffff), 500); }},
-        FailedAnswer{"TextBody", &Html}, FailedAnswer{"EmptyBody", [] { return Answer(""); }},
-        FailedAnswer{"TruncatedPng", [] { return Answer(Truncated(PngBytes(64, 64, 0x123456ff))); }},
-        FailedAnswer{"PngHeaderOnly", [] { return Answer(PngBytes(4, 4, 0x123456ff).substr(0, 16)); }},
-        FailedAnswer{"CutConnection", [] { return CutAfter(PngBytes(64, 64, 0x123456ff), 40); }},
+        FailedAnswer{"NotFound", [] { return Answer("no such picture", 404); }, true},
+        FailedAnswer{"Gone", [] { return Answer("", 410); }, true},
+        FailedAnswer{"RequestTimeout", [] { return Answer("", 408); }, false},
+        FailedAnswer{"TooManyRequests", [] { return Answer("", 429); }, false},
+        FailedAnswer{"ServerError", [] { return Answer(PngBytes(4, 4, 0xffffffff), 500); }, false},
+        FailedAnswer{"TextBody", &Html, true}, FailedAnswer{"EmptyBody", [] { return Answer(""); }, true},
+        FailedAnswer{"TruncatedPng", [] { return Answer(Truncated(PngBytes(64, 64, 0x123456ff))); }, true},
+        FailedAnswer{"PngHeaderOnly", [] { return Answer(PngBytes(4, 4, 0x123456ff).substr(0, 16)); }, true},
+        FailedAnswer{"CutConnection", [] { return CutAfter(PngBytes(64, 64, 0x123456ff), 40); }, false},
         FailedAnswer{"LargerThanTheLimit",
                      [] {
                          return Answer(PngBytes(4, 4, 0x123456ff) +
                                        std::string(DownloadImagesController::maxPictureBytes, '\0'));
-                     }},
+                     },
+                     true},
         FailedAnswer{"WiderThanTheSideLimit",
-                     [] { return Answer(PngBytes(engine::Picture::maxSide + 1, 1, 0x123456ff)); }},
+                     [] { return Answer(PngBytes(engine::Picture::maxSide + 1, 1, 0x123456ff)); }, true},
         FailedAnswer{"TallerThanTheSideLimit",
-                     [] { return Answer(PngBytes(1, engine::Picture::maxSide + 1, 0x123456ff)); }},
-        FailedAnswer{"Declaring20000x20000", [] { return Answer(PngDeclaring(20000, 20000)); }},
-        FailedAnswer{"ServerDown", [] { return LoopbackServer::Reply{}; }, true}),
+                     [] { return Answer(PngBytes(1, engine::Picture::maxSide + 1, 0x123456ff)); }, true},
+        FailedAnswer{"Declaring20000x20000", [] { return Answer(PngDeclaring(20000, 20000)); }, true},
+        FailedAnswer{"ServerDown", [] { return LoopbackServer::Reply{}; }, false, true}),
     [](const testing::TestParamInfo<FailedAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(PictureDownloadTest, ADownloadedPictureThatDoesNotDecodeIsMissingWhenShown) {
@@ -288,7 +312,9 @@ TEST_F(PictureDownloadTest, AVersionBumpDownloadsOverThePackedPicture) {
     question.version = 2;
     Parse({question});
     EXPECT_EQ(State(question.identity()), State::QuestionImageNotDownloaded);
-    EXPECT_EQ(DownloadImagesController::GetQuestionSprite(Question(question.identity())), nullptr);
+    shown = DownloadImagesController::GetQuestionSprite(Question(question.identity()));
+    ASSERT_NE(shown, nullptr) << "the packed picture stands in until the newer one comes";
+    EXPECT_EQ(shown->width, packedPicture->width);
     DownloadAll();
     EXPECT_EQ(server_.Hits("/s512/seven.png"), 1);
     EXPECT_EQ(State(question.identity()), State::QuestionImageDownloaded);

@@ -55,10 +55,13 @@ TEST_F(PictureDownloadTest, TheShownPictureFollowsTheState) {
     WriteFile(cacheFolder() / (question.identity() + ".jpg"), PngBytes(4, 4, 0x00ff00ff));
     QuestionModel& model = Question(question.identity());
 
+    // Not downloaded, the packed picture stands in until a downloaded one has been checked, and
+    // that one after.
     const std::pair<QuestionImageState, int> expected[] = {
-        {QuestionImageState::QuestionImageNotDownloaded, 0},
+        {QuestionImageState::QuestionImageNotDownloaded, 2},
         {QuestionImageState::QuestionImageInResources, 2},
         {QuestionImageState::QuestionImageDownloaded, 4},
+        {QuestionImageState::QuestionImageNotDownloaded, 4},
     };
     for (const auto& [state, width] : expected) {
         model.Question_ImageState(state);

@@ -159,6 +159,7 @@ void WebRequests::Poll() {
         const CURLcode result = message->data.result;
         if (request->tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
             response.networkError = true;
+            response.tooLarge = true;
             response.error = "answer larger than " + std::to_string(request->options_.maxBytes) + " bytes";
         } else if (result != CURLE_OK) {
             response.networkError = true;
