@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ads/InterstitialController.h"
 #include "app/JsonText.h"
 #include "foundation/ContentAddresses.h"
 #include "platform/engine/DesktopDevice.h"
@@ -280,9 +281,11 @@ void DesktopHost::FrontHasStarted() {
 
 void DesktopHost::ShowInterstitial(const std::string& location) {
     // The game's native view stands in for the host's own ad when the settings prefer it and one
-    // is ready; not at the entry point, whose loading screen would cover it.
+    // is ready; not at the entry point, where the loading screen waits for the host's own.
+    static const std::string entry =
+        InterstitialController::HostText(InterstitialController::InterstitialLocationType::ENTRY_CONTINUE);
     if (settings_.preferNativeInterstitials && nativeAdLoaded_ && !fullScreenAd_ &&
-        !nativeInterstitialShown_ && location != "ENTRY_CONTINUE") {
+        !nativeInterstitialShown_ && location != entry) {
         nativeInterstitialShown_ = true;
         Answer("InterstitialOpened", "true");
         if (onAd) onAd({AdSeen::Kind::Interstitial, location, false});

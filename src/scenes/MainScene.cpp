@@ -37,7 +37,9 @@ namespace {
 constexpr int screensOrder = 0;
 constexpr int overlaysOrder = 10;
 constexpr int dialogsOrder = 20;
-constexpr int nativeAdOrder = 30;  // a full-screen ad covers the dialogs too
+// A full-screen ad covers the dialogs and whatever screen asked for it, the loading screen (100)
+// too, under the interstitial cover (500).
+constexpr int nativeAdOrder = 200;
 
 engine::SceneObject& CanvasObject(engine::SceneObject& root, const char* name, int sortingOrder) {
     engine::SceneObject& canvas = SceneKit::Child(root, name, RectTransform::Fill());

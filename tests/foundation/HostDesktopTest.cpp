@@ -153,6 +153,25 @@ TEST_F(DesktopHostTest, AnInterstitialWithoutFillAnswersNoFill) {
     EXPECT_EQ(Messages(), (MessageList{{"InterstitialNoFill", ""}}));
 }
 
+// A host that prefers the game's native view uses it at every ad point but the entry, where the
+// loading screen waits for the host's own ad.
+TEST_F(DesktopHostTest, APreferredNativeViewStandsInForEveryInterstitialButTheEntry) {
+    WriteSettings(R"({"interstitialFillRate": 1, "preferNativeInterstitials": true})");
+    Open().Call("NativeFullScreenLoaded", {true});
+    host->Call("ShowInterstitial", {std::string("entry_continue")});
+    ASSERT_TRUE(host->fullScreenAd()) << "the host's own ad at the entry";
+    EXPECT_EQ(Messages(), (MessageList{{"InterstitialOpened", "true"}}));
+    game.Advance(DesktopHost::interstitialSeconds + 0.5);
+    ASSERT_FALSE(host->fullScreenAd());
+    Messages();
+
+    host->Call("ShowInterstitial", {std::string("fun_fact_continue")});
+    EXPECT_FALSE(host->fullScreenAd());
+    EXPECT_EQ(Messages(), (MessageList{{"InterstitialOpened", "true"}, {"ShowNativeAdInFront", ""}}));
+    host->Call("NativeInterstitialClosed", {});
+    EXPECT_EQ(Messages(), (MessageList{{"InterstitialOpened", "false"}, {"SetTimeWhenLastAdIsClosed", ""}}));
+}
+
 TEST_F(DesktopHostTest, ARewardedVideoFinishesOrIsClosedEarly) {
     Open().Call("CheckVideoAds", {});
     EXPECT_EQ(Messages(), (MessageList{{"VideoAdsChecked", "true"}}));
