@@ -16,7 +16,10 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "questions/QuestionModel.h"
 #include "questions/QuestionsController.h"
+#include "quiz/QuestionScreenController.h"
+#include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
 
 WheelOfFortuneScreenController* WheelOfFortuneScreenController::wheelOfFortuneScreenController = nullptr;
@@ -125,6 +128,18 @@ void WheelOfFortuneScreenController::IzadjiIzEkrana() {
     if (!mozeDaIzadje) return;
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
     ActivateScreen(false);
+    ReturnToOpenQuestion();
+}
+
+void WheelOfFortuneScreenController::ReturnToOpenQuestion() {
+    QuestionScreenController* screen = QuestionScreenController::FindActiveQuestionScreenController();
+    const QuestionModel* question = QuestionsController::currentQuestion;
+    if (!screen || !question || question->Question_State() != QuestionState::QuestionUnanswered) return;
+    if (Hint_Life_Skip_Controller::ReturnNumberOfLives() > 0)
+        screen->startTimer(true);
+    else
+        Reach("out-of-lives dialog", ShellLinks::links.activateDialog,
+              DialogMode::AndroidHintTestNotEnoughLives);
 }
 
 void WheelOfFortuneScreenController::RewardUserForWatchedVideo() {
@@ -151,7 +166,12 @@ void WheelOfFortuneScreenController::PlayQuiz() {
     if (!mozeDaIzadje) return;
     SoundsController::Play(SOUND_IDS::STANDARD_BTN_CLICK);
     Reach("close all dialogs", ShellLinks::links.deactivateAllDialogs);
-    QuestionsController::StartNewQuestion(false);
+    // Play is offered with lives only, as on the main menu.
+    if (Hint_Life_Skip_Controller::ReturnNumberOfLives() > 0)
+        QuestionsController::StartNewQuestion(false);
+    else
+        Reach("out-of-lives dialog", ShellLinks::links.activateDialog,
+              DialogMode::AndroidHintTestNotEnoughLives);
     ActivateScreen(false);
 }
 

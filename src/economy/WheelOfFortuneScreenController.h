@@ -58,6 +58,9 @@ public:
 private:
     engine::Routine StopAfterAWhile();
     void ShowLeaveButtons(bool show);
+    // A question left open under the wheel (opened from the out-of-lives dialog) plays on: its
+    // clock runs again, or, still without lives, the out-of-lives dialog comes back.
+    void ReturnToOpenQuestion();
 
     engine::RoutineId stopRoutine_ = 0;
 };
