@@ -23,6 +23,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/files/DataFileWriter.h"
 #include "platform/media/AudioService.h"
 #include "platform/net/WebRequests.h"
 #include "platform/render/Renderer.h"
@@ -186,9 +187,10 @@ void DesktopGame::PumpEvents() {
 
 void DesktopGame::Frame() {
     PumpEvents();
-    // A simulated frame waits for nothing, except a request on the wire: that keeps to the wall
-    // clock, so that the game's time limits mean what they mean against a real server.
-    if (options_.fast && web_->inFlight() > 0)
+    // A simulated frame waits for nothing, except a request on the wire or a file on its way to
+    // the disk: those keep to the wall clock, so that the game's time limits mean what they mean
+    // against a real server and disk.
+    if (options_.fast && (web_->inFlight() > 0 || engine::DataFileWriter::WritesUnderWay() > 0))
         std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
     engine_->Step(frameSeconds);
 }

@@ -288,8 +288,9 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
     std::unordered_map<uint64_t, std::string> writing;  // the question of each write
     uint64_t nextWrite = 0;
 
-    // Pictures found missing while the run goes on (a changed question file, a damaged cache) join
-    // it at its end; each is asked for once in a run.
+    // Pictures found missing while the run goes on (a changed question file, a damaged cache, a
+    // question shown meanwhile) join it at its end, up to its last second; each is asked for once
+    // in a run.
     std::unordered_set<std::string> listed(questionIDs.begin(), questionIDs.end());
     size_t next = 0;
     while (true) {
@@ -315,9 +316,10 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
                                engine::WebRequests::Current().Get(question->question_ImageUrl, options)});
         }
         if (pending.empty() && writer->unfinished() == 0) {
-            if (next == questionIDs.size())
-                for (std::string& questionID : GetListOfQuestionsForDownloadingimages())
-                    if (listed.insert(questionID).second) questionIDs.push_back(std::move(questionID));
+            SaveRecordedStates();
+            co_await engine::Wait::Seconds(1);
+            for (std::string& questionID : GetListOfQuestionsForDownloadingimages())
+                if (listed.insert(questionID).second) questionIDs.push_back(std::move(questionID));
             if (next < questionIDs.size()) continue;
             break;
         }
@@ -369,8 +371,6 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
         Reach("picture download progress", ShellLinks::links.downloadProgressChanged);
     }
     writer.reset();
-    SaveRecordedStates();
-    co_await engine::Wait::Seconds(1);
     imagesDownloadInProgress = false;
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/ContentAddresses.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/files/DataFileWriter.h"
 #include "platform/media/AudioService.h"
 #include "platform/net/WebRequests.h"
 #include "scenes/GameAssembly.h"
@@ -50,9 +51,10 @@ void PlayedGame::Start() {
 bool PlayedGame::RunUntil(const std::function<bool()>& done, double seconds) {
     for (double waited = 0; waited < seconds; waited += GameHarness::frameSeconds) {
         if (done()) return true;
-        // While a request is on the wire the game's clock keeps to the wall clock, so that the
-        // loopback server answers within the game's time limits as a real one would.
-        if (web_->inFlight() > 0)
+        // While a request is on the wire or a file on its way to the disk the game's clock keeps
+        // to the wall clock, so that the loopback server and the disk answer within the game's
+        // time limits as real ones would.
+        if (web_->inFlight() > 0 || engine::DataFileWriter::WritesUnderWay() > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(GameHarness::frameSeconds));
         game.Frame();
     }

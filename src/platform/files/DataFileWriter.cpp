@@ -4,12 +4,15 @@
 
 namespace engine {
 
+std::atomic<size_t> DataFileWriter::underWay_ = 0;
+
 DataFileWriter::DataFileWriter(DataFiles& files) : files_(files), thread_([this] { Run(); }) {}
 
 DataFileWriter::~DataFileWriter() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        underWay_.fetch_sub(queued_.size(), std::memory_order_release);
         queued_.clear();
     }
     wake_.notify_one();
@@ -20,6 +23,7 @@ void DataFileWriter::Write(uint64_t id, std::string path, std::string bytes, Dat
     {
         std::lock_guard lock(mutex_);
         queued_.push_back({id, std::move(path), std::move(bytes), flush});
+        underWay_.fetch_add(1, std::memory_order_release);
     }
     ++unfinished_;
     wake_.notify_one();
@@ -50,6 +54,7 @@ void DataFileWriter::Run() {
         lock.lock();
         written_.push_back(outcome);
         hasWritten_.store(true, std::memory_order_release);
+        underWay_.fetch_sub(1, std::memory_order_release);
     }
 }
 

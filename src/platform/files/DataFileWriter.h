@@ -39,6 +39,9 @@ public:
     bool HasWritten() const { return hasWritten_.load(std::memory_order_acquire); }
     // Writes given whose outcomes have not been taken yet.
     size_t unfinished() const { return unfinished_; }
+    // Writes of every writer given and not yet on the disk: what a run on simulated time waits
+    // for in wall time, as it waits for a request on the wire.
+    static size_t WritesUnderWay() { return underWay_.load(std::memory_order_acquire); }
 
 private:
     struct Job {
@@ -48,6 +51,8 @@ private:
         DataFiles::Flush flush = DataFiles::Flush::Now;
     };
     void Run();
+
+    static std::atomic<size_t> underWay_;
 
     DataFiles& files_;
     size_t unfinished_ = 0;  // the user's thread only
