@@ -21,6 +21,7 @@
 #include "foundation/ContentAddresses.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/DesktopDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/files/DataFileWriter.h"
@@ -107,6 +108,13 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
     if (!options_.fast) renderer_->AttachTo(*engine_);
     AssembleGame(*engine_);
     HostOverlays::Build(engine_->scenes().keepAliveRoot(), *host_);
+    // In a window a page opened outside is the phone's trip away from the app: the game is paused
+    // until the window is back in use.
+    if (auto* device = dynamic_cast<engine::DesktopDevice*>(&engine_->device()); device && !options_.headless)
+        device->onPageOpened = [this] {
+            awayOnAPage_ = true;
+            SetPaused(true);
+        };
 }
 
 DesktopGame::~DesktopGame() {
@@ -129,6 +137,9 @@ void DesktopGame::PumpEvents() {
     auto& input = engine_->input();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // A press in the window is a return too, for an opener that never took the focus.
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN || event.type == SDL_FINGERDOWN)
+            BackFromAPage();
         switch (event.type) {
             case SDL_QUIT:
                 closed_ = true;
@@ -177,6 +188,7 @@ void DesktopGame::PumpEvents() {
                         engine_->SendApplicationFocus(false);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        BackFromAPage();
                         engine_->SendApplicationFocus(true);
                         break;
                 }
@@ -296,6 +308,12 @@ int DesktopGame::AutoPlay() {
     spdlog::info("played {} questions{}", player.questionsPlayed(),
                  player.reachedDiploma() ? ", to the diploma" : "");
     return status;
+}
+
+void DesktopGame::BackFromAPage() {
+    if (!awayOnAPage_) return;
+    awayOnAPage_ = false;
+    SetPaused(false);
 }
 
 void DesktopGame::SetPaused(bool paused) {

@@ -38,6 +38,8 @@ private:
     int Play();
     // Tells the game it goes to the back or comes to the front, once for each change.
     void SetPaused(bool paused);
+    // The player is back in the window after a page opened outside: the game resumes.
+    void BackFromAPage();
     void PumpEvents();
     void Frame();
     // Time away from the game: the simulated clock moves on at once, the real one is waited for.
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     bool closed_ = false;
     bool paused_ = true;  // until the game runs
+    bool awayOnAPage_ = false;
 };

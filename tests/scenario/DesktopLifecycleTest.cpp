@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -124,6 +126,48 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 {false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In a window a page opened outside pauses the game, as a phone's app goes to the back, until the
+// window is back in use: its focus comes back, or the player presses in it.
+TEST_F(DesktopLifecycle, APageOpenedFromTheWindowPausesTheGameUntilThePlayerIsBack) {
+    TempFolder opener;
+    std::ofstream(opener.path() / "xdg-open") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(opener.path() / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (opener.path().string() + ":" + path).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    for (const SDL_EventType back : {SDL_WINDOWEVENT, SDL_MOUSEBUTTONDOWN}) {
+        SCOPED_TRACE(back);
+        std::vector<bool> heard;
+        GameOptions options = Options();
+        options.headless = false;
+        DesktopGame desktop(options);
+        auto& recorder = engine::Engine::Get()
+                             .scenes()
+                             .keepAliveRoot()
+                             .AddChild("Recorder")
+                             .AddComponent<LifecycleRecorder>();
+        recorder.heard = &heard;
+        int frame = 0;
+        recorder.everyFrame = [&] {
+            if (++frame == 3) engine::Engine::Get().device().OpenURL("https://example.org/follow");
+            if (frame != 6) return;
+            if (back == SDL_WINDOWEVENT) {
+                PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+            } else {
+                SDL_Event press{};
+                press.type = SDL_MOUSEBUTTONDOWN;
+                press.button.button = SDL_BUTTON_LEFT;
+                SDL_PushEvent(&press);
+            }
+            PushQuit();
+        };
+        EXPECT_EQ(desktop.Run(), 0);
+        EXPECT_EQ(heard, (std::vector<bool>{false, true, false, true}));
+    }
+    setenv("PATH", path.c_str(), 1);
+}
 
 TEST_F(DesktopLifecycle, AStartAMinuteAfterTheLastOneReportsTheSessionBefore) {
     {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <thread>
 
 extern char** environ;
 
@@ -158,8 +159,9 @@ void DesktopDevice::OpenURL(const std::string& url) {
         spdlog::warn("could not start the desktop's opener for {}", url);
         return;
     }
-    // The opener returns at once; reap it so that it leaves no zombie.
-    waitpid(pid, nullptr, WNOHANG);
+    // Reaped when it ends, however long it stays, so that it leaves no zombie.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    if (onPageOpened) onPageOpened();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,10 @@ public:
 
     NetworkReachability internetReachability() const override;
     std::string systemLanguage() const override;
+    // Starts the opener and reaps it when it ends; tells onPageOpened once it has started.
     void OpenURL(const std::string& url) override;
+    // Called when a page opens outside the game: on a phone the app goes to the back then.
+    std::function<void()> onPageOpened;
 
     // The server whose reachability counts, from any of its http or https addresses; an address
     // that names no server (or whose name does not resolve) leaves the interfaces alone to decide.
