@@ -11,6 +11,7 @@ import argparse
 import json
 import random
 import sys
+import unicodedata
 import urllib.parse
 from pathlib import Path
 
@@ -56,6 +57,7 @@ CATEGORIES = [
 GRID_ROWS = 3
 GRID_COLUMNS = 10
 MAX_TYPED_LETTERS = 20
+THAI_SARA_AM = "\u0e33"  # a spacing vowel that stays with its consonant
 
 
 def clipart_credit(info, title_key, art):
@@ -127,6 +129,18 @@ def grid_positions(answer):
                     w = w[:cut2] + "-" + w[cut2:]
         p += len(w)
     return p - 1
+
+
+def letter_clusters(text):
+    """The letters of a typed answer as its keys show them: a letter with its marks (Thai vowel
+    and tone marks, combining accents) is one key."""
+    clusters = []
+    for ch in unicodedata.normalize("NFC", text):
+        if clusters and (unicodedata.category(ch) in ("Mn", "Mc", "Me") or ch == THAI_SARA_AM):
+            clusters[-1] += ch
+        else:
+            clusters.append(ch)
+    return clusters
 
 
 def check_typed(identity, answer):
@@ -272,11 +286,12 @@ def translated_answer(identity, kind, english, given, faults):
     if not isinstance(answer, str) or answer != " ".join(answer.split()):
         faults.append(f"{identity}: the typed answer must be a text with single spaces: {answer!r}")
         return None
-    letters = [ch for ch in answer if ch not in " '"]
-    if not letters or any(not ch.isalpha() or ch != ch.upper() for ch in letters):
+    letters = [c for c in letter_clusters(answer) if c not in " '"]
+    if not letters or any(not c[0].isalpha() or c != c.upper() for c in letters):
         faults.append(f"{identity}: the typed answer must be capital letters: {answer!r}")
         return None
-    if len(letters) > MAX_TYPED_LETTERS or grid_positions(answer) >= GRID_ROWS * GRID_COLUMNS:
+    one_cell_each = "".join(c if c in " '" else "A" for c in letter_clusters(answer))
+    if len(letters) > MAX_TYPED_LETTERS or grid_positions(one_cell_each) >= GRID_ROWS * GRID_COLUMNS:
         faults.append(f"{identity}: {answer!r} does not fit the keyboard or the letter grid")
         return None
     return answer
