@@ -61,6 +61,14 @@ int32_t ReadLenient(const std::string& text, const char* message) {
     return 0;
 }
 
+// A starting count of lives or hints: read leniently, and never below none.
+int32_t ReadCount(const std::string& text, const char* message) {
+    const int32_t value = ReadLenient(text, message);
+    if (value >= 0) return value;
+    spdlog::warn("{}: {} is below 0; 0 is used", message, value);
+    return 0;
+}
+
 // A failed reading stops the message.
 std::optional<int32_t> ReadStrict(const std::string& text, const char* message) {
     auto value = NumberText::ParseInt32(text);
@@ -101,13 +109,13 @@ void CommunicationController::SetInitalLanguage(const std::string& language) {
 }
 
 void CommunicationController::SetInitialNumOfLives(const std::string& number) {
-    const int32_t value = ReadLenient(number, "SetInitialNumOfLives");
+    const int32_t value = ReadCount(number, "SetInitialNumOfLives");
     Reach("SetInitialNumOfLives", links.setInitialNumberOfLives, value);
     LogFlurry("pocetni_balans_brojzivota_" + std::to_string(value));
 }
 
 void CommunicationController::SetInitialNumOfHints(const std::string& number) {
-    const int32_t value = ReadLenient(number, "SetInitialNumOfHints");
+    const int32_t value = ReadCount(number, "SetInitialNumOfHints");
     Reach("SetInitialNumOfHints", links.setInitialNumberOfHints, value);
     LogFlurry("pocetni_balans_brojhintova_" + std::to_string(value));
 }

@@ -123,8 +123,11 @@ TEST_F(MessagesTest, EveryMessageReachesItsHandler) {
          {"SetInitialLanguage FRENCH", "XmlParserController on", "ActivateScene MainScene"}},
         {"SetInitialNumOfLives", "15", {"initialNumberOfLives 15"}},
         {"SetInitialNumOfLives", "abc", {"initialNumberOfLives 0"}},
-        {"SetInitialNumOfLives", " -3 ", {"initialNumberOfLives -3"}},
+        // A count below none is none.
+        {"SetInitialNumOfLives", " -3 ", {"initialNumberOfLives 0"}},
+        {"SetInitialNumOfLives", "-2147483648", {"initialNumberOfLives 0"}},
         {"SetInitialNumOfHints", "7", {"initialNumberOfHints 7"}},
+        {"SetInitialNumOfHints", "-5", {"initialNumberOfHints 0"}},
         {"SetInitialNumOfHints", "", {"initialNumberOfHints 0"}},
         {"SetTimeBetweenAds", "120", {"SetTimeBetweenAdsBeforeBreakQuestion 120"}},
         {"SetTimeBetweenAds", "", {}},
@@ -177,7 +180,7 @@ TEST_F(MessagesTest, InitialLivesAndHintsAreReportedToFlurryWithTheValueRead) {
     Deliver("SetInitialNumOfLives", "abc");
     EXPECT_EQ(FlurryEvents(), std::vector<std::string>{"pocetni_balans_brojzivota_0"});
     Deliver("SetInitialNumOfLives", " -3 ");
-    EXPECT_EQ(FlurryEvents(), std::vector<std::string>{"pocetni_balans_brojzivota_-3"});
+    EXPECT_EQ(FlurryEvents(), std::vector<std::string>{"pocetni_balans_brojzivota_0"});
     Deliver("SetInitialNumOfHints", "12");
     EXPECT_EQ(FlurryEvents(), std::vector<std::string>{"pocetni_balans_brojhintova_12"});
     EXPECT_TRUE(host.CallsTo("LogEventUsingFirebase").empty());
