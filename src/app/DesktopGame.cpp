@@ -80,8 +80,13 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                                                            std::chrono::seconds(*options_.startTime))
                                                      : std::chrono::system_clock::now());
     web_ = std::make_unique<engine::WebRequests>(*engine_);
+    // Shared and saved pictures go to the user's pictures folder only from a window a person plays.
     host_ = std::make_unique<engine::DesktopHost>(
-        *engine_, engine::DesktopHost::Options{.language = options_.language, .seed = options_.seed});
+        *engine_, engine::DesktopHost::Options{
+                      .language = options_.language,
+                      .picturesFolder = options_.headless ? std::filesystem::path{}
+                                                          : engine::DesktopHost::UserPicturesFolder(),
+                      .seed = options_.seed});
     socialLogin_ = std::make_unique<engine::DesktopSocialLogin>(
         *engine_, engine::DesktopSocialLogin::Options{
                       .serviceAddress = ContentAddresses::Current().profiles,

@@ -55,8 +55,10 @@ std::string SignatureText(const HostArgs& args) {
     return "(" + text + ")";
 }
 
+}  // namespace
+
 // The XDG pictures folder: $XDG_PICTURES_DIR, then user-dirs.dirs, then ~/Pictures.
-std::filesystem::path UserPicturesFolder() {
+std::filesystem::path DesktopHost::UserPicturesFolder() {
     const char* homeVariable = std::getenv("HOME");
     const std::string home = homeVariable ? homeVariable : ".";
     if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) return pictures;
@@ -74,15 +76,13 @@ std::filesystem::path UserPicturesFolder() {
     return std::filesystem::path(home) / "Pictures";
 }
 
-}  // namespace
-
 DesktopHost::DesktopHost(Engine& engine) : DesktopHost(engine, Options{}) {}
 
 DesktopHost::DesktopHost(Engine& engine, Options options)
     : engine_(engine),
       options_(std::move(options)),
       dataFolder_(engine.persistentDataPath()),
-      picturesFolder_(options_.picturesFolder.empty() ? UserPicturesFolder() : options_.picturesFolder),
+      picturesFolder_(options_.picturesFolder.empty() ? dataFolder_ / "pictures" : options_.picturesFolder),
       settings_(HostSettings::LoadOrCreate(dataFolder_)),
       notifications_(dataFolder_),
       random_(options_.seed
@@ -383,11 +383,18 @@ void DesktopHost::CopyPicture(const std::string& imagePath, const std::string& w
     const std::filesystem::path source(imagePath);
     const std::string stamp =
         fmt::format("{:%Y%m%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(engine_.clock().Now()));
-    const std::filesystem::path target =
-        picturesFolder_ / (source.stem().string() + "-" + stamp + source.extension().string());
     std::error_code ec;
     std::filesystem::create_directories(picturesFolder_, ec);
-    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
+    // Pictures of one second are told apart by a number; none replaces another.
+    std::filesystem::path target;
+    for (int copy = 1; copy <= maxPicturesASecond; ++copy) {
+        const std::string number = copy == 1 ? "" : "-" + std::to_string(copy);
+        target =
+            picturesFolder_ / (source.stem().string() + "-" + stamp + number + source.extension().string());
+        ec.clear();
+        if (std::filesystem::copy_file(source, target, std::filesystem::copy_options::none, ec)) break;
+        if (ec != std::errc::file_exists) break;
+    }
     if (ec) {
         spdlog::warn("{}: could not copy {} to {}: {}", why, imagePath, target.string(), ec.message());
         Toast("The picture could not be saved");

@@ -28,7 +28,7 @@ class DesktopHost : public HostActivity {
 public:
     struct Options {
         std::string language;                    // overrides the settings' language
-        std::filesystem::path picturesFolder{};  // empty: the XDG pictures folder, else ~/Pictures
+        std::filesystem::path picturesFolder{};  // empty: pictures/ in the data folder
         uint32_t seed = 0;                       // for the fill-rate draws; 0: from the clock
     };
 
@@ -81,6 +81,9 @@ public:
     bool nativeInterstitialShown() const { return nativeInterstitialShown_; }
     int64_t adRevenue() const { return adRevenue_; }
     const std::filesystem::path& picturesFolder() const { return picturesFolder_; }
+    // The user's pictures folder: $XDG_PICTURES_DIR, then user-dirs.dirs, then ~/Pictures.
+    static std::filesystem::path UserPicturesFolder();
+    static constexpr int maxPicturesASecond = 1000;
     const ScheduledNotifications& notifications() const { return notifications_; }
     // Every notification shown since the host started, in order.
     const std::vector<ScheduledNotifications::Notification>& shownNotifications() const {

@@ -268,9 +268,10 @@ TEST_F(DesktopHostTest, SharesAndSavesCopyThePictureIntoThePicturesFolder) {
     std::ofstream(picture) << "png bytes";
     host->Call("ShareDiploma", {picture.string(), std::string("com.whatsapp"), std::string("Look!")});
     host->Call("SaveDiploma", {picture.string()});
+    host->Call("SaveDiploma", {picture.string()});
     std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(pictures())) copies.push_back(entry.path());
-    ASSERT_GE(copies.size(), 1u);
+    ASSERT_EQ(copies.size(), 3u) << "pictures of one second keep names of their own";
     for (const auto& copy : copies) {
         EXPECT_EQ(copy.extension(), ".png");
         EXPECT_EQ(copy.filename().string().rfind("diploma-", 0), 0u);
@@ -283,6 +284,17 @@ TEST_F(DesktopHostTest, SharesAndSavesCopyThePictureIntoThePicturesFolder) {
     host->Call("ShareFunFactScreen",
                {(data() / "missing.png").string(), std::string(), std::string("Look!")});
     EXPECT_EQ(host->notices().back().text, "The picture could not be saved");
+}
+
+// Without a folder of its own the host keeps pictures in the data folder, never the user's.
+TEST_F(DesktopHostTest, WithoutAPicturesFolderPicturesStayInTheDataFolder) {
+    host = std::make_unique<DesktopHost>(game.engine(), DesktopHost::Options{.seed = 7});
+    EXPECT_EQ(host->picturesFolder(), data() / "pictures");
+    const auto picture = data() / "funfact.png";
+    std::ofstream(picture) << "png bytes";
+    host->Call("ShareFunFactScreen", {picture.string(), std::string(), std::string("Look!")});
+    EXPECT_TRUE(std::filesystem::exists(data() / "pictures"));
+    EXPECT_FALSE(std::filesystem::is_empty(data() / "pictures"));
 }
 
 TEST_F(DesktopHostTest, PagesOpenThroughTheDevicesOpener) {
