@@ -62,7 +62,8 @@ constexpr double secondsToSettle = 0.6;  // a screen slides in and its card land
 constexpr double secondsForVideo = 15;   // a rewarded video the host plays ends within this
 constexpr double secondsToWaitForLives =
     8;  // an out-of-lives dialog offering nothing for this long ends play
-constexpr double secondsToWaitForNetwork = 120;  // a no-internet dialog up this long ends play
+constexpr double secondsToWaitForNetwork = 120;  // waiting for the network this long ends play
+constexpr double secondsBetweenTriesAgain = 10;  // the no-internet dialog's try again, while it waits
 // Lives and hints that come this long after what pays them (hearts fly first) are still its.
 constexpr double secondsOfGainSource = 15;
 
@@ -456,15 +457,22 @@ void AutoPlayer::PlayWheel() {
 }
 
 std::optional<bool> AutoPlayer::AnswerSystemDialog(double now) {
-    if (!Shows(NoInternetDialog::noInternetDialog)) noNetworkSince_ = -1;
-    // Without a network the dialog leads on by itself once it comes back; the player waits.
-    if (Shows(NoInternetDialog::noInternetDialog)) {
+    // Without a network the dialog leads on by itself once it comes back: the player waits,
+    // pressing try again now and then, through the turns of the download dialog.
+    if (auto* noInternet = NoInternetDialog::noInternetDialog; Shows(noInternet)) {
         if (noNetworkSince_ < 0) noNetworkSince_ = now;
-        if (now - noNetworkSince_ < secondsToWaitForNetwork) return true;
-        spdlog::info("no network after {} questions; a question's picture cannot be had", played_);
-        return false;
+        if (now - noNetworkSince_ >= secondsToWaitForNetwork) {
+            spdlog::info("no network after {} questions; a question's picture cannot be had", played_);
+            return false;
+        }
+        if (now >= nextTryAgainAt_ && Usable(noInternet->TryAgainBtn) && Press(*noInternet->TryAgainBtn))
+            nextTryAgainAt_ = now + secondsBetweenTriesAgain;
+        return true;
     }
-    if (Shows(DownloadProgressDialog::downloadProgressDialog)) return true;
+    if (Shows(DownloadProgressDialog::downloadProgressDialog)) {
+        if (noNetworkSince_ < 0) noNetworkSince_ = now;
+        return true;
+    }
     if (auto* mobileData = Permission3GDialog::permission3GDialog;
         Shows(mobileData) && Usable(mobileData->Allow3g)) {
         Press(*mobileData->Allow3g);
@@ -484,6 +492,9 @@ std::optional<bool> AutoPlayer::AnswerSystemDialog(double now) {
 bool AutoPlayer::Act() {
     const double now = engine_.time().time();
     Observe();
+    // A wait for the network lasts while its dialogs take turns, and ends with them.
+    if (!Shows(NoInternetDialog::noInternetDialog) && !Shows(DownloadProgressDialog::downloadProgressDialog))
+        noNetworkSince_ = -1;
     if (!options_.screenshotDir.empty()) {
         std::string screen = ScreenOnTop();
         if (screen != lastScreen_) {

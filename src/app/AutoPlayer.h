@@ -133,8 +133,9 @@ private:
     bool nativeAdClicked_ = false;            // it was clicked: it closes by itself
     double outOfLivesSince_ = -1;             // when the out-of-lives dialog last offered nothing
     double streakVideoAt_ = -1;               // when its video was asked for; below 0: none
-    double noNetworkSince_ = -1;              // when the no-internet dialog showed; below 0: not shown
-    int diplomaPresses_ = 0;                  // save, then share, on the diploma
+    double noNetworkSince_ = -1;              // since when the network is waited for; below 0: it is not
+    double nextTryAgainAt_ = 0;
+    int diplomaPresses_ = 0;  // save, then share, on the diploma
     bool reachedDiploma_ = false;
     const QuestionModel* askedFriend_ = nullptr;    // the question whose ask-a-friend was rolled
     bool askFriendShared_ = false;                  // the shown ask-a-friend dialog has shared
