@@ -16,6 +16,7 @@
 #include "app/BotLog.h"
 #include "app/DesktopHost.h"
 #include "app/DesktopSocialLogin.h"
+#include "app/FramePacer.h"
 #include "app/HostOverlays.h"
 #include "app/HouseAdNetwork.h"
 #include "foundation/ContentAddresses.h"
@@ -202,14 +203,21 @@ void DesktopGame::PumpEvents() {
     }
 }
 
-void DesktopGame::Frame() {
+void DesktopGame::Frame(double stepSeconds) {
     PumpEvents();
     // A simulated frame waits for nothing, except a request on the wire or a file on its way to
     // the disk: those keep to the wall clock, so that the game's time limits mean what they mean
     // against a real server and disk.
     if (options_.fast && (web_->inFlight() > 0 || engine::DataFileWriter::WritesUnderWay() > 0))
         std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
-    engine_->Step(frameSeconds);
+    engine_->Step(stepSeconds);
+}
+
+double DesktopGame::FramesPerSecond() const {
+    SDL_DisplayMode mode{};
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 1 / frameSeconds;
 }
 
 void DesktopGame::PassTime(double seconds) {
@@ -350,17 +358,17 @@ int DesktopGame::Play() {
     if (!options_.screenshot.empty()) return TakeScreenshot();
     if (options_.autoplay || options_.days > 0) return AutoPlay();
     if (!options_.headless) SDL_StartTextInput();
-    Uint64 next = SDL_GetTicks64();
+    // The game's time is the wall clock's, paced to the display (or 60 Hz headless); simulated
+    // time steps a frame at a time without waiting.
+    FramePacer pacer(FramesPerSecond());
     while (!closed_ && !interrupted && !engine_->quitRequested()) {
-        Frame();
-        if (options_.fast) continue;
+        if (options_.fast) {
+            Frame();
+            continue;
+        }
         // Idle or not, a frame takes its share of a second: the loop never spins.
-        next += static_cast<Uint64>(frameSeconds * 1000);
-        Uint64 now = SDL_GetTicks64();
-        if (next > now)
-            SDL_Delay(static_cast<Uint32>(next - now));
-        else
-            next = now;
+        Frame(pacer.Step(FramePacer::Clock::now()));
+        std::this_thread::sleep_until(pacer.NextFrame(FramePacer::Clock::now()));
     }
     return 0;
 }

@@ -41,7 +41,10 @@ private:
     // The player is back in the window after a page opened outside: the game resumes.
     void BackFromAPage();
     void PumpEvents();
-    void Frame();
+    // One frame of the game; the bot's and the start's frames step a fixed 1/60 s.
+    void Frame(double stepSeconds = 1.0 / 60);
+    // The display's refresh rate for the window, 60 without one.
+    double FramesPerSecond() const;
     // Time away from the game: the simulated clock moves on at once, the real one is waited for.
     void PassTime(double seconds);
     // Plays frames until the main menu shows behind the loading screen's continue, pressing it
