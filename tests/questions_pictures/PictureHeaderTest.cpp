@@ -114,6 +114,34 @@ TEST(PictureHeader, APictureAboveTheLimitIsNeverDecoded) {
     EXPECT_EQ(atTheLimit->width, Picture::maxSide);
 }
 
+// A JPEG's start and a 16x16 frame header around an SVG document (over 255 bytes, so that no zero
+// byte of its segment's length stops a search for "<svg"): the header walk takes it for a small
+// JPEG; it is decoded as one, and never drawn as the SVG it holds.
+std::string SvgInsideAJpeg(int side) {
+    std::string bytes = "\xff\xd8";
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(side) +
+                            "\" height=\"" + std::to_string(side) + "\"><circle cx=\"5\" cy=\"5\" r=\"4\"/>" +
+                            std::string(300, ' ') + "</svg>";
+    bytes += "\xff\xe1";
+    bytes += static_cast<char>((svg.size() + 2) >> 8);
+    bytes += static_cast<char>((svg.size() + 2) & 0xff);
+    bytes += svg;
+    bytes += std::string("\xff\xc0\x00\x0b\x08\x00\x10\x00\x10\x01\x01\x11\x00", 13);
+    bytes += std::string("\xff\x01\xff\xd9", 4);
+    return bytes;
+}
+
+TEST(PictureHeader, APictureIsDecodedAsTheTypeItsHeaderSaysAndNothingElse) {
+    const std::string hostile = SvgInsideAJpeg(3000);
+    const auto header = Picture::ReadHeader(hostile);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, 16);
+    EXPECT_EQ(Picture::Decode(hostile, "svg inside a jpeg"), nullptr);
+    // Real pictures of both types still decode.
+    EXPECT_NE(Picture::Decode(JpegBytes(), "jpeg"), nullptr);
+    EXPECT_NE(Picture::Decode(PngBytes(3, 3, 0x10203040), "png"), nullptr);
+}
+
 TEST(PictureHeader, EncodedPngBytesDecodeToTheSamePixels) {
     auto picture = Picture::Solid(5, 3, 0x11223344);
     picture->rgba[0] = 0xee;

@@ -184,8 +184,14 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
                      header->height, maxSide);
         return nullptr;
     }
+    // Decoded as the type its header walk found, never by what else the bytes may look like (an
+    // SVG inside a JPEG's segment would be drawn at the size it declares).
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* decoded = nullptr;
+    if (rw) {
+        decoded = static_cast<unsigned char>(bytes[0]) == 0x89 ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
     if (!decoded) {
         spdlog::warn("{}: picture does not decode: {}", context, IMG_GetError());
         return nullptr;
