@@ -80,6 +80,10 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
         engine_->clock().Simulate(options_.startTime ? std::chrono::system_clock::time_point(
                                                            std::chrono::seconds(*options_.startTime))
                                                      : std::chrono::system_clock::now());
+    // Every address moves to the content server asked for, before anything is fetched.
+    if (!options_.contentBase.empty() && !ContentAddresses::Current().ReplaceBase(options_.contentBase))
+        throw std::runtime_error("the content base " + options_.contentBase +
+                                 " is not an http or https address");
     web_ = std::make_unique<engine::WebRequests>(*engine_);
     // Shared and saved pictures go to the user's pictures folder only from a window a person plays.
     host_ = std::make_unique<engine::DesktopHost>(
@@ -94,11 +98,10 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                       .userId = host_->settings().loginUserId,
                       .outcome = engine::DesktopSocialLogin::OutcomeNamed(host_->settings().loginOutcome)});
     nativeAds_ = std::make_unique<engine::HouseAdNetwork>(
-        *engine_, engine::HouseAdNetwork::Options{
-                      .listUrl = engine::HouseAdNetwork::ListUrlFromConfig(engine_->packedFiles()),
-                      .fillRate = host_->settings().nativeAdFillRate,
-                      .failFirstLoads = host_->settings().nativeAdFailedLoads,
-                      .seed = options_.seed});
+        *engine_, engine::HouseAdNetwork::Options{.listUrl = ContentAddresses::Current().nativeAds,
+                                                  .fillRate = host_->settings().nativeAdFillRate,
+                                                  .failFirstLoads = host_->settings().nativeAdFailedLoads,
+                                                  .seed = options_.seed});
     if (options_.headless) {
         renderer_ = engine::Renderer::Offscreen(options_.screenWidth, options_.screenHeight);
     } else {

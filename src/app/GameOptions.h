@@ -7,7 +7,8 @@
 // What the command line asks of the desktop game.
 struct GameOptions {
     std::filesystem::path dataDir;
-    std::string language;  // empty: the host settings' or the system's
+    std::string language;     // empty: the host settings' or the system's
+    std::string contentBase;  // replaces the base of every content address; empty: as packed
     bool developerMode = false;
     bool headless = false;
     int screenWidth = 1080;

@@ -2,12 +2,14 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <sstream>
 
 #include "app/DesktopGame.h"
 #include "app/GameOptions.h"
+#include "foundation/ContentAddresses.h"
 
 int main(int argc, char** argv) {
     GameOptions options;
@@ -18,6 +20,14 @@ int main(int argc, char** argv) {
         app.add_option(name, rate, what)->check(CLI::Range(0.0, 1.0));
     };
     app.add_option("--data-dir", options.dataDir, "folder of the player's saved state");
+    app.add_option("--content-base", options.contentBase,
+                   "the content server for every address of config/addresses.json, e.g. "
+                   "https://cdn.example.org/trivia "
+                   "(default: $TRIVIA_TRAIL_CONTENT, else as packed)")
+        ->check([](const std::string& base) {
+            return ContentAddresses::BaseOf(base).empty() ? "not an http or https address: " + base
+                                                          : std::string{};
+        });
     app.add_option("--language", options.language, "the language the host reports, e.g. FRENCH");
     app.add_flag("--dev", options.developerMode, "developer mode: language test keys and the jump button");
     app.add_flag("--headless", options.headless, "run offscreen, without a window");
@@ -65,6 +75,14 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     std::sscanf(screen.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
+    if (const char* content = std::getenv("TRIVIA_TRAIL_CONTENT");
+        options.contentBase.empty() && content && *content) {
+        if (ContentAddresses::BaseOf(content).empty()) {
+            std::cerr << "TRIVIA_TRAIL_CONTENT is not an http or https address: " << content << "\n";
+            return 2;
+        }
+        options.contentBase = content;
+    }
     if (options.dataDir.empty()) options.dataDir = GameOptions::DefaultDataDir();
     if (!options.screenshotDir.empty() && !options.autoplay) {
         std::cerr << "--screenshot-dir needs --autoplay\n";

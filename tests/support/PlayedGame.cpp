@@ -29,9 +29,9 @@ std::unique_ptr<engine::AudioService> SilentAudio() {
 PlayedGame::PlayedGame(Options options) : audio_(SilentAudio()), game(options.harness) {
     web_ = std::make_unique<engine::WebRequests>(game.engine());
 
+    // Every content address, and the question files' picture links, on the test's own server.
     auto& addresses = ContentAddresses::Current();
-    for (auto& [language, address] : addresses.questionFiles)
-        address = server.Url("/Json_files/" + language + "_questions.json");
+    addresses.ReplaceBase(server.Url(""));
     addresses.geolocation = server.Url("/geo");
 
     host.Answer("WasChartBoostActive", false);
