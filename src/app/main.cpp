@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/DesktopGame.h"
+#include "app/GameLog.h"
 #include "app/GameOptions.h"
 #include "foundation/ContentAddresses.h"
 
@@ -20,6 +23,15 @@ int main(int argc, char** argv) {
         app.add_option(name, rate, what)->check(CLI::Range(0.0, 1.0));
     };
     app.add_option("--data-dir", options.dataDir, "folder of the player's saved state");
+    app.add_option("--assets", options.assetsDir,
+                   "folder of the game's packed files (default: share/trivia-trail beside the game's bin/)");
+    std::optional<std::string> logLevel;
+    std::filesystem::path logFile;
+    app.add_option(
+           "--log-level", logLevel,
+           "trace, debug, info, warn, error, critical or off (default: info in a window, warn headless)")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
+    app.add_option("--log-file", logFile, "write the log to this file too");
     app.add_option("--content-base", options.contentBase,
                    "the content server for every address of config/addresses.json, e.g. "
                    "https://cdn.example.org/trivia "
@@ -89,6 +101,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.screenshot.empty()) options.headless = true;
+    const bool unattended = options.headless || options.autoplay.has_value();
+    if (!GameLog::Start(logLevel.value_or(unattended ? "warn" : "info"), logFile)) {
+        std::cerr << "cannot write the log file " << logFile.string() << "\n";
+        return 2;
+    }
+    if (options.assetsDir.empty()) options.assetsDir = GameOptions::DefaultAssetsDir("/proc/self/exe");
+    if (!GameOptions::IsAssetsDir(options.assetsDir)) {
+        std::cerr << (options.assetsDir.empty() ? std::string("no packed files found beside the game")
+                                                : "no packed files in " + options.assetsDir.string())
+                  << " (config/addresses.json missing): give their folder with --assets\n";
+        return 1;
+    }
     if (options.fast && !options.headless) {
         std::cerr << "--fast needs --headless\n";
         return 2;
