@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -113,6 +115,9 @@ TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
         {.hostLanguage = size.language, .harness = {.screenWidth = size.width, .screenHeight = size.height}});
     played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
     played.game.engine().store().SetInt(PlayerPrefsKeys::SETTINGS_LARGER_TEXT, size.largerText ? 1 : 0);
+    // A fixed date, moved only by the frames: the same tour draws the same countdowns every time.
+    played.game.engine().clock().Simulate(
+        std::chrono::system_clock::time_point(std::chrono::seconds(1772442000)));
     played.Start();
     std::set<std::string> seen;
     ASSERT_TRUE(played.RunUntil([&] { return played.ContinueShown(); }));
