@@ -44,7 +44,6 @@ void ScrollLayout::BeginDrag() {
     dragging_ = true;
     velocity_ = 0;
     samples_.clear();
-    Record();
 }
 
 void ScrollLayout::Drag(float dy) {
@@ -56,6 +55,7 @@ void ScrollLayout::EndDrag() {
     if (!dragging_) return;
     dragging_ = false;
     // The speed over the drag's last moments; none when the finger rested before letting go.
+    if (samples_.empty()) return;
     const Sample last = samples_.back();
     auto from = samples_.begin();
     for (auto it = samples_.begin(); it != samples_.end() && it->time <= last.time - speedWindow; ++it) from = it;
