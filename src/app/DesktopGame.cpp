@@ -148,7 +148,9 @@ void DesktopGame::PumpEvents() {
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK)
-                    input.PointerMove(renderer_->PixelToCanvas({float(event.motion.x), float(event.motion.y)}));
+                    input.Push({engine::InputEventType::PointerMove,
+                                renderer_->PixelToCanvas({float(event.motion.x), float(event.motion.y)}),
+                                {}});
                 break;
             case SDL_MOUSEWHEEL: {
                 const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;

@@ -28,8 +28,9 @@ struct InputEvent {
 // hit-test the topmost target under the pointer (a blocking target swallows the touch),
 // the back key and keys go to their listeners, the most recent listener first.
 // A press that moves beyond dragSlop becomes a drag of the nearest scroll view up the tree: the
-// pressed handler is cancelled and gets no up. The wheel scrolls the scroll view under the
-// pointer; keys no listener used scroll the one under the pointer, else the topmost in view.
+// pressed handler is cancelled and gets no up; a press on a gliding list only stops it. The
+// wheel scrolls the scroll view under the pointer; keys no listener used scroll the one under the
+// pointer, else the topmost in view.
 class Input {
 public:
     // How far a press may wander, in canvas units, and still be a tap.
@@ -59,20 +60,22 @@ public:
     // The topmost graphic that takes pointers under a canvas point, or nullptr; nullptr too for a
     // point off the canvas shown on screen.
     Graphic* HitTest(Vec2 canvasPoint) const;
-    // The scroll view a press at a canvas point would drag (over its rows or its empty area), or nullptr.
-    ScrollLayout* ScrollViewAt(Vec2 canvasPoint) const;
 
     // Delivers the queued events; called by the engine at the start of a frame.
     void Dispatch();
 
 private:
+    // The topmost object under a point that takes pointers; with scrollAreas a scroll view counts
+    // over its whole area.
+    SceneObject* TargetAt(Vec2 point, bool scrollAreas) const;
+    // The scroll view a press at a point would drag (over its rows or its empty area), or nullptr.
+    ScrollLayout* ScrollViewAt(Vec2 point) const;
+    ScrollLayout* KeyScrollView() const;
+
     Engine& engine_;
     std::deque<InputEvent> queue_;
     std::vector<std::pair<int, KeyListener>> keyListeners_;
     int nextListener_ = 1;
-    SceneObject* TargetAt(Vec2 point, bool scrollAreas) const;
-    ScrollLayout* KeyScrollView() const;
-
     SceneObject* pressed_ = nullptr;     // the object whose handler took the pointer down
     SceneObject* scrollView_ = nullptr;  // the scroll view the press may become a drag of
     bool dragging_ = false;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
+#include <limits>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -14,6 +13,17 @@ namespace {
 
 // The speed at letting go is the distance of the drag's last moments over their length.
 constexpr double speedWindow = 0.1;
+
+// How far each scrolling key goes, in lines and in pages; Home and End go all the way.
+struct KeyStep {
+    const char* key;
+    float lines;
+    float pages;
+};
+constexpr float all = std::numeric_limits<float>::infinity();
+constexpr KeyStep keySteps[] = {
+    {"Up", -1, 0}, {"Down", 1, 0}, {"PageUp", 0, -1}, {"PageDown", 0, 1}, {"Home", 0, -all}, {"End", 0, all},
+};
 
 double Now() {
     return Engine::Get().time().unscaledTime();
@@ -83,18 +93,12 @@ void ScrollLayout::Wheel(float notches) {
 
 bool ScrollLayout::ScrollKey(const std::string& key) {
     const float page = std::max(lineStep, object().WorldPlacement().local.height - lineStep);
-    const std::map<std::string, std::function<float()>> targets = {
-        {"Up", [&] { return scrollOffset_ - lineStep; }},
-        {"Down", [&] { return scrollOffset_ + lineStep; }},
-        {"PageUp", [&] { return scrollOffset_ - page; }},
-        {"PageDown", [&] { return scrollOffset_ + page; }},
-        {"Home", [] { return 0.f; }},
-        {"End", [&] { return maxOffset(); }},
-    };
-    auto target = targets.find(key);
-    if (target == targets.end()) return false;
-    Jump(target->second());
-    return true;
+    for (const KeyStep& step : keySteps)
+        if (key == step.key) {
+            Jump(scrollOffset_ + step.lines * lineStep + step.pages * page);
+            return true;
+        }
+    return false;
 }
 
 void ScrollLayout::LateUpdate() {
