@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/AutoPlayer.h"
 #include "app/BotLog.h"
@@ -65,9 +66,15 @@ bool WindowlessDriverAskedFor() {
     return asked && (std::string(asked) == "offscreen" || std::string(asked) == "dummy");
 }
 
+// The keys that type no text but mean something to the game: typing, and scrolling lists.
 std::string KeyText(const SDL_KeyboardEvent& key) {
-    if (key.keysym.sym == SDLK_RETURN) return "Return";
-    if (key.keysym.sym == SDLK_BACKSPACE) return "Backspace";
+    static const std::pair<SDL_Keycode, const char*> names[] = {
+        {SDLK_RETURN, "Return"}, {SDLK_BACKSPACE, "Backspace"}, {SDLK_UP, "Up"},
+        {SDLK_DOWN, "Down"},     {SDLK_PAGEUP, "PageUp"},       {SDLK_PAGEDOWN, "PageDown"},
+        {SDLK_HOME, "Home"},     {SDLK_END, "End"},
+    };
+    for (const auto& [code, name] : names)
+        if (key.keysym.sym == code) return name;
     return {};
 }
 
@@ -192,6 +199,12 @@ void DesktopGame::PumpEvents() {
                                 renderer_->PixelToCanvas({float(event.motion.x), float(event.motion.y)}),
                                 {}});
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                input.Wheel(renderer_->PixelToCanvas({float(event.wheel.mouseX), float(event.wheel.mouseY)}),
+                            flip * event.wheel.preciseY);
+                break;
+            }
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                     input.BackKey();

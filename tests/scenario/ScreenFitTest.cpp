@@ -25,6 +25,7 @@
 #include "quiz/QuestionScreenController.h"
 #include "quiz/QuestionScreens.h"
 #include "shell/ScreenController.h"
+#include "social/CreditsScreenController.h"
 #include "social/FunFactScreenController.h"
 #include "support/PlayedGame.h"
 
@@ -106,7 +107,7 @@ const char* KindName(QuestionType type) {
 class ScreenFit : public ::testing::TestWithParam<Size> {};
 
 // The loading screen, the main menu, a question of each kind, the fun fact, the shop, the diploma
-// screens and the wheel, on phones,
+// screens, the credits scrolled to their end and the wheel, on phones,
 // tablets and wide windows, with normal and with larger text: nothing shown leaves the screen.
 TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
     const Size size = GetParam();
@@ -166,13 +167,19 @@ TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
     open("shop", [&] { screensOf.ActivateShopScreen(); });
     open("diploma-explanation", [&] { screensOf.ActivateDiplomaExplanationScreen(); });
     open("diploma", [&] { screensOf.ActivateCertificateScreen(); });
+    open("credits-end", [&] {
+        screensOf.ActivateMainScreen();
+        CreditsScreenController::creditsScreenController->Activate(true);
+        played.game.Frame();
+        played.game.engine().input().Key("End");
+    });
     open("wheel", [&] {
         screensOf.ActivateMainScreen();
         WheelOfFortuneScreenController::wheelOfFortuneScreenController->ActivateScreen(true);
     });
 
     for (const char* name : {"loading", "main-menu", "picture", "text", "true-false", "type-text", "fun-fact",
-                             "shop", "diploma-explanation", "diploma", "wheel"})
+                             "shop", "diploma-explanation", "diploma", "credits-end", "wheel"})
         EXPECT_TRUE(seen.count(name)) << name << " was not reached";
 }
 
