@@ -115,16 +115,11 @@ TEST(TextLayout, AWordWiderThanTheLineCanBeLeftWhole) {
     EXPECT_EQ(Lines("PARTAGER", 4, LongWords::Break), (L{"PART", "AGER"}));
 }
 
-// Shaped Arabic comes in visual order: "ABC DEF GHI" stands for a sentence read GHI, DEF, ABC.
-TEST(TextLayout, ArabicInVisualOrderStartsItsLinesAtTheRight) {
-    const std::string first = "\ufeb3\ufeae\ufe91";  // three presentation forms, one word
-    const std::string second = "\ufedf\ufeae\ufe91";
-    const std::string third = "\ufee1\ufeae\ufe91";
-    const std::string sentence = third + " " + second + " " + first;  // reads first, second, third
-    EXPECT_EQ(Lines(sentence, 7), (L{second + " " + first, third}));
-    EXPECT_EQ(Lines(sentence, 3), (L{first, second, third}));
-    EXPECT_EQ(Lines(first + "\n" + second, 10), (L{first, second})) << "paragraphs keep their order";
-    EXPECT_EQ(Lines("\u061f" + first, 2), (L{"\u061f" + first})) << "a word too wide stays whole";
+// Arabic is held in reading order, and breaks as any text does: the first words on the first line.
+TEST(TextLayout, ArabicBreaksInReadingOrder) {
+    EXPECT_EQ(Lines("مرحبا بكم في الدرب", 9), (L{"مرحبا بكم", "في الدرب"}));
+    EXPECT_EQ(Lines("الماء H2O سائل", 9), (L{"الماء H2O", "سائل"}));
+    EXPECT_EQ(Lines("كلمة croissant تعني", 3, LongWords::Overflow), (L{"كلمة", "croissant", "تعني"}));
 }
 
 TEST(TextLayout, WithoutAWidthOnlyNewlinesBreak) {
