@@ -139,9 +139,9 @@ FunFactScreenChildController& BuildChild(engine::SceneObject& screen, const char
         Theme::primary, "", Theme::textDark);
     engine::Text& shareLabel = TextOfButton(*child.ShareButton);
     shareLabel.object().rect() =
-        RectTransform::At({0.5f, 0.5f}, {40, 0}, {180, Theme::buttonHeight - Theme::spacing});
+        RectTransform::At({0.5f, 0.5f}, {44, 0}, {204, Theme::buttonHeight - Theme::spacing});
     labels.Add(shareLabel, InterfaceText::Share);
-    SceneKit::Picture(child.ShareButton->object(), "Icon", RectTransform::At({0, 0.5f}, {65, 0}, {64, 64}),
+    SceneKit::Picture(child.ShareButton->object(), "Icon", RectTransform::At({0, 0.5f}, {58, 0}, {64, 64}),
                       "ui/share.png", Theme::textDark);
     child.ContinueButton =
         &SceneKit::LabelButton(card.object(), "ContinueBtn",
