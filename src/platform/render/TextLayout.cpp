@@ -6,6 +6,7 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
+#include <algorithm>
 
 #include "platform/render/Utf8.h"
 
@@ -200,6 +201,46 @@ void Fill(std::string_view text, const std::vector<Segment>& segments, int maxWi
     lines.push_back({lineStart, lineEnd});
 }
 
+bool HardBreakBetween(std::string_view text, size_t begin, size_t end) {
+    for (size_t pos = begin; pos < end;)
+        if (IsHardBreak(NextCodePoint(text, pos))) return true;
+    return false;
+}
+
+// Letters and digits of a piece, marks and punctuation not counted.
+int Characters(std::string_view piece) {
+    int count = 0;
+    for (size_t pos = 0; pos < piece.size();) {
+        char32_t c = NextCodePoint(piece, pos);
+        if (!IsCombiningMark(c) && !u_ispunct(static_cast<UChar32>(c)) &&
+            !u_isUWhiteSpace(static_cast<UChar32>(c)))
+            ++count;
+    }
+    return count;
+}
+
+// A paragraph's last line that holds one character alone ("る" of a Japanese label) takes the
+// piece before it from the line above, when the two fit on the line.
+void MendLoneLastLines(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
+                       const TextLayout::Measure& measure, std::vector<Line>& lines) {
+    for (size_t i = 1; i < lines.size(); ++i) {
+        Line& above = lines[i - 1];
+        Line& last = lines[i];
+        bool paragraphEnds = i + 1 == lines.size() || HardBreakBetween(text, last.end, lines[i + 1].begin);
+        if (!paragraphEnds || above.brokenWord || HardBreakBetween(text, above.end, last.begin) ||
+            Characters(text.substr(last.begin, last.end - last.begin)) != 1)
+            continue;
+        auto next = std::find_if(segments.begin(), segments.end(),
+                                 [&](const Segment& s) { return s.begin == last.begin; });
+        if (next == segments.begin() || next == segments.end()) continue;
+        auto moved = next - 1;
+        if (moved == segments.begin() || moved->begin <= above.begin) continue;
+        if (measure(text.substr(moved->begin, last.end - moved->begin)) > maxWidth) continue;
+        above.end = (moved - 1)->contentEnd;
+        last.begin = moved->begin;
+    }
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const std::string& locale) : iterators_(std::make_unique<Iterators>()) {
@@ -231,6 +272,7 @@ std::vector<TextLayout::Line> TextLayout::Wrap(std::string_view text, int maxWid
         LineSegments(*iterators_->lines, text, segments);
     if (maxLines == 0) return lines;
     Fill(text, segments, maxWidth, measure, longWords, iterators_->characters.get(), maxLines, lines);
+    if (maxWidth >= 0) MendLoneLastLines(text, segments, maxWidth, measure, lines);
     if (lines.size() > maxLines) lines.resize(maxLines);
     return lines;
 }

@@ -11,7 +11,8 @@ namespace engine {
 
 // Breaks a text into lines: at newlines, and, when wrapping, where the Unicode line breaking
 // rules allow (spaces, between CJK characters, between Thai, Lao and Khmer words), or inside a
-// word when the word alone is wider than the line and breaking it is allowed. Text is in reading
+// word when the word alone is wider than the line and breaking it is allowed. A paragraph does
+// not end on one character alone where the line above can give it company. Text is in reading
 // order, whatever its direction: the lines are put in visual order when drawn.
 class TextLayout {
 public:
