@@ -62,6 +62,22 @@ TEST(Mirror, RightToLeftPlacesEveryObjectFromTheRightEdge) {
     EXPECT_FALSE(first.LaysOutRightToLeft());
 }
 
+// Something flown across the screen (a reward heart) moves where it is sent, mirrored or not.
+TEST(Mirror, AMoveOnTheCanvasLandsWhereItWasAimed) {
+    for (bool rightToLeft : {false, true}) {
+        Screen screen;
+        SceneObject::screensRightToLeft = rightToLeft;
+        SceneObject& parent = Screen::Place(screen.canvas(), "Panel", {100, 100, 400, 400});
+        parent.rect().scale = {2, 2};
+        SceneObject& heart = Screen::Place(parent, "Heart", {10, 10, 20, 20});
+        const Rect before = heart.WorldRect();
+        heart.rect().anchoredPosition = heart.rect().anchoredPosition + heart.AnchoredMove({60, -30});
+        const Rect after = heart.WorldRect();
+        EXPECT_FLOAT_EQ(after.x - before.x, 60) << rightToLeft;
+        EXPECT_FLOAT_EQ(after.y - before.y, -30) << rightToLeft;
+    }
+}
+
 // What the renderer draws differently right to left: fills grow from the right, texts start at
 // the right, and pictures that point a way are mirrored.
 TEST(Mirror, FillsTextsAndPointingPicturesTurnRound) {

@@ -41,6 +41,12 @@ SceneObject::Placement SceneObject::WorldPlacement() const {
     return p;
 }
 
+Vec2 SceneObject::AnchoredMove(Vec2 canvasMove) const {
+    if (!parent_) return canvasMove;
+    const Placement space = parent_->WorldPlacement();
+    return {(space.rightToLeft ? -canvasMove.x : canvasMove.x) / space.scale.x, canvasMove.y / space.scale.y};
+}
+
 bool SceneObject::LaysOutRightToLeft() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (o->direction_ != Direction::Inherit) return o->direction_ == Direction::RightToLeft;

@@ -50,6 +50,9 @@ public:
     };
     Placement WorldPlacement() const;
     Rect WorldRect() const { return WorldPlacement().world; }
+    // A move on the canvas as the change of anchoredPosition that makes it: scaled into the
+    // parent's space, and turned round sideways under a parent laid out right to left.
+    Vec2 AnchoredMove(Vec2 canvasMove) const;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
