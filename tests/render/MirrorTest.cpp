@@ -79,7 +79,7 @@ TEST(Mirror, AMoveOnTheCanvasLandsWhereItWasAimed) {
 }
 
 // What the renderer draws differently right to left: fills grow from the right, texts start at
-// the right, and pictures that point a way are mirrored.
+// the right, pictures that point a way are mirrored, and turns go the other way.
 TEST(Mirror, FillsTextsAndPointingPicturesTurnRound) {
     for (bool rightToLeft : {false, true}) {
         SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
@@ -109,6 +109,14 @@ TEST(Mirror, FillsTextsAndPointingPicturesTurnRound) {
             Screen::Place(screen.canvas(), "Coin", {490, 700, 100, 100}).AddComponent<engine::Image>();
         still.picture = arrow;
 
+        // A bar standing on the centre of the lower half, turned a twelfth clockwise.
+        auto& turned =
+            Screen::Place(screen.canvas(), "Thrown", {0, 0, 20, 400}).AddComponent<engine::Image>();
+        turned.picture = engine::Picture::Solid(20, 400, 0x00ff00ff);
+        turned.object().rect().pivot = {0.5f, 0.5f};
+        turned.object().rect().anchoredPosition = {540, 1360};
+        turned.object().rect().rotation = 30;
+
         auto picture = screen.Render();
         ASSERT_NE(picture, nullptr);
         const int start = rightToLeft ? 1080 - 135 : 135, end = 1080 - start;
@@ -120,6 +128,9 @@ TEST(Mirror, FillsTextsAndPointingPicturesTurnRound) {
         EXPECT_EQ(CountNot(*picture, black, 540 - startHalf, 300, 1080 - startHalf, 400), 0);
         EXPECT_TRUE(Near(Rgb(*picture, 510, 550), rightToLeft ? 0x0000ff : 0xffffff)) << "the back arrow";
         EXPECT_TRUE(Near(Rgb(*picture, 510, 750), 0xffffff)) << "a picture that points nowhere";
+        const int topEnd = rightToLeft ? 540 - 90 : 540 + 90;
+        EXPECT_TRUE(Near(Rgb(*picture, topEnd, 1360 - 156), 0x00ff00)) << "the turn, mirrored";
+        EXPECT_TRUE(Near(Rgb(*picture, 1080 - topEnd, 1360 - 156), black));
     }
 }
 

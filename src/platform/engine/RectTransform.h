@@ -8,7 +8,8 @@ namespace engine {
 // (0,0 top left, 1,1 bottom right); the pivot is a fraction of the object's own size.
 // size = (anchorMax - anchorMin) * parent size + sizeDelta; the pivot sits at the anchors'
 // reference point plus anchoredPosition. Scale and rotation turn about the pivot. In a parent
-// laid out right to left, x counts from the right edge: left and right are the start and end.
+// laid out right to left, x counts from the right edge (left and right are the start and end)
+// and a rotation turns the other way.
 struct RectTransform {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

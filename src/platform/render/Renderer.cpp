@@ -243,10 +243,12 @@ Renderer::Place Renderer::ChildPlace(const Place& parent, const SceneObject& chi
     Vec2 pivot{p.local.x + t.pivot.x * p.local.width, p.local.y + t.pivot.y * p.local.height};
     p.scale = t.scale * parent.scale;
     p.offset = parent.offset + (pivot - pivot * t.scale) * parent.scale;
-    if (t.rotation != 0) {
+    // A mirror turns a clockwise turn into an anticlockwise one.
+    const float rotation = parent.rightToLeft ? -t.rotation : t.rotation;
+    if (rotation != 0) {
         // turn(q) = parent.turn(c + R(rotation)(q - c)) about the pivot's place c
         Vec2 c = p.World(pivot);
-        p.angle = parent.angle + t.rotation;
+        p.angle = parent.angle + rotation;
         float radians = p.angle * std::numbers::pi_v<float> / 180;
         p.cos = std::cos(radians);
         p.sin = std::sin(radians);
