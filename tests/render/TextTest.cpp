@@ -211,6 +211,23 @@ TEST(Text, ALabelTooNarrowForItsWordsTakesItsShorterText) {
     }
 }
 
+// On Arabic screens every number is drawn in Arabic-Indic digits, whoever wrote the text; the
+// digits of a Latin name stay as they are.
+TEST(Text, ArabicScreensDrawNumbersInOneDigitStyle) {
+    auto draw = [](const std::string& text, bool arabicIndicDigits) {
+        Screen screen;
+        engine::Text::arabicIndicDigits = arabicIndicDigits;
+        auto& label =
+            Screen::Place(screen.canvas(), "Label", {100, 400, 880, 120}).AddComponent<engine::Text>();
+        label.text = text;
+        return screen.Render()->rgba;
+    };
+    EXPECT_EQ(draw("23", true), draw("٢٣", false)) << "the header's lives";
+    EXPECT_EQ(draw("السؤال 1/309", true), draw("السؤال ١/٣٠٩", false)) << "the card's count";
+    EXPECT_EQ(draw("K2", true), draw("K2", false)) << "a mountain's name";
+    EXPECT_NE(draw("23", false), draw("٢٣", false));
+}
+
 TEST(Text, AlignmentPlacesTheLineInItsRect) {
     struct Case {
         engine::TextAlign align;
