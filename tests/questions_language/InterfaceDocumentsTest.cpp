@@ -161,4 +161,42 @@ TEST_F(InterfaceDocuments, TheQuizNameFillsTheDiplomaLineInEveryLanguage) {
     }
 }
 
+// A name that begins with an article would clash with the article or the case of the words around
+// it ("Diploma di Il ...", "Der ...-Diplom"): where such a name is inserted, it stands in quotes.
+TEST_F(InterfaceDocuments, ANameWithAnArticleIsQuotedWhereItIsInserted) {
+    const std::set<std::string> articles{"The", "Der", "Die", "Das", "Le",  "La", "Les", "L'", "Il",
+                                         "Lo",  "I",   "El",  "Los", "Las", "O",  "A",   "Os", "As"};
+    const std::set<char32_t> openingQuotes{U'\u201E', U'\u00AB', U'\u201C', U'\u00BB', U'\u300C', U'"'};
+    int checked = 0;
+    for (auto name : languagesEnumNames) {
+        const std::string language(name);
+        SCOPED_TRACE(language);
+        const auto texts = TextsOf(language);
+        const std::string& quizName = texts[InterfaceText::QuizName];
+        if (!articles.contains(quizName.substr(0, quizName.find(' ')))) continue;
+        ++checked;
+        for (int i : {InterfaceText::DiplomaAppName, InterfaceText::RateText, InterfaceText::RateButton}) {
+            const std::u32string text = CodePoints(texts[i]);
+            const size_t at = text.find(U"{{APP_NAME}}");
+            ASSERT_NE(at, std::u32string::npos) << "text " << i;
+            size_t before = at;
+            while (before > 0 && (text[before - 1] == U' ' || text[before - 1] == U'\u00A0')) --before;
+            EXPECT_TRUE(before > 0 && openingQuotes.contains(text[before - 1]))
+                << "text " << i << ": " << texts[i];
+        }
+    }
+    EXPECT_GT(checked, 0) << "some names begin with an article";
+}
+
+// Portuguese is European Portuguese, as its question file is: no Brazilian form slips in.
+TEST_F(InterfaceDocuments, PortugueseIsEuropeanPortuguese) {
+    const auto texts = TextsOf("PORTUGUESE");
+    for (const char* brazilian :
+         {"Trilha", "Gire", "GIRE", "RODADA", "rodada", "você", "VOCÊ", "tela", "TELA", "baixar", "BAIXAR",
+          "celular", "configurações", "CONFIGURAÇÕES", "arquivo", "Curta", "CURTA", "bônus", "registrar"}) {
+        for (int i = 0; i < kTextCount; ++i)
+            EXPECT_EQ(texts[i].find(brazilian), std::string::npos) << "text " << i << ": " << texts[i];
+    }
+}
+
 }  // namespace
