@@ -101,7 +101,7 @@ void BuildMenu(SceneObject& root) {
         Picture(canvas, "Heart", {40.f + i * 110, 37, 96, 96}, "ui/heart.png", Theme::heart);
     Picture(canvas, "Coin", {700, 37, 96, 96}, "ui/coin.png", Theme::coin);
     Label(canvas, "Coins", {810, 37, 230, 96}, "1250", Theme::textHeading, Theme::textLight);
-    Picture(canvas, "Logo", {90, 260, 900, 360}, "ui/logo.png", Color{});
+    Picture(canvas, "Logo", {90, 260, 900, 360}, "ui/logos/ENGLISH.png", Color{});
     const char* labels[] = {"Play", "Daily challenge", "Settings", "Share"};
     for (int i = 0; i < 4; ++i) {
         Image& face =

@@ -2,13 +2,15 @@
 """Draws the interface artwork of Trivia Trail into assets/ui.
 
 Icons are white on transparent so that a scene tints them with the theme's colours; the
-background and the logo carry their own colours. Shapes are drawn four times larger and
+background and the logos carry their own colours; each language's logo spells the
+game's name of its interface document. Shapes are drawn four times larger and
 scaled down, which smooths their edges.
 """
 
 import math
 import os
 import sys
+from xml.etree import ElementTree
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -190,23 +192,71 @@ def background(width=270, height=480):
     im.convert("RGB").save(os.path.join(OUT, "background.png"), optimize=True)
 
 
-def logo(width=900, height=360):
-    # The game's name on two lines with a dotted trail under it, in the palette's yellow and white.
+INTERFACE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Localization", "Interface")
+NOTO = "/usr/share/fonts/truetype/noto/"
+CJK_BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+# The face of the Noto CJK collection each language's lettering is drawn in.
+CJK_FACES = {"JAPANESE": 0, "KOREAN": 1, "CHINESE": 2}
+
+
+def quiz_name(language):
+    # Text 0 of the language's interface document: the game's name.
+    root = ElementTree.parse(os.path.join(INTERFACE, language + ".xml")).getroot()
+    return root[0].text.strip()
+
+
+def logo_font(language, name, size):
+    if language in CJK_FACES:
+        return ImageFont.truetype(CJK_BOLD, size, index=CJK_FACES[language])
+    if any("\u0600" <= ch <= "\u06ff" for ch in name):
+        return ImageFont.truetype(NOTO + "NotoSansArabic-Bold.ttf", size, layout_engine=ImageFont.Layout.RAQM)
+    if any("\u0e00" <= ch <= "\u0e7f" for ch in name):
+        return ImageFont.truetype(NOTO + "NotoSansThai-Bold.ttf", size, layout_engine=ImageFont.Layout.RAQM)
+    return ImageFont.truetype(BOLD_FONT, size)
+
+
+def logo_lines(name):
+    # Two lines split at the space nearest the middle; a name without spaces splits between two
+    # characters (Chinese, Japanese), except Thai, whose words have no space to split at.
+    spaces = [i for i, ch in enumerate(name) if ch == " "]
+    if spaces:
+        cut = min(spaces, key=lambda i: abs(2 * i - len(name)))
+        return [name[:cut], name[cut + 1:]]
+    if any("\u0e00" <= ch <= "\u0e7f" for ch in name):
+        return [name]
+    cut = (len(name) + 1) // 2
+    return [name[:cut], name[cut:]]
+
+
+def logo(language, width=900, height=360):
+    # The game's name in the language's own letters, on two lines where it splits, with a dotted
+    # trail under it, in the palette's yellow and white.
     s = SS // 2
     im = Image.new("RGBA", (width * s, height * s), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
-    font = ImageFont.truetype(BOLD_FONT, int(150 * s))
+    name = quiz_name(language)
+    lines = logo_lines(name)
+    rows = [0.3, 0.68] if len(lines) == 2 else [0.46]
+    colours = [(255, 210, 63, 255), (255, 255, 255, 255)]
+    stroke = int(9 * s)
+    # One size for both lines: the largest at which the longer line fits the width and a row.
+    size = int(150 * s)
+    while size > 20:
+        font = logo_font(language, name, size)
+        boxes = [font.getbbox(text, stroke_width=stroke) for text in lines]
+        if all(b[2] - b[0] <= im.width * 0.94 and b[3] - b[1] <= im.height * (0.82 / len(lines)) for b in boxes):
+            break
+        size -= 4 * s
+    placed = [(text, colours[i], rows[i]) for i, text in enumerate(lines)]
     shadow = Image.new("RGBA", im.size, (0, 0, 0, 0))
     sd = ImageDraw.Draw(shadow)
-    lines = [("Trivia", (255, 210, 63, 255), 0.3), ("Trail", (255, 255, 255, 255), 0.68)]
-    for text, _, y in lines:
+    for text, _, y in placed:
         sd.text((im.width / 2 + 6 * s, im.height * y + 10 * s), text, font=font, fill=(13, 40, 110, 150), anchor="mm")
     shadow = shadow.filter(ImageFilter.GaussianBlur(6 * s))
     im = Image.alpha_composite(im, shadow)
     d = ImageDraw.Draw(im)
-    for text, colour, y in lines:
+    for text, colour, y in placed:
         d.text((im.width / 2, im.height * y), text, font=font, fill=colour, anchor="mm",
-               stroke_width=int(9 * s), stroke_fill=(29, 42, 68, 255))
+               stroke_width=stroke, stroke_fill=(29, 42, 68, 255))
     # the trail: dots growing towards a star
     for i in range(7):
         x = im.width * (0.12 + i * 0.1)
@@ -214,7 +264,15 @@ def logo(width=900, height=360):
         r = (5 + i * 1.5) * s
         d.ellipse((x - r, y - r, x + r, y + r), fill=(255, 210, 63, 255), outline=(29, 42, 68, 255), width=2 * s)
     im = im.resize((width, height), Image.LANCZOS)
-    im.save(os.path.join(OUT, "logo.png"), optimize=True)
+    os.makedirs(os.path.join(OUT, "logos"), exist_ok=True)
+    im.save(os.path.join(OUT, "logos", language + ".png"), optimize=True)
+
+
+def logos():
+    # One logo for every language that has an interface document, drawn from its name.
+    for file in sorted(os.listdir(INTERFACE)):
+        if file.endswith(".xml"):
+            logo(file[:-4])
 
 
 # The wheel of fortune's face: eight sectors of light colours, the first clockwise from the top,
@@ -270,7 +328,7 @@ def main():
     speaker(on=False)
     share()
     background()
-    logo()
+    logos()
     wheel()
     pointer()
     return 0

@@ -10,12 +10,14 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "platform/files/PackedFiles.h"
+#include "platform/media/Picture.h"
 #include "questions/Language.h"
 #include "questions/languagesEnum.h"
 
 namespace {
 
 const std::string kInterfaceFolder = "Localization/Interface/";
+const std::string kLogoFolder = "ui/logos/";
 
 // The text of every descendant in document order. Walks by parent links, not by recursion, so that
 // a deeply nested document cannot exhaust the stack.
@@ -60,6 +62,18 @@ bool Load(pugi::xml_document& document, const std::string& language) {
     if (document.first_child().type() != pugi::node_element)
         spdlog::warn("Interface texts for {}: the first node is not the root element", language);
     return true;
+}
+
+// The selected language's logo, or the English one (logged) when the language has none.
+engine::PictureHandle LogoPicture() {
+    const engine::PackedFiles& packedFiles = engine::Engine::Get().packedFiles();
+    std::string path = kLogoFolder + Language::SELECTED_LANGUAGE() + ".png";
+    if (!packedFiles.Exists(path)) {
+        spdlog::warn("No logo for {}; using the English one", Language::SELECTED_LANGUAGE());
+        path = kLogoFolder + std::string(languagesEnumName(languagesEnum::ENGLISH)) + ".png";
+    }
+    auto bytes = packedFiles.ReadAll(path);
+    return bytes ? engine::Picture::Decode(*bytes, path) : nullptr;
 }
 
 bool IsArabic() {
@@ -141,6 +155,10 @@ void XmlParserController::ChangeLanguage() {
             else
                 spdlog::warn("{}: no image \"flag\"", LanguageBtn->Path());
         }
+    }
+    if (!logos.empty()) {
+        const engine::PictureHandle logo = LogoPicture();
+        for (engine::Image* image : logos) image->picture = logo;
     }
     const bool isArabic = IsArabic();
     for (const auto& group : TextListForTranslation)

@@ -11,8 +11,9 @@
 #include "questions/UITextGroupLocalization.h"
 
 namespace engine {
+class Image;
 class SceneObject;
-}
+}  // namespace engine
 
 // The interface texts of the selected language: text number i is the inner text of the i-th
 // child node of the root of "Localization/Interface/<language>". Fills the label groups and
@@ -26,6 +27,8 @@ public:
     std::vector<UITextGroupLocalization> TextListForTranslation;
     // The main menu's language button; none when the scene has no main menu.
     engine::SceneObject* LanguageBtn = nullptr;
+    // The logo wherever it shows: each language's spells the game's name in that language.
+    std::vector<engine::Image*> logos;
 
     // Position in Language::LANGUAGE_NAMES for the developer test keys.
     int tempValueForTestingLocalisation = 0;
@@ -44,7 +47,7 @@ public:
     // Drops the loaded document so that the next request loads the then selected language.
     static void InvalidateXmlNode();
 
-    // Refreshes the language button and every label group.
+    // Refreshes the language button, the logos and every label group.
     void ChangeLanguage();
     // The selected language's entry of the mapper; the outputs keep their values when none matches.
     void setLocalizedLanguageNameAndFlag(std::string& LocalizedName,

@@ -56,7 +56,7 @@ LoaderController& BuildLoadingScreen(engine::SceneObject& root) {
     controller.bacgrounLowerForClick =
         &SceneKit::PlainButton(loader, "BackgroundLower", lower, {1, 1, 1, 0}, 0);
 
-    // The game's name once, in the player's language (the logo's lettering is English only).
+    // The game's name once, in the player's language; this screen has no logo.
     controller.QuizNameTextForLocalization =
         &SceneKit::Label(loader, "QuizName", RectTransform::At({0.5f, 0.3f}, {0, 0}, {960, 240}), "",
                          Theme::textTitle, Theme::textLight);

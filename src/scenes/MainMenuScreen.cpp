@@ -296,7 +296,8 @@ MainMenueScreenController& BuildMainMenuScreen(engine::SceneObject& canvas, Inte
     engine::SceneObject& menu = SceneKit::Child(canvas, "MainMenu", RectTransform::Fill());
     auto& controller = menu.AddComponent<MainMenueScreenController>();
 
-    SceneKit::Picture(menu, "Logo", RectTransform::At({0.5f, 0.22f}, {0, 0}, {900, 360}), "ui/logo.png");
+    // The logo spells the game's name in the player's language; the language sets its picture.
+    labels.AddLogo(SceneKit::Picture(menu, "Logo", RectTransform::At({0.5f, 0.22f}, {0, 0}, {900, 360})));
 
     engine::SceneObject& buttons = SceneKit::Child(menu, "Buttons", RectTransform::Fill());
     controller.PlayBtn = &MenuButton(buttons, "PlayBtn", 900, Theme::go, InterfaceText::Play, labels);

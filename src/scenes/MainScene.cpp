@@ -88,4 +88,5 @@ void BuildMainScene(engine::SceneObject& root) {
     BuildNativeAdView(CanvasObject(root, "NativeAdLayer", nativeAdOrder));
 
     texts.TextListForTranslation.push_back(labels.Take());
+    texts.logos = labels.TakeLogos();
 }

@@ -34,12 +34,18 @@ engine::Image& Panel(engine::SceneObject& parent, const std::string& name, const
 }
 
 engine::Image& Picture(engine::SceneObject& parent, const std::string& name,
-                       const engine::RectTransform& rect, const std::string& packedPath,
-                       engine::Color color) {
+                       const engine::RectTransform& rect) {
     auto& image = Child(parent, name, rect).AddComponent<engine::Image>();
-    image.color = color;
     image.preserveAspect = true;
     image.raycastTarget = false;
+    return image;
+}
+
+engine::Image& Picture(engine::SceneObject& parent, const std::string& name,
+                       const engine::RectTransform& rect, const std::string& packedPath,
+                       engine::Color color) {
+    auto& image = Picture(parent, name, rect);
+    image.color = color;
     image.mirrorInRightToLeft = std::find(directionalArtwork.begin(), directionalArtwork.end(), packedPath) !=
                                 directionalArtwork.end();
     if (auto bytes = engine::Engine::Get().packedFiles().ReadAll(packedPath))

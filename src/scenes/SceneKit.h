@@ -23,6 +23,10 @@ engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
 engine::Image& Panel(engine::SceneObject& parent, const std::string& name, const engine::RectTransform& rect,
                      engine::Color color, float cornerRadius = 0);
 
+// An image keeping its picture's aspect, with no picture until one is set.
+engine::Image& Picture(engine::SceneObject& parent, const std::string& name,
+                       const engine::RectTransform& rect);
+
 // A picture from the packed files (assets/ui/...), tinted with `color`.
 engine::Image& Picture(engine::SceneObject& parent, const std::string& name,
                        const engine::RectTransform& rect, const std::string& packedPath,

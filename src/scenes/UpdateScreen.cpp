@@ -28,8 +28,7 @@ void BuildUpdateScreen(engine::SceneObject& canvas, InterfaceLabels& labels) {
         SceneKit::Panel(object, "Card", RectTransform::At({0.5f, 0.5f}, {0, 0}, {cardWidth, cardHeight}),
                         Theme::card, Theme::cornerCard)
             .object();
-    SceneKit::Picture(card, "Logo", RectTransform::At({0.5f, 0}, {0, 220}, {600, 240}), "ui/logo.png")
-        .raycastTarget = false;
+    labels.AddLogo(SceneKit::Picture(card, "Logo", RectTransform::At({0.5f, 0}, {0, 220}, {600, 240})));
     engine::Text& title =
         SceneKit::Label(card, "Title", RectTransform::At({0.5f, 0}, {0, 450}, {textWidth, 120}), "",
                         Theme::textHeading, Theme::textDark);

@@ -10,8 +10,10 @@
 #include "platform/engine/Text.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/media/Picture.h"
+#include "questions/Language.h"
 #include "questions/LanguageLocalizedNameAndIconObject.h"
 #include "questions/XmlParserController.h"
+#include "questions/languagesEnum.h"
 #include "scenes/Theme.h"
 #include "support/PlayedGame.h"
 #include "support/RectChecks.h"
@@ -110,9 +112,9 @@ TEST_F(Layout, TheSerbianButtonNamesItsLanguageInLatinScriptAsItsInterface) {
 TEST_F(Layout, TheLoadingScreenShowsTheGamesNameOnce) {
     SceneObject* loader = Find("Loader");
     ASSERT_NE(loader, nullptr);
-    const auto logoBytes = played.game.engine().packedFiles().ReadAll("ui/logo.png");
+    const auto logoBytes = played.game.engine().packedFiles().ReadAll("ui/logos/ENGLISH.png");
     ASSERT_TRUE(logoBytes);
-    const auto logo = engine::Picture::Decode(*logoBytes, "ui/logo.png");
+    const auto logo = engine::Picture::Decode(*logoBytes, "ui/logos/ENGLISH.png");
     const std::string name = XmlParserController::ReturnLocalizedText(InterfaceText::QuizName, true);
     int shown = 0;
     Walk(*loader, [&](SceneObject& o) {
@@ -122,6 +124,33 @@ TEST_F(Layout, TheLoadingScreenShowsTheGamesNameOnce) {
             ++shown;
     });
     EXPECT_EQ(shown, 1);
+}
+
+// The main menu and the update screen show the logo of the language in play, which spells the
+// same name as the loading screen, the diploma and the rate dialog.
+TEST_F(Layout, TheLogoFollowsTheLanguage) {
+    SceneObject* menu = Find("MainMenu");
+    SceneObject* update = Find("Update");
+    ASSERT_TRUE(menu && update);
+    const std::vector<SceneObject*> logos{menu->Find("Logo"), update->Find("Card/Logo")};
+    for (auto name : languagesEnumNames) {
+        const std::string language(name);
+        SCOPED_TRACE(language);
+        const std::string path = "ui/logos/" + language + ".png";
+        const auto bytes = played.game.engine().packedFiles().ReadAll(path);
+        ASSERT_TRUE(bytes) << "every language has its logo";
+        const auto expected = engine::Picture::Decode(*bytes, path);
+        ASSERT_TRUE(expected);
+        Language::StoreSelectedLanguage(language);
+        XmlParserController::InvalidateXmlNode();
+        XmlParserController::xmlParserController->ChangeLanguage();
+        for (SceneObject* logo : logos) {
+            ASSERT_NE(logo, nullptr);
+            const auto* image = logo->GetComponent<engine::Image>();
+            ASSERT_TRUE(image && image->picture) << logo->Path();
+            EXPECT_EQ(image->picture->rgba, expected->rgba) << logo->Path();
+        }
+    }
 }
 
 }  // namespace
