@@ -95,6 +95,5 @@ void BuildCreditsScreen(engine::SceneObject& canvas, InterfaceLabels& labels) {
     scroll.paddingBottom = Theme::spacing;
     controller.VerticalLayoutParrent = &list;
     controller.rowTemplate = Row;
-    // The music is the game's own: its row has no addresses to open.
-    controller.musicCredit = {"Trail Loop", "Trivia Trail developers", "", "(the game's own)", ""};
+    controller.shippedCreditsPath = "credits/shipped.json";
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/ScreenPanel.h"
 
@@ -11,14 +13,15 @@ class SceneObject;
 }  // namespace engine
 class QuestionCreditsController;
 
-// The credits of every question of the bank, in play order, and of the music.
+// The credits of every question of the bank, in play order, then of everything else the game
+// ships: the flags, the fonts, the music, the sounds and the pictures of the interface.
 class CreditsScreenController : public ScreenPanel {
 public:
     static CreditsScreenController* creditsScreenController;
     static bool creditsScreenOpend;
 
-    // The music's credit, as the scene sets it.
-    struct MusicCredit {
+    // One row of the shipped list, in the player's language.
+    struct ShippedCredit {
         std::string title, authorName, authorLink, licenceName, licenceLink;
     };
 
@@ -26,7 +29,12 @@ public:
     engine::SceneObject* VerticalLayoutParrent = nullptr;
     // Makes one row in the container: the row template.
     std::function<QuestionCreditsController&(engine::SceneObject& parent)> rowTemplate;
-    MusicCredit musicCredit;
+    // The packed file listing what else is shipped (assets/credits/README.md), as the scene sets it.
+    std::string shippedCreditsPath;
+
+    // The rows of a shipped list in `language`; a row without a title or an author, or a list that
+    // is not one, is skipped (logged).
+    static std::vector<ShippedCredit> ReadShippedCredits(std::string_view json, const std::string& language);
 
     void Awake() override;
     // The first time the screen is opened.

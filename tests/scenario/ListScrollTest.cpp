@@ -76,8 +76,7 @@ TEST_F(ListScroll, FlicksOverTheLinksScrollTheCreditsDownToTheMusicRow) {
     auto& scroll = *rows.GetComponent<engine::ScrollLayout>();
     ASSERT_GT(scroll.maxOffset(), 20 * list.height) << "hundreds of rows";
     const QuestionCreditsController& music = *rows.children().back()->GetComponent<QuestionCreditsController>();
-    EXPECT_EQ(music.questionNumLabel->text,
-              CreditsScreenController::creditsScreenController->musicCredit.title + ":");
+    EXPECT_EQ(music.questionNumLabel->text, "Trail Loop:");
     EXPECT_FALSE(MusicRowShown());
 
     // Each flick starts on an author's link, where a tap would open the author's page.
