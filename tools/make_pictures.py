@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Makes the question pictures from tools/content/pictures.tsv.
 
-Each row names a question identity and its source art: "e:<emoji>" for a glyph of
+Each row names a picture and its source art: a question identity for the picture every
+language shows, or <LANGUAGE>/<identity> for the picture of a question that a translation
+replaced with one the shared picture does not fit. The art is "e:<emoji>" for a glyph of
 the Noto Color Emoji font, "c:<path>" for a file of the openclipart PNG collection, "a:<file>"
 for a drawing of tools/content/art.
 Every picture is a 512x512 JPEG on a plain light background, written to
@@ -76,7 +78,9 @@ def main(only):
             art = file_art((CLIPART_DIR if kind == "c:" else ART_DIR) / name)
         picture = compose(art, identity)
         for target in TARGETS:
-            picture.save(target / f"{identity}.jpg", "JPEG", quality=88, optimize=True)
+            path = target / f"{identity}.jpg"
+            path.parent.mkdir(parents=True, exist_ok=True)
+            picture.save(path, "JPEG", quality=88, optimize=True)
         count += 1
     print(f"{count} pictures written")
     return 0

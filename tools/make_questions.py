@@ -3,8 +3,9 @@
 
 Writes assets/Json_files/ENGLISH_questions.json and the served copy in content/Json_files/,
 the same pair for every translation tools/content/translations/<LANGUAGE>.json (format in the
-README there), and tools/content/pictures.tsv (identity -> source art), which make_pictures.py
-turns into pictures. With --template, prints the English texts in the translation format.
+README there), and tools/content/pictures.tsv (identity -> source art, and
+<LANGUAGE>/<identity> -> source art for a translation's own picture), which make_pictures.py turns
+into pictures. With --template, prints the English texts in the translation format.
 """
 
 import argparse
@@ -215,11 +216,13 @@ def english_questions():
                                              "answer": answer, "fun_fact": fun_fact}
 
 
-def question_entry(identity, kind, fields, text, answer, fun_fact, english=True):
+def question_entry(identity, kind, fields, text, answer, fun_fact, english=True, picture=None):
+    """`picture` names a picture of the translation's own ("<LANGUAGE>/<identity>") drawn from
+    fields["art"]; without it the question shows the picture every language shares."""
     return {
         "question": text,
         "answers": answers(identity, kind, answer, english),
-        "link_to_picture": PICTURE_URL.format(identity),
+        "link_to_picture": PICTURE_URL.format(picture or identity),
         "fun_fact": fun_fact,
         "difficulty": fields["difficulty"],
         **credit(fields["art"]),
@@ -258,7 +261,37 @@ def template():
             for identity, _, kind, fields in english_questions()}
 
 
-TRANSLATION_MEMBERS = {"question", "answers", "fun_fact", "replacement"}
+TRANSLATION_MEMBERS = {"question", "answers", "fun_fact", "replacement", "picture"}
+
+
+def replaced_picture(identity, english_art, entry, faults):
+    """The art of a replaced question's own picture; None when it keeps the English picture, or
+    after adding its faults. A question that asks something else than the English one must say
+    which picture it shows: the English art where that still fits, or art of its own."""
+    replaced = "replacement" in entry
+    if replaced and entry["replacement"] is not True:
+        faults.append(f"{identity}: \"replacement\" is only true")
+        return None
+    if "picture" not in entry:
+        if replaced:
+            faults.append(f"{identity}: a replaced question names its \"picture\": the English art "
+                          f"{english_art!r} where it still fits the new question, or art of its own")
+        return None
+    if not replaced:
+        faults.append(f"{identity}: only a replaced question (\"replacement\": true) has a \"picture\"")
+        return None
+    art = entry["picture"]
+    if not isinstance(art, str):
+        faults.append(f"{identity}: \"picture\" is a text")
+        return None
+    if art == english_art:
+        return None
+    try:
+        credit(art)
+    except (ValueError, OSError) as fault:
+        faults.append(f"{identity}: \"picture\" {art!r}: {fault}")
+        return None
+    return art
 
 
 def translated_answer(identity, kind, english, given, faults):
@@ -297,8 +330,10 @@ def translated_answer(identity, kind, english, given, faults):
     return answer
 
 
-def build_translation(english, language, translation):
-    """The question file of one language: the English file with the translation's texts."""
+def build_translation(english, language, translation, pictures=None):
+    """The question file of one language: the English file with the translation's texts. The
+    pictures of its own are added to `pictures` as (name, art)."""
+    pictures = [] if pictures is None else pictures
     faults = []
     if not isinstance(translation, dict):
         raise ValueError(f"{language}: the translation is not a JSON object")
@@ -313,8 +348,7 @@ def build_translation(english, language, translation):
         extra = set(entry) - TRANSLATION_MEMBERS
         if extra:
             faults.append(f"{identity}: unknown members {sorted(extra)}")
-        if "replacement" in entry and (entry["replacement"] is not True or kind != "typed"):
-            faults.append(f"{identity}: \"replacement\" is only true, and only for typed questions")
+        own_art = replaced_picture(identity, fields["art"], entry, faults)
         texts = [entry.get("question"), entry.get("fun_fact")]
         if not all(isinstance(t, str) and t.strip() for t in texts):
             faults.append(f"{identity}: \"question\" and \"fun_fact\" must be non-empty texts")
@@ -323,8 +357,13 @@ def build_translation(english, language, translation):
         if answer is None:
             continue
         number = identity.rsplit("_", 1)[1]
+        picture = None
+        if own_art:
+            fields = {**fields, "art": own_art}
+            picture = f"{language}/{identity}"
+            pictures.append((picture, own_art))
         document.setdefault(category, {})[number] = question_entry(identity, kind, fields, texts[0], answer,
-                                                                   texts[1], english=False)
+                                                                   texts[1], english=False, picture=picture)
     for identity in sorted(set(translation) - known):
         faults.append(f"{identity}: not a question of the English file")
     if faults:
@@ -345,20 +384,26 @@ def build(languages=()):
     written and its faults are returned, the others are written all the same."""
     english, entries = build_english()
     write("ENGLISH", english)
-    table = "".join(f"{e['identity']}\t{e['art']}\n" for e in entries)
-    (ROOT / "tools" / "content" / "pictures.tsv").write_text(table, encoding="utf-8")
+    pictures = [(e["identity"], e["art"]) for e in entries]
     built = {"ENGLISH": english}
     faults = []
     for path in sorted(TRANSLATIONS_DIR.glob("*.json")):
         language = path.stem
+        own = []
+        try:
+            document = build_translation(english, language, json.loads(path.read_text(encoding="utf-8")), own)
+        except (ValueError, json.JSONDecodeError) as fault:
+            if not languages or language in languages:
+                faults.append(f"{language}: {fault}" if isinstance(fault, json.JSONDecodeError) else str(fault))
+            continue
+        # Every language's own pictures stay in the table, those of the languages not written too.
+        pictures.extend(own)
         if languages and language not in languages:
             continue
-        try:
-            built[language] = build_translation(english, language, json.loads(path.read_text(encoding="utf-8")))
-        except (ValueError, json.JSONDecodeError) as fault:
-            faults.append(f"{language}: {fault}" if isinstance(fault, json.JSONDecodeError) else str(fault))
-            continue
-        write(language, built[language])
+        built[language] = document
+        write(language, document)
+    table = "".join(f"{name}\t{art}\n" for name, art in pictures)
+    (ROOT / "tools" / "content" / "pictures.tsv").write_text(table, encoding="utf-8")
     return built, faults
 
 

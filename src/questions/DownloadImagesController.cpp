@@ -21,6 +21,7 @@
 #include "platform/media/PictureLoader.h"
 #include "platform/net/WebRequests.h"
 #include "platform/store/Store.h"
+#include "questions/Language.h"
 #include "questions/PictureFileName.h"
 #include "questions/QuestionImageState.h"
 #include "questions/QuestionModel.h"
@@ -187,8 +188,9 @@ engine::PictureHandle DownloadImagesController::GetSpriteFromPath(const std::str
 }
 
 engine::PictureHandle DownloadImagesController::GetSpriteFromResources(const std::string& questionID) {
-    const std::string path = kPackedImagesFolder + questionID + ".jpg";
     const engine::PackedFiles& packedFiles = engine::Engine::Get().packedFiles();
+    std::string path = kPackedImagesFolder + Language::SELECTED_LANGUAGE() + "/" + questionID + ".jpg";
+    if (!packedFiles.Exists(path)) path = kPackedImagesFolder + questionID + ".jpg";
     if (!packedFiles.Exists(path)) return nullptr;
     auto bytes = packedFiles.ReadAll(path);
     return bytes ? engine::Picture::Decode(*bytes, path) : nullptr;

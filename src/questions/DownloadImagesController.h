@@ -80,7 +80,9 @@ public:
     // A picture file of the data folder; none when it is missing, not a JPEG or PNG picture, or
     // larger than maxPictureBytes or Picture::maxSide a side (then never decoded).
     static engine::PictureHandle GetSpriteFromPath(const std::string& filePath);
-    // The picture of the question packed with the app; none when there is none.
+    // The picture of the question packed with the app: the selected language's own where its
+    // question differs from the English one, else the picture all languages share; none when
+    // there is none.
     static engine::PictureHandle GetSpriteFromResources(const std::string& questionID);
     // The picture to show for a question, by its picture state. While its current picture is not on
     // the device: the picture of an earlier version, a downloaded one that still matches its check

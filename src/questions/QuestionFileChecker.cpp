@@ -277,8 +277,16 @@ bool IsJpeg(std::string_view bytes) {
            static_cast<unsigned char>(bytes[1]) == 0xd8 && static_cast<unsigned char>(bytes[2]) == 0xff;
 }
 
-void CheckPicture(const std::filesystem::path& assetsFolder, const std::string& identity, FaultList& faults) {
-    const std::string packedPath = "LocalQuestionImages/" + identity + ".jpg";
+// The packed picture of a question: the language's own where the question links to a picture of
+// that language (".../<LANGUAGE>/<identity>.jpg"), else the one every language shares.
+void CheckPicture(const std::filesystem::path& assetsFolder, const element& question,
+                  std::string_view language, const std::string& identity, FaultList& faults) {
+    const std::string own = fmt::format("{}/{}", language, identity);
+    std::string_view link;
+    const bool linksToOwn =
+        question[JsonController::QuestionLinkToPicture_TAG].get_string().get(link) == simdjson::SUCCESS &&
+        link.ends_with("/" + own + ".jpg");
+    const std::string packedPath = "LocalQuestionImages/" + (linksToOwn ? own : identity) + ".jpg";
     std::ifstream file(assetsFolder / packedPath, std::ios::binary);
     if (!file) {
         faults.Add(fmt::format("packed picture {} is missing", packedPath));
@@ -357,7 +365,7 @@ QuestionFileChecker::Report QuestionFileChecker::Check(std::string_view json,
                 FaultList faults(report.faults, identity);
                 if (!defined.insert(identity).second) faults.Add("defined twice");
                 CheckQuestion(question, category, language, faults);
-                CheckPicture(assetsFolder_, identity, faults);
+                CheckPicture(assetsFolder_, question, language, identity, faults);
                 ++count;
             }
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PictureDownloadFixture.h"
+#include "questions/Language.h"
 
 namespace pictures {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(PictureDownloadTest, TheShownPictureFollowsTheState) {
         EXPECT_EQ(picture ? picture->width : 0, width) << static_cast<int>(state);
     }
     EXPECT_EQ(DownloadImagesController::GetSpriteFromResources("guessThePicture_JSON_ID_unpacked"), nullptr);
+}
+
+// A translation that asks another question ships a picture of its own for it: that one shows in
+// its language, the shared one in every other.
+TEST_F(PictureDownloadTest, ALanguagesOwnPackedPictureShowsOnlyInThatLanguage) {
+    const PictureQuestion question{"12", 1, server_.Url("/s512/twelve.png")};
+    Parse({question});
+    PackPicture(question.identity(), PngBytes(2, 2, 0x0000ffff));
+    PackPicture("CROATIAN/" + question.identity(), PngBytes(3, 3, 0xff0000ff));
+    const std::pair<const char*, int> cases[] = {{"CROATIAN", 3}, {"SERBIAN", 2}, {"ENGLISH", 2}};
+    for (const auto& [language, width] : cases) {
+        Language::StoreSelectedLanguage(language);
+        auto picture = DownloadImagesController::GetSpriteFromResources(question.identity());
+        EXPECT_EQ(picture ? picture->width : 0, width) << language;
+    }
 }
 
 }  // namespace

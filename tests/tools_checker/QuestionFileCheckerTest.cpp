@@ -107,6 +107,40 @@ TEST(QuestionFileChecker, TheTopLevelMustBeAnObject) {
     EXPECT_EQ(report.faults[0].message, "the top level is an array, not an object");
 }
 
+// A question linking to a picture of its language's own needs that picture packed; the picture
+// every language shares does not stand in for it.
+TEST(QuestionFileChecker, AQuestionWithAPictureOfItsLanguagesOwnNeedsThatPicturePacked) {
+    const auto file = [](const std::string& link) {
+        return R"({"schedule": ["trueFalse_JSON_ID_1"], "trueFalse_JSON": {"1": {"question": "Q?",
+            "link_to_picture": ")" +
+               link + R"(", "fun_fact": "A fact.", "difficulty": 1,
+            "author": "Someone", "author_url": "", "licence": "Public domain", "licence_url": "",
+            "verzija_slike": 1, "answers": [{"answer": "true"}]}}})";
+    };
+    const struct {
+        const char* language;
+        std::string link;
+        std::string fault;
+    } cases[] = {
+        {"CROATIAN", "http://h/pictures/s1600/CROATIAN/trueFalse_JSON_ID_1.jpg", ""},
+        {"SERBIAN", "http://h/pictures/s1600/SERBIAN/trueFalse_JSON_ID_1.jpg",
+         "LocalQuestionImages/SERBIAN/trueFalse_JSON_ID_1.jpg is missing"},
+        {"SERBIAN", "http://h/pictures/s1600/trueFalse_JSON_ID_1.jpg", ""},
+        // Another language's picture is not this one's: the shared one is checked.
+        {"SERBIAN", "http://h/pictures/s1600/CROATIAN/trueFalse_JSON_ID_1.jpg", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.link);
+        const auto report = QuestionFileChecker(kFixtures / "assets").Check(file(c.link), c.language);
+        std::string faults;
+        for (const auto& fault : report.faults) faults += fault.message + "; ";
+        if (c.fault.empty())
+            EXPECT_TRUE(report.faults.empty()) << faults;
+        else
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << faults;
+    }
+}
+
 // Every shipped language passes, each against its own keyboard.
 TEST(QuestionFileChecker, EveryShippedFilePasses) {
     int files = 0;

@@ -79,10 +79,24 @@ class Translations(unittest.TestCase):
     def test_the_english_template_builds_the_english_file(self):
         self.assertEqual(self.build(mq.template()), self.english)
 
-    def test_a_typed_question_may_be_replaced(self):
+    def test_a_replaced_question_keeps_the_shared_picture_where_it_fits(self):
         french = self.build(changed("QA_JSON_ID_1", question="Quelle mer ?", answers=["MER ROUGE"],
-                                    replacement=True))
+                                    replacement=True, picture="e:🌏"))
         self.assertEqual(french["QA_JSON"]["1"]["answers"], ["MER ROUGE"])
+        self.assertEqual(french["QA_JSON"]["1"]["link_to_picture"], self.english["QA_JSON"]["1"]["link_to_picture"])
+
+    def test_a_replaced_question_gets_a_picture_of_its_own_in_its_language(self):
+        # Any kind of question may be replaced; its own picture is named by language and identity.
+        pictures = []
+        french = mq.build_translation(self.english, "FRENCH", changed(
+            "withoutPicture_JSON_ID_1", question="Plus grand lac salé ?", replacement=True, picture="e:🧂"),
+            pictures)
+        self.assertEqual(pictures, [("FRENCH/withoutPicture_JSON_ID_1", "e:🧂")])
+        entry = french["withoutPicture_JSON"]["1"]
+        self.assertEqual(entry["link_to_picture"], mq.PICTURE_URL.format("FRENCH/withoutPicture_JSON_ID_1"))
+        self.assertEqual(entry["author"], mq.EMOJI_CREDIT["author"])
+        # The other questions keep the shared pictures.
+        self.assertEqual(french["QA_JSON"]["1"]["link_to_picture"], self.english["QA_JSON"]["1"]["link_to_picture"])
 
     def test_faults(self):
         cases = [
@@ -105,9 +119,18 @@ class Translations(unittest.TestCase):
              "does not fit the keyboard or the letter grid"),
             ("too many rows", changed("QA_JSON_ID_1", answers=["A B C D E F G H I J K L M N O P"]),
              "does not fit the keyboard or the letter grid"),
-            ("replacement of a choice", changed("guessThePicture_JSON_ID_1", replacement=True),
-             "\"replacement\" is only true, and only for typed questions"),
-            ("replacement false", changed("QA_JSON_ID_1", replacement=False), "\"replacement\" is only true"),
+            ("replacement without its picture", changed("guessThePicture_JSON_ID_1", replacement=True),
+             "guessThePicture_JSON_ID_1: a replaced question names its \"picture\": the English art 'e:🐆'"),
+            ("replacement false", changed("QA_JSON_ID_1", replacement=False, picture="e:🌏"),
+             "\"replacement\" is only true"),
+            ("picture of a question not replaced", changed("QA_JSON_ID_1", picture="e:🌊"),
+             "only a replaced question (\"replacement\": true) has a \"picture\""),
+            ("picture not a text", changed("QA_JSON_ID_1", replacement=True, picture=["e:🌊"]),
+             "\"picture\" is a text"),
+            ("picture of no known art", changed("QA_JSON_ID_1", replacement=True, picture="x:wave"),
+             "\"picture\" 'x:wave': unknown kind of art"),
+            ("picture of a missing drawing", changed("QA_JSON_ID_1", replacement=True, picture="a:no_such.png"),
+             "\"picture\" 'a:no_such.png'"),
             ("unknown member", changed("QA_JSON_ID_1", note="x"), "unknown members ['note']"),
             ("no fun fact", changed("QA_JSON_ID_1", fun_fact=None), "must be non-empty texts"),
             ("answers not a list", changed("QA_JSON_ID_1", answers="OCÉAN INDIEN"), "is not an array"),
@@ -166,6 +189,18 @@ class Build(unittest.TestCase):
         _, faults = mq.build({"FRENCH"})
         self.assertEqual(faults, [])
         self.assertEqual(self.written(), ["ENGLISH_questions.json", "FRENCH_questions.json"])
+
+    def test_the_picture_table_keeps_every_languages_own_pictures(self):
+        spanish = changed("QA_JSON_ID_1", question="¿Qué mar?", answers=["MAR ROJO"], replacement=True,
+                          picture="e:🌊")
+        (mq.TRANSLATIONS_DIR / "SPANISH.json").write_text(json.dumps(spanish), encoding="utf-8")
+        table = mq.ROOT / "tools" / "content" / "pictures.tsv"
+        for languages in (set(), {"FRENCH"}):
+            with self.subTest(languages=languages):
+                mq.build(languages)
+                rows = table.read_text(encoding="utf-8").splitlines()
+                self.assertEqual(rows[:4], [f"{category}_ID_1\t{questions[0][0]}" for category, questions, _ in CATEGORIES])
+                self.assertEqual(rows[4:], ["SPANISH/QA_JSON_ID_1\te:🌊"])
 
 
 class Credits(unittest.TestCase):
