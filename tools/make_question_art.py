@@ -123,7 +123,52 @@ def welsh_dragon():
     return flag.crop(box), "Red dragon of Wales", source
 
 
+def goldfish():
+    """A round orange goldfish with a long forked tail, swimming to the left."""
+    image, draw = canvas()
+    orange, deep, light = (246, 130, 24, 255), (214, 92, 10, 255), (255, 178, 74, 255)
+    # The tail: two long lobes fanning out behind the body, with darker rays.
+    for sign in (-1, 1):
+        lobe = [(640, 500), (900, 500 + sign * 330), (960, 500 + sign * 250), (860, 500 + sign * 60)]
+        draw.polygon(lobe, fill=light)
+        for k in range(4):
+            t = (k + 1) / 5
+            draw.line([(660, 500), (900 + 60 * t, 500 + sign * (330 - 80 * t))], fill=orange, width=10)
+    draw.polygon([(560, 270), (700, 250), (650, 380)], fill=deep)  # back fin
+    draw.polygon([(470, 690), (560, 820), (600, 700)], fill=deep)  # belly fin
+    draw.ellipse([170, 300, 720, 700], fill=orange)
+    draw.ellipse([230, 360, 640, 560], fill=light)  # light on the flank
+    for k in range(5):  # scales
+        x = 360 + k * 60
+        draw.arc([x - 40, 430, x + 40, 530], 300, 60, fill=deep, width=8)
+    draw.polygon([(390, 540), (470, 640), (500, 560)], fill=deep)  # side fin
+    draw.ellipse([250, 400, 330, 480], fill=(255, 255, 255, 255))
+    draw.ellipse([268, 418, 318, 468], fill=(28, 28, 36, 255))
+    draw.arc([176, 500, 236, 560], 100, 230, fill=deep, width=8)  # mouth
+    return image, "Goldfish", None
+
+
+def great_pyramid():
+    """The Great Pyramid of Giza on the sand under a low sun: a lit face and a shaded one."""
+    image, draw = canvas()
+    draw.ellipse([640, 150, 820, 330], fill=(255, 196, 60, 255))
+    draw.rounded_rectangle([40, 780, 984, 900], radius=50, fill=(230, 196, 120, 255))
+    apex, left, right, front = (470, 170), (80, 820), (940, 820), (600, 860)
+    draw.polygon([apex, left, front], fill=(224, 178, 96, 255))  # the lit face
+    draw.polygon([apex, front, right], fill=(176, 128, 62, 255))  # the face in shade
+    # Courses of stone across both faces.
+    for k in range(1, 12):
+        t = k / 12
+        y_left, y_front, y_right = (apex[1] + (p[1] - apex[1]) * t for p in (left, front, right))
+        x_left, x_front, x_right = (apex[0] + (p[0] - apex[0]) * t for p in (left, front, right))
+        draw.line([(x_left, y_left), (x_front, y_front)], fill=(196, 150, 76, 255), width=5)
+        draw.line([(x_front, y_front), (x_right, y_right)], fill=(150, 106, 48, 255), width=5)
+    return image, "Great Pyramid of Giza", None
+
+
 ART = {
+    "goldfish": goldfish,
+    "great_pyramid": great_pyramid,
     "sputnik": sputnik,
     "wicket": wicket,
     "longship": longship,

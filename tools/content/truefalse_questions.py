@@ -18,7 +18,7 @@ QUESTIONS = [
      "Tall buildings and towers are often struck by lightning many times in a single year."),
     ("e:🦞", 3, "Lobsters have blue blood.", True,
      "Lobster blood carries oxygen with a copper-based substance called haemocyanin, which turns blue when it takes up oxygen."),
-    ("e:🐠", 2, "Goldfish can only remember things for about three seconds.", False,
+    ("a:goldfish.png", 2, "Goldfish can only remember things for about three seconds.", False,
      "Experiments have shown that goldfish can remember things for months and can even be trained."),
     ("e:🧠", 2, "Humans use only 10 percent of their brains.", False,
      "Brain scans show that people use nearly every part of the brain, and most of it is active over a day."),
