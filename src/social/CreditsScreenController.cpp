@@ -11,7 +11,6 @@
 #include "questions/JsonValueReader.h"
 #include "questions/Language.h"
 #include "questions/QuestionsController.h"
-#include "questions/XmlParserController.h"
 #include "social/QuestionCreditsController.h"
 
 CreditsScreenController* CreditsScreenController::creditsScreenController = nullptr;
@@ -98,14 +97,10 @@ void CreditsScreenController::SetupCreditsScreen() {
     const auto json = engine::Engine::Get().packedFiles().ReadAll(shippedCreditsPath);
     if (!json) spdlog::error("credits: no shipped list at \"{}\"", shippedCreditsPath);
     const std::string& language = Language::SELECTED_LANGUAGE();
-    // The renderer does no shaping of its own: Arabic rows are shaped like every Arabic text.
-    const auto shown = [&](const std::string& text) {
-        return language == "ARABIC" ? XmlParserController::FixArabic(text) : text;
-    };
     for (const ShippedCredit& credit : ReadShippedCredits(json.value_or(""), language)) {
         rowTemplate(*VerticalLayoutParrent)
-            .SetupMusicCredits(shown(credit.title), shown(credit.authorName), credit.authorLink,
-                               shown(credit.licenceName), credit.licenceLink);
+            .SetupMusicCredits(credit.title, credit.authorName, credit.authorLink, credit.licenceName,
+                               credit.licenceLink);
         ++rows_;
     }
 }
