@@ -148,6 +148,41 @@ def goldfish():
     return image, "Goldfish", None
 
 
+def white_eagle():
+    """A white eagle with a golden crown, beak and talons on a red shield, its wings raised and its
+    head turned to its right, as heraldry draws it."""
+    image, draw = canvas()
+    red, white, gold, line = (212, 33, 61, 255), (250, 250, 250, 255), (245, 190, 40, 255), (170, 170, 180, 255)
+    draw.rectangle([142, 60, 882, 560], fill=red)
+    draw.ellipse([142, 160, 882, 980], fill=red)
+    cx = 512
+
+    def mirrored(points, sign):
+        return [(cx + sign * x, y) for x, y in points]
+
+    # Raised wings, their long flight feathers spread like fingers at the outer edge.
+    wing = [(50, 400), (120, 220), (230, 150), (350, 130), (380, 190), (310, 215), (390, 270), (300, 290),
+            (370, 350), (280, 365), (330, 430), (240, 430), (260, 500), (120, 470)]
+    # The tail and the legs, spread, with golden talons.
+    tail = [(40, 600), (120, 760), (50, 730), (0, 790)]
+    for sign in (-1, 1):
+        draw.polygon(mirrored(wing, sign), fill=white, outline=line)
+        draw.polygon(mirrored(tail, sign), fill=white, outline=line)
+        knee, foot = (cx + sign * 60, 560), (cx + sign * 170, 650)
+        draw.line([knee, foot], fill=white, width=44)
+        for t in range(3):
+            draw.line([foot, (foot[0] + sign * (25 + 22 * t), foot[1] + 45 - 28 * t)], fill=gold, width=14)
+    draw.ellipse([cx - 75, 330, cx + 75, 640], fill=white, outline=line, width=3)
+    # The neck and the head in profile, looking right, with the hooked beak and the crown.
+    draw.polygon([(cx - 40, 360), (cx - 10, 260), (cx + 50, 255), (cx + 45, 360)], fill=white)
+    draw.ellipse([cx - 25, 205, cx + 75, 290], fill=white, outline=line, width=3)
+    draw.polygon([(cx + 62, 232), (cx + 125, 240), (cx + 118, 272), (cx + 98, 262), (cx + 62, 268)], fill=gold)
+    draw.ellipse([cx + 30, 228, cx + 48, 246], fill=(40, 30, 30, 255))
+    draw.polygon([(cx - 15, 212), (cx - 25, 140), (cx + 5, 175), (cx + 25, 125), (cx + 45, 175),
+                  (cx + 75, 140), (cx + 65, 212)], fill=gold)
+    return image, "White eagle of Poland", None
+
+
 def great_pyramid():
     """The Great Pyramid of Giza on the sand under a low sun: a lit face and a shaded one."""
     image, draw = canvas()
@@ -169,6 +204,7 @@ def great_pyramid():
 ART = {
     "goldfish": goldfish,
     "great_pyramid": great_pyramid,
+    "white_eagle": white_eagle,
     "sputnik": sputnik,
     "wicket": wicket,
     "longship": longship,
