@@ -15,6 +15,7 @@ import sys
 import unicodedata
 import urllib.parse
 from pathlib import Path
+from xml.etree import ElementTree
 
 from PIL import Image
 
@@ -34,6 +35,7 @@ TARGETS = [ROOT / "assets" / "Json_files", ROOT / "content" / "Json_files"]
 # The collection's files carry a title but no item number, so a credit links to a search for it.
 CLIPART_SEARCH_URL = "https://openclipart.org/search/?query={}"
 OWN_ART_AUTHOR = "Trivia Trail"
+INTERFACE_DIR = ROOT / "assets" / "Localization" / "Interface"
 PICTURE_URL = "http://127.0.0.1:8765/pictures/s1600/{}.jpg"
 
 EMOJI_CREDIT = {
@@ -330,6 +332,15 @@ def translated_answer(identity, kind, english, given, faults):
     return answer
 
 
+def quiz_name(language):
+    """The game's name in a language, text 0 of its interface document: the author of the game's
+    own drawings in that language's credits."""
+    try:
+        return ElementTree.parse(INTERFACE_DIR / f"{language}.xml").getroot()[0].text.strip()
+    except (OSError, ElementTree.ParseError, IndexError, AttributeError) as fault:
+        raise ValueError(f"{language}: no game's name in its interface document: {fault}") from fault
+
+
 def build_translation(english, language, translation, pictures=None):
     """The question file of one language: the English file with the translation's texts. The
     pictures of its own are added to `pictures` as (name, art)."""
@@ -362,8 +373,11 @@ def build_translation(english, language, translation, pictures=None):
             fields = {**fields, "art": own_art}
             picture = f"{language}/{identity}"
             pictures.append((picture, own_art))
-        document.setdefault(category, {})[number] = question_entry(identity, kind, fields, texts[0], answer,
-                                                                   texts[1], english=False, picture=picture)
+        question = question_entry(identity, kind, fields, texts[0], answer, texts[1], english=False,
+                                  picture=picture)
+        if question["author"] == OWN_ART_AUTHOR:
+            question["author"] = quiz_name(language)
+        document.setdefault(category, {})[number] = question
     for identity in sorted(set(translation) - known):
         faults.append(f"{identity}: not a question of the English file")
     if faults:

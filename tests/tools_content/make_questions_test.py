@@ -98,6 +98,20 @@ class Translations(unittest.TestCase):
         # The other questions keep the shared pictures.
         self.assertEqual(french["QA_JSON"]["1"]["link_to_picture"], self.english["QA_JSON"]["1"]["link_to_picture"])
 
+    def test_the_games_own_drawings_are_credited_to_the_game_by_its_name_in_the_language(self):
+        saved = mq.CATEGORIES
+        mq.CATEGORIES = [("QA_JSON", [("a:sputnik.png", 1, "Which ocean?", "INDIAN OCEAN", "Warm.")], "typed")]
+        try:
+            english, _ = mq.build_english()
+            french = mq.build_translation(english, "FRENCH", {"QA_JSON_ID_1": FRENCH["QA_JSON_ID_1"]})
+        finally:
+            mq.CATEGORIES = saved
+        self.assertEqual(english["QA_JSON"]["1"]["author"], "Trivia Trail")
+        self.assertEqual(french["QA_JSON"]["1"]["author"], mq.quiz_name("FRENCH"))
+        self.assertEqual(mq.quiz_name("FRENCH"), "Le Sentier du Quiz")
+        with self.assertRaises(ValueError):
+            mq.quiz_name("KLINGON")
+
     def test_faults(self):
         cases = [
             ("missing", {k: v for k, v in FRENCH.items() if k != "QA_JSON_ID_1"}, "QA_JSON_ID_1: missing"),
