@@ -113,6 +113,7 @@ std::set<std::string> ScreenTour::Walk(PlayedGame& played, const Visit& visit, b
         played.game.engine().input().Key("End");
     });
     open("wheel", [&] {
+        CreditsScreenController::creditsScreenController->Activate(false);
         screensOf.ActivateMainScreen();
         WheelOfFortuneScreenController::wheelOfFortuneScreenController->ActivateScreen(true);
     });
