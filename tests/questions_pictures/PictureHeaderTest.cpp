@@ -114,6 +114,37 @@ TEST(PictureHeader, APictureAboveTheLimitIsNeverDecoded) {
     EXPECT_EQ(atTheLimit->width, Picture::maxSide);
 }
 
+// An encoded JPEG with its one scan repeated until it has `scans` of them: each costs a pass of
+// the decoder over the whole picture, as the scans of a progressive JPEG do.
+std::string JpegOfScans(int scans) {
+    const std::string one = EncodedJpeg(64, 64);
+    const size_t scan = one.find("\xff\xda");
+    EXPECT_NE(scan, std::string::npos);
+    const std::string body = one.substr(scan, one.size() - 2 - scan);
+    std::string bytes = one.substr(0, one.size() - 2);
+    bytes.reserve(bytes.size() + body.size() * static_cast<size_t>(scans));
+    for (int i = 1; i < scans; ++i) bytes += body;
+    return bytes + "\xff\xd9";
+}
+
+TEST(PictureHeader, AJpegOfMoreScansThanTheLimitIsRefusedAndNeverDecoded) {
+    struct Case {
+        int scans;
+        bool acceptable;
+    };
+    for (const Case c : {Case{1, true}, Case{Picture::maxScans, true}, Case{Picture::maxScans + 1, false},
+                         Case{20'000, false}}) {
+        SCOPED_TRACE(c.scans);
+        const std::string bytes = JpegOfScans(c.scans);
+        const auto header = Picture::ReadHeader(bytes);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->scans, c.scans);
+        EXPECT_TRUE(header->whole);
+        EXPECT_EQ(Picture::Acceptable(bytes, "scans"), c.acceptable);
+        if (!c.acceptable) EXPECT_EQ(Picture::Decode(bytes, "scans"), nullptr);
+    }
+}
+
 // A JPEG's start and a 16x16 frame header around an SVG document (over 255 bytes, so that no zero
 // byte of its segment's length stops a search for "<svg"): the header walk takes it for a small
 // JPEG; it is decoded as one, and never drawn as the SVG it holds.

@@ -138,6 +138,7 @@ std::optional<Picture::Header> ReadJpegHeader(std::string_view bytes) {
         if (length > bytes.size() - at) break;  // cut off
         at += length;
         if (marker != 0xda) continue;
+        if (header) ++header->scans;
         // Entropy-coded data: FF 00 is a data byte and FF D0..D7 a restart; any other FF starts a marker.
         while (at + 1 < bytes.size() &&
                !(byte(at) == 0xff && byte(at + 1) != 0 && !(byte(at + 1) >= 0xd0 && byte(at + 1) <= 0xd7)))
@@ -164,6 +165,10 @@ bool Picture::Acceptable(std::string_view bytes, std::string_view context) {
                      maxSide);
         return false;
     }
+    if (header->scans > maxScans) {
+        spdlog::warn("{}: a picture of {} scans, more than {}", context, header->scans, maxScans);
+        return false;
+    }
     if (!header->whole) {
         spdlog::warn("{}: the picture is cut off", context);
         return false;
@@ -182,6 +187,11 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
     if (header->width > maxSide || header->height > maxSide) {
         spdlog::warn("{}: a picture of {}x{} is not decoded, larger than {} a side", context, header->width,
                      header->height, maxSide);
+        return nullptr;
+    }
+    if (header->scans > maxScans) {
+        spdlog::warn("{}: a picture of {} scans is not decoded, more than {}", context, header->scans,
+                     maxScans);
         return nullptr;
     }
     // Decoded as the type its header walk found, never by what else the bytes may look like (an
