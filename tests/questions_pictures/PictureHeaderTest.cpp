@@ -114,6 +114,19 @@ TEST(PictureHeader, APictureAboveTheLimitIsNeverDecoded) {
     EXPECT_EQ(atTheLimit->width, Picture::maxSide);
 }
 
+TEST(PictureHeader, ALargePictureShownTwiceInARowIsDecodedOnce) {
+    // 2048 x 1024 pixels take 8 MB, more than the memory of decoded artwork keeps for one picture.
+    const std::string large = PngBytes(2048, 1024, 0x336699ff);
+    const auto card = Picture::Decode(large, "card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Picture::Decode(large, "fun fact"), card) << "the same pixels, not a second decode";
+    const std::string next = PngBytes(2048, 1024, 0x996633ff);
+    const auto nextCard = Picture::Decode(next, "next card");
+    ASSERT_NE(nextCard, nullptr);
+    EXPECT_NE(nextCard, card);
+    EXPECT_EQ(Picture::Decode(next, "next fun fact"), nextCard);
+}
+
 // An encoded JPEG with its one scan repeated until it has `scans` of them: each costs a pass of
 // the decoder over the whole picture, as the scans of a progressive JPEG do.
 std::string JpegOfScans(int scans) {

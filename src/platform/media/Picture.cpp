@@ -29,15 +29,20 @@ std::mutex decodedLock;
 std::list<Decoded> decoded;  // most recent first
 std::unordered_multimap<size_t, std::list<Decoded>::iterator> decodedByHash;
 size_t decodedBytes = 0;
+// The last picture too large for the budget, kept apart: a question's picture is shown on its card
+// and again on its fun fact, and is decoded once.
+Decoded lastLarge;
 const bool decodedReset = ProcessState::AddReset([] {
     std::lock_guard lock(decodedLock);
     decodedByHash.clear();
     decoded.clear();
     decodedBytes = 0;
+    lastLarge = {};
 });
 
 std::shared_ptr<Picture> FindDecoded(std::string_view bytes, size_t hash) {
     std::lock_guard lock(decodedLock);
+    if (lastLarge.picture && lastLarge.bytes == bytes) return lastLarge.picture;
     for (auto [it, end] = decodedByHash.equal_range(hash); it != end; ++it)
         if (it->second->bytes == bytes) {
             decoded.splice(decoded.begin(), decoded, it->second);
@@ -48,8 +53,11 @@ std::shared_ptr<Picture> FindDecoded(std::string_view bytes, size_t hash) {
 
 void KeepDecoded(std::string_view bytes, size_t hash, const std::shared_ptr<Picture>& picture) {
     const size_t size = picture->rgba.size() + bytes.size();
-    if (size > decodedBudget / 4) return;
     std::lock_guard lock(decodedLock);
+    if (size > decodedBudget / 4) {
+        lastLarge = {std::string(bytes), picture};
+        return;
+    }
     while (decodedBytes + size > decodedBudget && !decoded.empty()) {
         const Decoded& oldest = decoded.back();
         const size_t oldestHash = std::hash<std::string_view>{}(oldest.bytes);
