@@ -42,6 +42,7 @@
 #include "shell/RateDialog.h"
 #include "shell/SettingsScreenController.h"
 #include "shell/StatisticsMainScreenController.h"
+#include "shell/StoreRecoveredDialog.h"
 #include "social/AskFriendDialog.h"
 #include "social/AskFriendPart.h"
 #include "social/AskFriendShareBtnController.h"
@@ -480,6 +481,11 @@ std::optional<bool> AutoPlayer::AnswerSystemDialog(double now) {
     }
     if (auto* rate = RateDialog::rateDialog; Shows(rate) && Usable(rate->RateBtn)) {
         Press(*rate->RateBtn);
+        return true;
+    }
+    if (auto* recovered = StoreRecoveredDialog::storeRecoveredDialog;
+        Shows(recovered) && Usable(recovered->OKBtn)) {
+        Press(*recovered->OKBtn);
         return true;
     }
     if (auto* quit = QuitDialog::quitDialog; Shows(quit) && Usable(quit->NoBtn)) {

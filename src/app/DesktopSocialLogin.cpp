@@ -194,15 +194,16 @@ void DesktopSocialLogin::Fetch(const std::string& path, size_t maxBytes,
 
 void DesktopSocialLogin::FetchProfile(const std::string& userId, std::function<void(GraphResult)> done) {
     Fetch(userId + ".json", options_.maxProfileBytes,
-          [this, done](const WebResponse& response) { done(ReadProfile(response)); });
+          [this, done](const WebResponse& response) { done(ReadProfile(response, options_)); });
 }
 
 void DesktopSocialLogin::FetchPicture(const std::string& userId, std::function<void(GraphResult)> done) {
     Fetch(userId + ".png", options_.maxPictureBytes,
-          [this, done](const WebResponse& response) { done(ReadPicture(response)); });
+          [this, done](const WebResponse& response) { done(ReadPicture(response, options_)); });
 }
 
-SocialLogin::GraphResult DesktopSocialLogin::ReadProfile(const WebResponse& response) const {
+SocialLogin::GraphResult DesktopSocialLogin::ReadProfile(const WebResponse& response,
+                                                         const Options& options) {
     if (!response.succeeded()) return Failed(ResponseError(response));
     simdjson::dom::parser parser;
     simdjson::dom::object profile;
@@ -210,7 +211,7 @@ SocialLogin::GraphResult DesktopSocialLogin::ReadProfile(const WebResponse& resp
         return Failed("the account's profile is not a JSON object");
     std::string_view name;
     if (profile["name"].get_string().get(name)) return Failed("the account's profile has no text name");
-    if (name.size() > options_.maxNameBytes) return Failed("the account's name is too long");
+    if (name.size() > options.maxNameBytes) return Failed("the account's name is too long");
     GraphResult result;
     result.rawResult = response.body;
     result.resultDictionary["name"] = std::string(name);
@@ -219,11 +220,12 @@ SocialLogin::GraphResult DesktopSocialLogin::ReadProfile(const WebResponse& resp
     return result;
 }
 
-SocialLogin::GraphResult DesktopSocialLogin::ReadPicture(const WebResponse& response) const {
+SocialLogin::GraphResult DesktopSocialLogin::ReadPicture(const WebResponse& response,
+                                                         const Options& options) {
     if (!response.succeeded()) return Failed(ResponseError(response));
     const std::optional<Picture::Header> header = Picture::ReadHeader(response.body);
     if (!header) return Failed("the account's picture is no JPEG or PNG");
-    if (header->width > options_.maxPictureSide || header->height > options_.maxPictureSide)
+    if (header->width > options.maxPictureSide || header->height > options.maxPictureSide)
         return Failed("the account's picture is " + std::to_string(header->width) + "x" +
                       std::to_string(header->height) + ", larger than allowed");
     if (!Picture::Acceptable(response.body, "account picture"))

@@ -43,6 +43,10 @@ public:
 
     // "success", "cancelled" or "failure"; anything else is a failure (logged).
     static Outcome OutcomeNamed(const std::string& name);
+    // The service's answers, checked within the bounds of `options`: an account's profile, and
+    // its picture.
+    static GraphResult ReadProfile(const WebResponse& response, const Options& options);
+    static GraphResult ReadPicture(const WebResponse& response, const Options& options);
 
     void Init(std::function<void()> onInitComplete,
               std::function<void(bool isGameShown)> onHideGame) override;
@@ -66,8 +70,6 @@ private:
     void Fetch(const std::string& path, size_t maxBytes, std::function<void(const WebResponse&)> done);
     void FetchProfile(const std::string& userId, std::function<void(GraphResult)> done);
     void FetchPicture(const std::string& userId, std::function<void(GraphResult)> done);
-    GraphResult ReadProfile(const WebResponse& response) const;
-    GraphResult ReadPicture(const WebResponse& response) const;
     void StoreSession();
     void LoadSession();
 

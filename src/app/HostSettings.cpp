@@ -3,6 +3,8 @@
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <limits>
 #include <utility>
@@ -15,17 +17,101 @@ namespace engine {
 
 namespace {
 
-void ReadInt(simdjson::dom::object& settings, const char* key, int32_t& target) {
-    auto field = settings[key];
-    if (field.error() == simdjson::NO_SUCH_FIELD) return;
-    int64_t value = 0;
-    if (field.get_int64().get(value) || value < std::numeric_limits<int32_t>::min() ||
-        value > std::numeric_limits<int32_t>::max()) {
-        spdlog::warn("host settings: {} is not a 32-bit integer; {} is used", key, target);
-        return;
-    }
-    target = static_cast<int32_t>(value);
+using simdjson::ondemand::value;
+
+bool ReadInt32(value field, int32_t& target) {
+    int64_t number = 0;
+    if (field.get_int64().get(number) || number < std::numeric_limits<int32_t>::min() ||
+        number > std::numeric_limits<int32_t>::max())
+        return false;
+    target = static_cast<int32_t>(number);
+    return true;
 }
+
+bool ReadRate(value field, double& target) {
+    double rate = 0;
+    if (field.get_double().get(rate) || !(rate >= 0 && rate <= 1)) return false;
+    target = rate;
+    return true;
+}
+
+bool ReadBool(value field, bool& target) {
+    bool flag = false;
+    if (field.get_bool().get(flag)) return false;
+    target = flag;
+    return true;
+}
+
+bool ReadText(value field, std::string& target) {
+    std::string_view text;
+    if (field.get_string().get(text)) return false;
+    target = text;
+    return true;
+}
+
+// An app that is not a text is skipped.
+bool ReadApps(value field, std::vector<std::string>& target) {
+    simdjson::ondemand::array apps;
+    if (field.get_array().get(apps)) return false;
+    target.clear();
+    for (auto app : apps) {
+        std::string_view name;
+        if (app.get_string().get(name))
+            spdlog::warn("host settings: an installed app is not a text; skipped");
+        else
+            target.emplace_back(name);
+    }
+    return true;
+}
+
+bool ReadNetwork(value field, std::string& target) {
+    constexpr std::array<std::string_view, 4> networks{"device", "notReachable", "mobileData",
+                                                       "localNetwork"};
+    std::string network;
+    if (!ReadText(field, network) || std::ranges::find(networks, network) == networks.end()) return false;
+    target = std::move(network);
+    return true;
+}
+
+// How each setting is read and what it must be; keys not listed are ignored.
+struct Field {
+    std::string_view key;
+    const char* expected;
+    bool (*read)(value, HostSettings&);
+};
+
+constexpr const char* int32 = "a 32-bit integer";
+constexpr const char* rate = "a number from 0 to 1";
+constexpr const char* flag = "true or false";
+constexpr const char* text = "a text";
+
+const Field fields[] = {
+    {"language", text, [](value v, HostSettings& s) { return ReadText(v, s.language); }},
+    {"initialLives", int32, [](value v, HostSettings& s) { return ReadInt32(v, s.initialLives); }},
+    {"initialHints", int32, [](value v, HostSettings& s) { return ReadInt32(v, s.initialHints); }},
+    {"breakQuestionNumber", int32,
+     [](value v, HostSettings& s) { return ReadInt32(v, s.breakQuestionNumber); }},
+    {"timeBetweenAds", int32, [](value v, HostSettings& s) { return ReadInt32(v, s.timeBetweenAds); }},
+    {"questionNumberForShowingAd", int32,
+     [](value v, HostSettings& s) { return ReadInt32(v, s.questionNumberForShowingAd); }},
+    {"timeBetweenAdsAfterBreakQuestion", int32,
+     [](value v, HostSettings& s) { return ReadInt32(v, s.timeBetweenAdsAfterBreakQuestion); }},
+    {"questionNumberForShowingAdAfterBreakQuestion", int32,
+     [](value v, HostSettings& s) { return ReadInt32(v, s.questionNumberForShowingAdAfterBreakQuestion); }},
+    {"installedApps", "a list", [](value v, HostSettings& s) { return ReadApps(v, s.installedApps); }},
+    {"interstitialFillRate", rate,
+     [](value v, HostSettings& s) { return ReadRate(v, s.interstitialFillRate); }},
+    {"videosAvailable", flag, [](value v, HostSettings& s) { return ReadBool(v, s.videosAvailable); }},
+    {"loginOutcome", text, [](value v, HostSettings& s) { return ReadText(v, s.loginOutcome); }},
+    {"loginUserId", text, [](value v, HostSettings& s) { return ReadText(v, s.loginUserId); }},
+    {"nativeAdFillRate", rate, [](value v, HostSettings& s) { return ReadRate(v, s.nativeAdFillRate); }},
+    {"nativeAdFailedLoads", int32,
+     [](value v, HostSettings& s) { return ReadInt32(v, s.nativeAdFailedLoads); }},
+    {"preferNativeInterstitials", flag,
+     [](value v, HostSettings& s) { return ReadBool(v, s.preferNativeInterstitials); }},
+    {"network", "device, notReachable, mobileData or localNetwork",
+     [](value v, HostSettings& s) { return ReadNetwork(v, s.network); }},
+};
 
 }  // namespace
 
@@ -40,90 +126,27 @@ HostSettings HostSettings::LoadOrCreate(const std::filesystem::path& dataFolder)
         return settings;
     }
 
-    simdjson::dom::parser parser;
-    simdjson::dom::element document;
-    simdjson::dom::object object;
-    if (auto error = parser.load(file.string()).get(document); error || document.get_object().get(object)) {
+    // Read field by field, so that a bad value (a number no type holds among them) costs only
+    // its own setting.
+    simdjson::padded_string json;
+    simdjson::ondemand::parser parser;
+    simdjson::ondemand::document document;
+    simdjson::ondemand::object object;
+    if (simdjson::padded_string::load(file.string()).get(json) || parser.iterate(json).get(document) ||
+        document.get_object().get(object)) {
         spdlog::warn("host settings {} are not a JSON object; the defaults are used", file.string());
         return settings;
     }
-
-    if (auto field = object["language"]; field.error() != simdjson::NO_SUCH_FIELD) {
-        std::string_view language;
-        if (field.get_string().get(language))
-            spdlog::warn("host settings: language is not a text");
-        else
-            settings.language = language;
-    }
-    ReadInt(object, "initialLives", settings.initialLives);
-    ReadInt(object, "initialHints", settings.initialHints);
-    ReadInt(object, "breakQuestionNumber", settings.breakQuestionNumber);
-    ReadInt(object, "timeBetweenAds", settings.timeBetweenAds);
-    ReadInt(object, "questionNumberForShowingAd", settings.questionNumberForShowingAd);
-    ReadInt(object, "timeBetweenAdsAfterBreakQuestion", settings.timeBetweenAdsAfterBreakQuestion);
-    ReadInt(object, "questionNumberForShowingAdAfterBreakQuestion",
-            settings.questionNumberForShowingAdAfterBreakQuestion);
-    if (auto field = object["installedApps"]; field.error() != simdjson::NO_SUCH_FIELD) {
-        simdjson::dom::array apps;
-        if (field.get_array().get(apps)) {
-            spdlog::warn("host settings: installedApps is not a list");
-        } else {
-            settings.installedApps.clear();
-            for (simdjson::dom::element app : apps) {
-                std::string_view name;
-                if (app.get_string().get(name))
-                    spdlog::warn("host settings: an installed app is not a text; skipped");
-                else
-                    settings.installedApps.emplace_back(name);
-            }
+    for (auto member : object) {
+        std::string_view key;
+        value field;
+        if (member.unescaped_key().get(key) || member.value().get(field)) {
+            spdlog::warn("host settings {} break off; the rest keep their defaults", file.string());
+            break;
         }
-    }
-    if (auto field = object["interstitialFillRate"]; field.error() != simdjson::NO_SUCH_FIELD) {
-        double rate = 0;
-        if (field.get_double().get(rate) || rate < 0 || rate > 1)
-            spdlog::warn("host settings: interstitialFillRate is not a number from 0 to 1");
-        else
-            settings.interstitialFillRate = rate;
-    }
-    if (auto field = object["videosAvailable"]; field.error() != simdjson::NO_SUCH_FIELD) {
-        bool available = true;
-        if (field.get_bool().get(available))
-            spdlog::warn("host settings: videosAvailable is not true or false");
-        else
-            settings.videosAvailable = available;
-    }
-    for (auto [key, target] : {std::pair{"loginOutcome", &settings.loginOutcome},
-                               std::pair{"loginUserId", &settings.loginUserId}}) {
-        auto field = object[key];
-        if (field.error() == simdjson::NO_SUCH_FIELD) continue;
-        std::string_view text;
-        if (field.get_string().get(text))
-            spdlog::warn("host settings: {} is not a text", key);
-        else
-            *target = text;
-    }
-    if (auto field = object["nativeAdFillRate"]; field.error() != simdjson::NO_SUCH_FIELD) {
-        double rate = 0;
-        if (field.get_double().get(rate) || rate < 0 || rate > 1)
-            spdlog::warn("host settings: nativeAdFillRate is not a number from 0 to 1");
-        else
-            settings.nativeAdFillRate = rate;
-    }
-    ReadInt(object, "nativeAdFailedLoads", settings.nativeAdFailedLoads);
-    if (auto field = object["preferNativeInterstitials"]; field.error() != simdjson::NO_SUCH_FIELD) {
-        bool prefer = false;
-        if (field.get_bool().get(prefer))
-            spdlog::warn("host settings: preferNativeInterstitials is not true or false");
-        else
-            settings.preferNativeInterstitials = prefer;
-    }
-    if (auto field = object["network"]; field.error() != simdjson::NO_SUCH_FIELD) {
-        std::string_view network;
-        if (field.get_string().get(network) || (network != "device" && network != "notReachable" &&
-                                                network != "mobileData" && network != "localNetwork"))
-            spdlog::warn("host settings: network is not device, notReachable, mobileData or localNetwork");
-        else
-            settings.network = network;
+        const auto row = std::ranges::find(fields, key, &Field::key);
+        if (row != std::end(fields) && !row->read(field, settings))
+            spdlog::warn("host settings: {} is not {}; it keeps its default", key, row->expected);
     }
     return settings;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,11 +19,21 @@ public:
         std::chrono::system_clock::time_point due;
     };
     static constexpr const char* fileName = "notifications.json";
+    // Bounds of what is kept: a notification's text is a line or two with an answer in it, and the
+    // game keeps a handful. A file over its bound is not read; an entry over one is dropped.
+    static constexpr size_t maxTextBytes = 4096;
+    static constexpr size_t maxPending = 64;
+    static constexpr uintmax_t maxFileBytes = 1u << 20;
+    // The latest due time kept, in seconds since 1970: as far as the clock can count.
+    static constexpr int64_t maxDueSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max()).count();
 
-    // Reads the kept notifications; a missing or broken file holds none (a broken one is logged).
+    // Reads the kept notifications; a missing or broken file holds none, and an entry that is not
+    // readable or out of its bounds is dropped (both logged).
     explicit ScheduledNotifications(std::filesystem::path dataFolder);
 
-    // Schedules a notification, replacing one with the same identifier.
+    // Schedules a notification, replacing one with the same identifier; one past the bounds is
+    // logged and not kept.
     void Schedule(int32_t id, std::string text, std::chrono::system_clock::time_point due);
     void Cancel(int32_t id);
     // Removes and returns the notifications due at `now`, earliest first.
@@ -31,6 +42,8 @@ public:
     const std::vector<Notification>& pending() const { return pending_; }
 
 private:
+    // Whether a notification is within the bounds, with room for it; logs one that is not.
+    bool Keeps(int32_t id, std::string_view text, int64_t dueSeconds) const;
     void Save() const;
 
     std::filesystem::path file_;

@@ -95,6 +95,7 @@ inline constexpr int ProgressSavedAgain = 126;
 inline constexpr int NewVersionText = 127;
 inline constexpr int UpdateApp = 128;
 inline constexpr int NewVersionTitle = 129;
+inline constexpr int StoreRecovered = 130;
 
 // Every name above, so that a test can find each one in every document.
 inline constexpr std::array All{
@@ -187,6 +188,7 @@ inline constexpr std::array All{
     NewVersionText,
     UpdateApp,
     NewVersionTitle,
+    StoreRecovered,
 };
 
 }  // namespace InterfaceText

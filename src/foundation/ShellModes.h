@@ -28,6 +28,7 @@ enum class DialogMode {
     AndroidHintTest3inRowDialog = 13,
     AndroidHintTest5inRowDialog = 14,
     AndroidHintTestNotEnoughLives = 15,
+    StoreRecovered = 16,
 };
 
 enum class HeaderMode { QuestionHeader = 0, ShopHeader = 1, CertificateHeader = 2, NoHeader = 3 };

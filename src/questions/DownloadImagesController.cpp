@@ -21,6 +21,7 @@
 #include "platform/media/PictureLoader.h"
 #include "platform/net/WebRequests.h"
 #include "platform/store/Store.h"
+#include "questions/JsonController.h"
 #include "questions/Language.h"
 #include "questions/PictureFileName.h"
 #include "questions/QuestionImageState.h"
@@ -54,10 +55,6 @@ double Now() {
 QuestionModel* FindQuestion(const std::string& questionID) {
     auto found = QuestionsController::questionsDictionary.find(questionID);
     return found == QuestionsController::questionsDictionary.end() ? nullptr : found->second.question.get();
-}
-
-bool IsPictureLink(std::string_view link) {
-    return link.starts_with("http://") || link.starts_with("https://");
 }
 
 bool NetworkReachable() {
@@ -303,7 +300,7 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
             // Looked up by identity: a parse may rebuild the bank while requests are in flight.
             const QuestionModel* question = FindQuestion(questionID);
             if (!question) continue;
-            if (!IsPictureLink(question->question_ImageUrl)) {
+            if (!JsonController::IsPictureLink(question->question_ImageUrl)) {
                 spdlog::warn("picture of {} not downloaded: \"{:.80}\" is no web link", questionID,
                              question->question_ImageUrl);
                 NoteRefusedImage(questionID);

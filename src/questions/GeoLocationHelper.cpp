@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <simdjson.h>
 #include <spdlog/spdlog.h>
@@ -15,8 +16,14 @@
 
 namespace {
 
+// A country code is two letters (ISO 3166-1 alpha-2), kept in the case it came in.
+bool IsCountryCode(std::string_view code) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return code.size() == 2 && letter(code[0]) && letter(code[1]);
+}
+
 // The "countryCode" member of an answer; none when the answer is no JSON object with such a
-// text, as a captive Wi-Fi page or an empty answer is.
+// code, as a captive Wi-Fi page or an empty answer is.
 std::optional<std::string> CountryCodeOf(const std::string& body) {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
@@ -25,8 +32,9 @@ std::optional<std::string> CountryCodeOf(const std::string& body) {
         return std::nullopt;
     }
     std::string_view code;
-    if (root[GeoLocationHelper::TAG_COUNTRY_CODE].get_string().get(code) || code.empty()) {
-        spdlog::warn("Geolocation answer has no text \"{}\"", GeoLocationHelper::TAG_COUNTRY_CODE);
+    if (root[GeoLocationHelper::TAG_COUNTRY_CODE].get_string().get(code) || !IsCountryCode(code)) {
+        spdlog::warn("Geolocation answer has no two-letter \"{}\" ({:.16})",
+                     GeoLocationHelper::TAG_COUNTRY_CODE, code);
         return std::nullopt;
     }
     return std::string(code);

@@ -95,11 +95,23 @@ bool JsonController::IsQuestionFile(const std::string& text) {
         const JsonValueReader::Value category = JsonValueReader::Member(root, *tag);
         if (!category || category->get_object().get(questions) != simdjson::SUCCESS) continue;
         for (const auto [key, value] : questions) {
+            if (key.size() > QuestionTextLimits::keyBytes) {
+                spdlog::warn("question file: a key of {} has {} bytes, more than {}", *tag, key.size(),
+                             QuestionTextLimits::keyBytes);
+                return false;
+            }
             std::string identity = *tag + "_ID_" + std::string(key);
             // A text too long to lay out and draw would freeze the game on its screen.
             if (const auto over = QuestionTextLimits::Over(value); !over.empty()) {
                 spdlog::warn("question file: {}: {} has {} bytes, more than {}", identity, over.front().field,
                              over.front().bytes, over.front().limit);
+                return false;
+            }
+            // A question may go without a picture, but one it names comes from the web.
+            const JsonValueReader::Value link = JsonValueReader::Member(value, QuestionLinkToPicture_TAG);
+            std::string_view linkText;
+            if (link && (link->get_string().get(linkText) || !IsPictureLink(linkText))) {
+                spdlog::warn("question file: {}: the picture link is no web link", identity);
                 return false;
             }
             defined.insert(std::move(identity));
@@ -123,6 +135,10 @@ bool JsonController::IsQuestionFile(const std::string& text) {
         return false;
     }
     return true;
+}
+
+bool JsonController::IsPictureLink(std::string_view link) {
+    return link.starts_with("http://") || link.starts_with("https://");
 }
 
 void JsonController::ReplaceUnplayableCache(const std::string& language) {

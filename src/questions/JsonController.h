@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The member names of the question file, and the copies of each language's question file:
 // the one cached in the store and the one packed with the app.
@@ -38,8 +39,11 @@ public:
     // (config/addresses.json); TURKISH and names that are no language get the English address.
     static std::string ReturnLinkForJson();
     // Whether a text may stand as a language's cached file: a JSON object whose schedule names at
-    // least one question and only questions the file defines. Tells why not in the log.
+    // least one question and only questions the file defines, each within the text limits, with a
+    // short key and, when it names a picture, a web link to it. Tells why not in the log.
     static bool IsQuestionFile(const std::string& text);
+    // Whether a picture link is one the game downloads from: http or https.
+    static bool IsPictureLink(std::string_view link);
     // A cached file that is no question file (stored by an older game, or damaged) gives way to
     // the packed one, which is cached instead.
     static void ReplaceUnplayableCache(const std::string& language);

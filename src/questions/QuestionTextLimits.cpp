@@ -15,6 +15,7 @@ std::vector<QuestionTextLimits::Excess> QuestionTextLimits::Over(const simdjson:
         {JsonController::QuestionFunFactText_TAG, funFactBytes},
         {JsonController::QuestionAuthor_TAG, authorBytes},
         {JsonController::QuestionLicence_TAG, licenceBytes},
+        {JsonController::QuestionLinkToPicture_TAG, linkBytes},
     };
     std::vector<Excess> over;
     for (const Field& field : fields) {

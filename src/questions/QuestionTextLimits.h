@@ -15,8 +15,13 @@ public:
     static constexpr size_t funFactBytes = 2048;
     static constexpr size_t authorBytes = 256;
     static constexpr size_t licenceBytes = 256;
+    static constexpr size_t linkBytes = 2048;
+    // A question's key is in its picture's file name, up to three bytes a byte when encoded: a
+    // longer one could not name its file.
+    static constexpr size_t keyBytes = 64;
 
-    // A text over its limit: "question", "fun_fact", "author", "licence" or "answer 2".
+    // A text over its limit: "question", "fun_fact", "author", "licence", "link_to_picture" or
+    // "answer 2".
     struct Excess {
         std::string field;
         size_t bytes = 0;

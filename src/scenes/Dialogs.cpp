@@ -35,6 +35,7 @@
 #include "shell/QuitDialog.h"
 #include "shell/RateDialog.h"
 #include "shell/ResetGameProgressDialog.h"
+#include "shell/StoreRecoveredDialog.h"
 
 using engine::RectTransform;
 using Mode = DialogsController::DialogMode;
@@ -500,4 +501,11 @@ void BuildDialogs(engine::SceneObject& canvas, DialogsController& dialogs, Inter
         &CardButton(*notifications.DialogWrap, "OKBtn", 0, Theme::go, L::Ok, Theme::textLight, labels);
     BuildVideoAdDialog(container, labels, dialogs);
     BuildInRowDialogs(container, labels, dialogs);
+
+    auto& recovered = Card<StoreRecoveredDialog>(container, "StoreRecoveredDialog", L::QuizName, noText,
+                                                 labels, dialogs, Mode::StoreRecovered);
+    recovered.RecoveredText = &BodyText(*recovered.DialogWrap, "Text", 330, 300);
+    recovered.ExitBtn = &CloseButton(recovered);
+    recovered.OKBtn =
+        &CardButton(*recovered.DialogWrap, "OKBtn", 0, Theme::go, L::Ok, Theme::textLight, labels);
 }

@@ -35,7 +35,7 @@ public:
     bool IsShown(DialogMode dialogMode) const;
 
     // The order in which DeactivateAllDialogs hides the dialogs.
-    static constexpr std::array<DialogMode, 13> hideOrder{DialogMode::AndroidHintTestNotEnoughLives,
+    static constexpr std::array<DialogMode, 14> hideOrder{DialogMode::AndroidHintTestNotEnoughLives,
                                                           DialogMode::NoInternetConnection,
                                                           DialogMode::Permission3G,
                                                           DialogMode::DownloadProgress,
@@ -47,5 +47,6 @@ public:
                                                           DialogMode::PackagesExplanationDialog,
                                                           DialogMode::WatchVideoAdDialog,
                                                           DialogMode::AndroidHintTest3inRowDialog,
-                                                          DialogMode::AndroidHintTest5inRowDialog};
+                                                          DialogMode::AndroidHintTest5inRowDialog,
+                                                          DialogMode::StoreRecovered};
 };

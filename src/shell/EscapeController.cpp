@@ -24,6 +24,7 @@
 #include "shell/RateDialog.h"
 #include "shell/ResetGameProgressDialog.h"
 #include "shell/ScreenController.h"
+#include "shell/StoreRecoveredDialog.h"
 #include "social/AskFriendDialog.h"
 #include "social/AskFriendPart.h"
 #include "social/CertificateScreenController.h"
@@ -112,6 +113,8 @@ const BackRule backRules[] = {
     {[] { return Shows(QuitDialog::quitDialog); }, [] { QuitDialog::quitDialog->ExitClicked(); }},
     {[] { return Shows(ResetGameProgressDialog::resetGameProgressDialog); },
      [] { ResetGameProgressDialog::resetGameProgressDialog->ExitClicked(); }},
+    {[] { return Shows(StoreRecoveredDialog::storeRecoveredDialog); },
+     [] { StoreRecoveredDialog::storeRecoveredDialog->ExitClicked(); }},
     {[] { return Shows(ChooseLanguagesScreenController::chooseLanguagesScreenController); },
      [] { ChooseLanguagesScreenController::chooseLanguagesScreenController->ExitClicked(); }},
     {[] {

@@ -3,8 +3,12 @@
 #include "foundation/CommunicationController.h"
 #include "foundation/InterfaceText.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/store/Store.h"
 #include "questions/XmlParserController.h"
+#include "shell/DialogsController.h"
+#include "shell/LoaderController.h"
+#include "shell/MainMenueScreenController.h"
 
 void StoreNoticeController::Start() {
     InvokeRepeating("CheckStore", 0, retrySeconds, [this] { CheckStore(); });
@@ -18,6 +22,17 @@ void StoreNoticeController::CheckStore() {
     } else if (saved && told_) {
         told_ = !Tell(InterfaceText::ProgressSavedAgain);
     }
+    if (!recoveryTold_ && !store.damagedCopy().empty()) TellRecovery();
+}
+
+void StoreNoticeController::TellRecovery() {
+    auto* menu = MainMenueScreenController::mainMenueScreenController;
+    auto* dialogs = DialogsController::dialogsController;
+    if (!menu || !menu->object().activeInHierarchy() || LoaderController::LoadingScreenShown() || !dialogs ||
+        dialogs->containerShown())
+        return;
+    dialogs->ActivateDialog(DialogsController::DialogMode::StoreRecovered);
+    recoveryTold_ = true;
 }
 
 bool StoreNoticeController::Tell(int text) {

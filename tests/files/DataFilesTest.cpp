@@ -85,4 +85,38 @@ TEST_F(DataFilesTest, NoPathLeadsOutOfTheFolder) {
     EXPECT_EQ(files_.FullPath("a/./b/../c.png"), (root() / "a/c.png").string());
 }
 
+TEST_F(DataFilesTest, NoSymbolicLinkLeadsOutOfTheFolder) {
+    const fs::path outside = folder_.path() / "outside";
+    fs::create_directories(outside / "inner");
+    std::ofstream(outside / "secret") << "secret";
+    fs::create_directory_symlink(outside, root() / "QuestionImages");
+    fs::create_directories(root() / "real");
+    fs::create_directory_symlink(outside, root() / "real/linked");
+    fs::create_symlink(outside / "secret", root() / "secret");
+    for (const std::string folder : {"QuestionImages", "real/linked", "QuestionImages/inner"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_FALSE(files_.MakeFolder(folder));
+        EXPECT_FALSE(files_.WriteAtomically(folder + "/a.jpg", "written"));
+        EXPECT_FALSE(files_.WriteAtomically(folder + "/b.jpg", "written", engine::DataFiles::Flush::Never));
+        EXPECT_EQ(files_.ReadAll(folder + "/../secret", 100), std::nullopt);
+        EXPECT_EQ(files_.ReadAll(folder + "/secret", 100), std::nullopt);
+        EXPECT_FALSE(files_.Exists(folder + "/secret"));
+        EXPECT_FALSE(files_.Remove(folder + "/secret"));
+        EXPECT_EQ(files_.List(folder), std::vector<std::string>{});
+    }
+    EXPECT_EQ(files_.ReadAll("secret", 100), std::nullopt) << "a linked file is not followed";
+    EXPECT_FALSE(files_.Exists("secret"));
+    EXPECT_EQ(files_.List("."), std::vector<std::string>{});
+    // A temporary file left as a link is replaced, not written through.
+    fs::create_symlink(outside / "secret", root() / "kept.part");
+    EXPECT_TRUE(files_.WriteAtomically("kept", "kept"));
+    EXPECT_EQ(Read(root() / "kept"), "kept");
+    EXPECT_EQ(Read(outside / "secret"), "secret");
+    EXPECT_EQ(fs::directory_iterator(outside / "inner"), fs::directory_iterator())
+        << "nothing written outside";
+    // A link that is removed goes itself; what it points at stays.
+    EXPECT_TRUE(files_.Remove("secret"));
+    EXPECT_EQ(Read(outside / "secret"), "secret");
+}
+
 }  // namespace

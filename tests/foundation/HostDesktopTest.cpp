@@ -111,6 +111,26 @@ TEST_F(DesktopHostTest, BadSettingsKeepTheirDefaults) {
     EXPECT_EQ(Open().settings().ToJson(), engine::HostSettings{}.ToJson());
 }
 
+TEST_F(DesktopHostTest, ANumberOutOfEveryRangeCostsOnlyItsOwnSetting) {
+    struct Case {
+        const char* json;
+        int32_t lives;
+        const char* network;
+    };
+    for (const Case& c : {
+             Case{R"({"initialLives": 99999999999999999999999, "initialHints": 4, "network": "mobileData"})",
+                  10, "mobileData"},
+             Case{R"({"initialHints": 4, "initialLives": 1e999, "network": "mobileData"})", 10, "mobileData"},
+             Case{R"({"initialLives": -1e400, "initialHints": 4})", 10, "device"},
+         }) {
+        WriteSettings(c.json);
+        const auto& settings = Open().settings();
+        EXPECT_EQ(settings.initialLives, c.lives) << c.json;
+        EXPECT_EQ(settings.initialHints, 4) << c.json;
+        EXPECT_EQ(settings.network, c.network) << c.json;
+    }
+}
+
 TEST_F(DesktopHostTest, AnUnknownMethodOrSignatureFailsAndIsLogged) {
     Open();
     EXPECT_THROW(host->Call("NoSuchMethod", {}), engine::HostCallError);
@@ -260,6 +280,44 @@ TEST_F(DesktopHostTest, DueNotificationsAreShownAtTheNextStart) {
     EXPECT_TRUE(host->notices().empty());
     Open();
     EXPECT_TRUE(host->notices().empty()) << "a shown notification is not shown again";
+}
+
+TEST_F(DesktopHostTest, KeptNotificationsPastTheirBoundsAreDroppedOneByOne) {
+    using engine::ScheduledNotifications;
+    const auto file = data() / ScheduledNotifications::fileName;
+    const std::string tooLong(ScheduledNotifications::maxTextBytes + 1, 'x');
+    std::ofstream(file) << R"([{"id": 1, "text": "past the clock", "due": 9223372036854775807},
+        {"id": 2, "text": "before the clock", "due": -9223372036854775807},
+        {"id": 3, "text": ")"
+                        << tooLong << R"(", "due": 0},
+        {"id": 4, "text": "due", "due": 0},
+        {"id": 5, "text": "as late as can be", "due": )"
+                        << ScheduledNotifications::maxDueSeconds << "}]";
+    Open();
+    ASSERT_EQ(host->notices().size(), 1u);
+    EXPECT_EQ(host->notices()[0].text, "due");
+    ASSERT_EQ(host->notifications().pending().size(), 1u);
+    EXPECT_EQ(host->notifications().pending()[0].id, 5);
+
+    // The game's own calls keep to the same bounds: a text too long is not kept.
+    host->Call("SqueduleNotif", {int32_t{6}, tooLong, int32_t{60}});
+    EXPECT_EQ(host->notifications().pending().size(), 1u);
+
+    // A file with more than the game ever keeps, by count or by size.
+    const auto entries = [](size_t count, size_t identifiers, size_t textBytes) {
+        std::string json = "[";
+        for (size_t i = 0; i < count; ++i)
+            json += (i ? ",\n" : "") + std::string(R"({"id": )") + std::to_string(i % identifiers) +
+                    R"(, "due": 4000000000, "text": ")" + std::string(textBytes, 'a') + R"("})";
+        return json + "]";
+    };
+    const size_t most = ScheduledNotifications::maxPending;
+    std::ofstream(file) << entries(most + 10, most + 10, 10);
+    EXPECT_EQ(Open().notifications().pending().size(), most);
+    std::ofstream(file) << entries(most * 4, 2, 10);
+    EXPECT_EQ(Open().notifications().pending().size(), 2u) << "one identifier is one notification";
+    std::ofstream(file) << entries(most * 4, most, ScheduledNotifications::maxTextBytes);
+    EXPECT_TRUE(Open().notifications().pending().empty()) << "a file over its bound is not read";
 }
 
 TEST_F(DesktopHostTest, SharesAndSavesCopyThePictureIntoThePicturesFolder) {

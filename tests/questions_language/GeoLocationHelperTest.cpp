@@ -101,7 +101,14 @@ TEST_F(CountryDetection, TheAnswerDecidesWhatIsStored) {
     };
     const std::vector<Case> cases{
         {"a country code", Answered(200, R"({"countryCode":"KR"})"), "KR"},
-        {"any text is kept as it is", Answered(200, R"({"countryCode":"ru"})"), "ru"},
+        {"two letters are kept as they came", Answered(200, R"({"countryCode":"ru"})"), "ru"},
+        // A country code is two letters; anything else is no answer, whatever its size.
+        {"a million bytes", Answered(200, R"({"countryCode":")" + std::string(1'000'000, 'R') + "\"}"),
+         std::nullopt},
+        {"three letters", Answered(200, R"({"countryCode":"RUS"})"), std::nullopt},
+        {"one letter", Answered(200, R"({"countryCode":"R"})"), std::nullopt},
+        {"digits", Answered(200, R"({"countryCode":"07"})"), std::nullopt},
+        {"letters beyond ASCII", Answered(200, R"({"countryCode":"Å"})"), std::nullopt},
         // Answers that tell no country, as a captive Wi-Fi page does, count as no answer.
         {"no countryCode", Answered(200, R"({"status":"fail","message":"private range"})"), std::nullopt},
         {"an empty countryCode", Answered(200, R"({"countryCode":""})"), std::nullopt},

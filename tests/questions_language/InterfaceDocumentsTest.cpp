@@ -28,6 +28,7 @@ const std::map<int, std::vector<std::string>> kPlaceholders{
     {InterfaceText::RateText, {"{{APP_NAME}}"}},
     {InterfaceText::RateButton, {"{{APP_NAME}}"}},
     {InterfaceText::MilestoneTitle, {"{{q_number}}", "{{r_number}}"}},
+    {InterfaceText::StoreRecovered, {"{{QUESTION_CREDITS_NUM}}"}},
 };
 
 // The script every text of a language is written in, where it is not Latin.

@@ -117,6 +117,40 @@ TEST_F(QuestionTextLimitsTest, TheCheckerReportsEveryFieldOverItsLimit) {
     EXPECT_EQ(LengthFaults(texts.File()).size(), Fields().size());
 }
 
+// A file of one question under `key` whose picture link is the JSON value `link`.
+std::string WithPicture(const std::string& key, const std::string& link) {
+    return R"({"guessThePicture_JSON": {")" + key +
+           R"(": {"question": "Whose flag?", "answers": [{"answer": "Japan", "correct": true}],
+               "link_to_picture": )" +
+           link + R"(}}, "schedule": ["guessThePicture_JSON_ID_)" + key + R"("]})";
+}
+
+TEST_F(QuestionTextLimitsTest, APictureTheCacheCouldNotNameOrFetchRefusesTheFile) {
+    const std::string web = R"("https://pictures.example/1.jpg")";
+    const auto linkOf = [](size_t bytes) { return "\"https://p/" + std::string(bytes - 10, 'a') + "\""; };
+    struct Case {
+        const char* what;
+        std::string key, link;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {"a web link", "1", web, true},
+        {"plain http", "1", R"("http://127.0.0.1:8765/pictures/1.jpg")", true},
+        {"null", "1", "null", false},
+        {"a number", "1", "7", false},
+        {"an empty link", "1", R"("")", false},
+        {"a file of the device", "1", R"("file:///etc/passwd")", false},
+        {"a script", "1", R"("javascript:void")", false},
+        {"a link at its limit", "1", linkOf(L::linkBytes), true},
+        {"a link one byte over", "1", linkOf(L::linkBytes + 1), false},
+        {"a key at its limit", std::string(L::keyBytes, 'k'), web, true},
+        {"a key one byte over", std::string(L::keyBytes + 1, 'k'), web, false},
+        {"a key of 5,000 bytes", std::string(5000, 'k'), web, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JsonController::IsQuestionFile(WithPicture(c.key, c.link)), c.taken) << c.what;
+}
+
 TEST_F(QuestionTextLimitsTest, ACachedFileOverTheLimitsGivesWayToThePackedOne) {
     game.engine().store().SetString("ENGLISH_JSON",
                                     WithText(Fields()[0], std::string(L::questionBytes + 1, 'A')));

@@ -114,6 +114,50 @@ TEST(PictureHeader, APictureAboveTheLimitIsNeverDecoded) {
     EXPECT_EQ(atTheLimit->width, Picture::maxSide);
 }
 
+TEST(PictureHeader, ALargePictureShownTwiceInARowIsDecodedOnce) {
+    // 2048 x 1024 pixels take 8 MB, more than the memory of decoded artwork keeps for one picture.
+    const std::string large = PngBytes(2048, 1024, 0x336699ff);
+    const auto card = Picture::Decode(large, "card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Picture::Decode(large, "fun fact"), card) << "the same pixels, not a second decode";
+    const std::string next = PngBytes(2048, 1024, 0x996633ff);
+    const auto nextCard = Picture::Decode(next, "next card");
+    ASSERT_NE(nextCard, nullptr);
+    EXPECT_NE(nextCard, card);
+    EXPECT_EQ(Picture::Decode(next, "next fun fact"), nextCard);
+}
+
+// An encoded JPEG with its one scan repeated until it has `scans` of them: each costs a pass of
+// the decoder over the whole picture, as the scans of a progressive JPEG do.
+std::string JpegOfScans(int scans) {
+    const std::string one = EncodedJpeg(64, 64);
+    const size_t scan = one.find("\xff\xda");
+    EXPECT_NE(scan, std::string::npos);
+    const std::string body = one.substr(scan, one.size() - 2 - scan);
+    std::string bytes = one.substr(0, one.size() - 2);
+    bytes.reserve(bytes.size() + body.size() * static_cast<size_t>(scans));
+    for (int i = 1; i < scans; ++i) bytes += body;
+    return bytes + "\xff\xd9";
+}
+
+TEST(PictureHeader, AJpegOfMoreScansThanTheLimitIsRefusedAndNeverDecoded) {
+    struct Case {
+        int scans;
+        bool acceptable;
+    };
+    for (const Case c : {Case{1, true}, Case{Picture::maxScans, true}, Case{Picture::maxScans + 1, false},
+                         Case{20'000, false}}) {
+        SCOPED_TRACE(c.scans);
+        const std::string bytes = JpegOfScans(c.scans);
+        const auto header = Picture::ReadHeader(bytes);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->scans, c.scans);
+        EXPECT_TRUE(header->whole);
+        EXPECT_EQ(Picture::Acceptable(bytes, "scans"), c.acceptable);
+        if (!c.acceptable) EXPECT_EQ(Picture::Decode(bytes, "scans"), nullptr);
+    }
+}
+
 // A JPEG's start and a 16x16 frame header around an SVG document (over 255 bytes, so that no zero
 // byte of its segment's length stops a search for "<svg"): the header walk takes it for a small
 // JPEG; it is decoded as one, and never drawn as the SVG it holds.

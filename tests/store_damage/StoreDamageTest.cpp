@@ -183,6 +183,13 @@ const DamageCase damageCases[] = {
          GarblePage(f, leaves[leaves.size() / 2]);
      },
      Kept::MovedAside, Carried::ProgressAndMost, true},
+    // Every query goes through the root: the rows are read from the leaf pages under it.
+    {"TableRootOverwritten",
+     [](StoreDamage&, const fs::path& f) {
+         ASSERT_FALSE(Pages(f, "prefs", "internal").empty()) << "the table has a root above its leaves";
+         GarblePage(f, std::stoi(Query(f, "SELECT rootpage FROM sqlite_schema WHERE name = 'prefs'")));
+     },
+     Kept::MovedAside, Carried::Everything, true},
     {"IndexPageDamaged",
      [](StoreDamage&, const fs::path& f) {
          const auto leaves = Pages(f, "sqlite_autoindex_prefs_1", "leaf");

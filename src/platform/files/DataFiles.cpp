@@ -29,6 +29,23 @@ bool WriteAndSync(int fd, std::string_view bytes, bool sync) {
     return !sync || ::fsync(fd) == 0;
 }
 
+bool IsLink(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Whether one of the folders from below `root` down to `folder` is a symbolic link, which would
+// take the files under it out of the data folder. Folders not made yet are none.
+bool LinkOnTheWay(const fs::path& root, const fs::path& folder) {
+    fs::path at = root;
+    for (const fs::path& part : folder.lexically_relative(root)) {
+        if (part == ".") continue;
+        at /= part;
+        if (IsLink(at)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void SyncFolder(const fs::path& folder) {
@@ -48,6 +65,10 @@ std::optional<fs::path> DataFiles::Resolve(std::string_view path) const {
         spdlog::error("data files: {} is not inside {}", path, root_.string());
         return std::nullopt;
     }
+    if (LinkOnTheWay(root_, full.parent_path())) {
+        spdlog::error("data files: a folder on the way to {} is a symbolic link", full.string());
+        return std::nullopt;
+    }
     return full;
 }
 
@@ -59,7 +80,8 @@ std::string DataFiles::FullPath(std::string_view path) const {
 std::optional<std::string> DataFiles::ReadAll(std::string_view path, size_t maxBytes) const {
     const auto full = Resolve(path);
     if (!full) return std::nullopt;
-    const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
+    // Not through a link, and not waiting on a pipe's writer.
+    const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT)
             spdlog::warn("data files: cannot open {}: {}", full->string(), std::strerror(errno));
@@ -98,7 +120,9 @@ bool DataFiles::WriteAtomically(std::string_view path, std::string_view bytes, F
     if (!full) return false;
     fs::path partial = *full;
     partial += partialEnding;
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary file left behind is replaced, never written through when it is a link.
+    ::unlink(partial.c_str());
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         spdlog::error("data files: cannot write {}: {}", partial.string(), std::strerror(errno));
         return false;
@@ -123,7 +147,7 @@ bool DataFiles::WriteAtomically(std::string_view path, std::string_view bytes, F
 bool DataFiles::Exists(std::string_view path) const {
     const auto full = Resolve(path);
     std::error_code error;
-    return full && fs::is_regular_file(*full, error);
+    return full && fs::is_regular_file(fs::symlink_status(*full, error));
 }
 
 bool DataFiles::Remove(std::string_view path) {
@@ -144,16 +168,21 @@ bool DataFiles::MakeFolder(std::string_view path) {
         spdlog::error("data files: cannot make the folder {}: {}", full->string(), error.message());
         return false;
     }
+    if (IsLink(*full)) {
+        spdlog::error("data files: the folder {} is a symbolic link", full->string());
+        return false;
+    }
     return fs::is_directory(*full, error);
 }
 
 std::vector<std::string> DataFiles::List(std::string_view folder) const {
     std::vector<std::string> names;
     const auto full = Resolve(folder);
-    if (!full) return names;
+    if (!full || IsLink(*full)) return names;
     std::error_code error;
     for (fs::directory_iterator it(*full, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
+        if (it->is_regular_file(error) && !it->is_symlink(error))
+            names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -13,7 +13,8 @@ namespace engine {
 void SyncFolder(const std::filesystem::path& folder);
 
 // The files of the persistent data folder. A path is relative to the folder ('/' separators) or
-// absolute inside it; a path that leads out of the folder is refused (logged). Every operation
+// absolute inside it; a path that leads out of the folder, or through a folder of it that is a
+// symbolic link, is refused (logged), and a file that is a link is not followed. Every operation
 // reports failure instead of throwing. Virtual so that a test can make an operation fail.
 class DataFiles {
 public:

@@ -29,15 +29,20 @@ std::mutex decodedLock;
 std::list<Decoded> decoded;  // most recent first
 std::unordered_multimap<size_t, std::list<Decoded>::iterator> decodedByHash;
 size_t decodedBytes = 0;
+// The last picture too large for the budget, kept apart: a question's picture is shown on its card
+// and again on its fun fact, and is decoded once.
+Decoded lastLarge;
 const bool decodedReset = ProcessState::AddReset([] {
     std::lock_guard lock(decodedLock);
     decodedByHash.clear();
     decoded.clear();
     decodedBytes = 0;
+    lastLarge = {};
 });
 
 std::shared_ptr<Picture> FindDecoded(std::string_view bytes, size_t hash) {
     std::lock_guard lock(decodedLock);
+    if (lastLarge.picture && lastLarge.bytes == bytes) return lastLarge.picture;
     for (auto [it, end] = decodedByHash.equal_range(hash); it != end; ++it)
         if (it->second->bytes == bytes) {
             decoded.splice(decoded.begin(), decoded, it->second);
@@ -48,8 +53,11 @@ std::shared_ptr<Picture> FindDecoded(std::string_view bytes, size_t hash) {
 
 void KeepDecoded(std::string_view bytes, size_t hash, const std::shared_ptr<Picture>& picture) {
     const size_t size = picture->rgba.size() + bytes.size();
-    if (size > decodedBudget / 4) return;
     std::lock_guard lock(decodedLock);
+    if (size > decodedBudget / 4) {
+        lastLarge = {std::string(bytes), picture};
+        return;
+    }
     while (decodedBytes + size > decodedBudget && !decoded.empty()) {
         const Decoded& oldest = decoded.back();
         const size_t oldestHash = std::hash<std::string_view>{}(oldest.bytes);
@@ -138,6 +146,7 @@ std::optional<Picture::Header> ReadJpegHeader(std::string_view bytes) {
         if (length > bytes.size() - at) break;  // cut off
         at += length;
         if (marker != 0xda) continue;
+        if (header) ++header->scans;
         // Entropy-coded data: FF 00 is a data byte and FF D0..D7 a restart; any other FF starts a marker.
         while (at + 1 < bytes.size() &&
                !(byte(at) == 0xff && byte(at + 1) != 0 && !(byte(at + 1) >= 0xd0 && byte(at + 1) <= 0xd7)))
@@ -164,6 +173,10 @@ bool Picture::Acceptable(std::string_view bytes, std::string_view context) {
                      maxSide);
         return false;
     }
+    if (header->scans > maxScans) {
+        spdlog::warn("{}: a picture of {} scans, more than {}", context, header->scans, maxScans);
+        return false;
+    }
     if (!header->whole) {
         spdlog::warn("{}: the picture is cut off", context);
         return false;
@@ -182,6 +195,11 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
     if (header->width > maxSide || header->height > maxSide) {
         spdlog::warn("{}: a picture of {}x{} is not decoded, larger than {} a side", context, header->width,
                      header->height, maxSide);
+        return nullptr;
+    }
+    if (header->scans > maxScans) {
+        spdlog::warn("{}: a picture of {} scans is not decoded, more than {}", context, header->scans,
+                     maxScans);
         return nullptr;
     }
     // Decoded as the type its header walk found, never by what else the bytes may look like (an

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -15,6 +16,7 @@
 
 #include "platform/files/DataFiles.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreLeafScan.h"
 #include "platform/store/StoreSql.h"
 
 namespace engine {
@@ -272,21 +274,20 @@ std::string FileAddress(const fs::path& file, const char* parameters) {
     return address + "?" + parameters;
 }
 
-// Every row that can be read from a file that cannot be opened as a sound store: from a copy,
-// with its header mended when it is lost (the page size tried that reads the most rows); from the
-// file itself, read-only, when no copy can be made.
+// Every row that can be read through the table's tree from a file that cannot be opened as a
+// sound store: from a copy, with its header mended when it is lost (the page size tried that
+// reads the most rows); from the file itself, read-only, when no copy can be made. True when the
+// whole tree was read.
 template <class Map>
-size_t ReadWhatCanBeRead(const fs::path& file, Map& out) {
-    if (!Exists(file)) return 0;
+bool ReadThroughTheTree(const fs::path& file, Map& out) {
     WorkingCopy working;
     auto copy = working.Take(file);
-    if (!copy) {
-        ReadFile(FileAddress(file, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, out);
-        return out.size();
-    }
+    if (!copy)
+        return ReadFile(FileAddress(file, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, out)
+            .complete;
     const int flags = SQLITE_OPEN_READWRITE;
     Reading best = ReadFile(copy->string(), flags, out);
-    if ((best.complete || best.rows > 0) && HasHeader(file)) return out.size();
+    if ((best.complete || best.rows > 0) && HasHeader(file)) return best.complete;
 
     std::error_code error;
     const uintmax_t size = fs::file_size(file, error);
@@ -301,6 +302,51 @@ size_t ReadWhatCanBeRead(const fs::path& file, Map& out) {
             best = reading;
             out = std::move(candidate);
         }
+    }
+    return best.complete;
+}
+
+// Adds the rows found on the file's table leaf pages under keys not read yet: what a tree that
+// cannot be walked (its root page overwritten) still holds. The write-ahead log is folded into a
+// copy first, so that the pages scanned are the latest that can be had.
+template <class Map>
+size_t AddLeafRows(const fs::path& file, Map& out) {
+    WorkingCopy working;
+    const auto copy = working.Take(file);
+    if (copy && Exists(WithEnding(*copy, "-wal"))) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(copy->c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    std::ifstream in(copy ? *copy : file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    size_t added = 0;
+    for (StoreLeafScan::Row& row : StoreLeafScan::Rows(bytes)) {
+        if (out.contains(row.key)) continue;
+        if (const auto* number = std::get_if<int64_t>(&row.value)) {
+            if (*number < std::numeric_limits<int32_t>::min() ||
+                *number > std::numeric_limits<int32_t>::max())
+                continue;
+            out.insert_or_assign(row.key, static_cast<int32_t>(*number));
+        } else {
+            out.insert_or_assign(row.key, std::move(std::get<std::string>(row.value)));
+        }
+        ++added;
+    }
+    return added;
+}
+
+// Every row that can be read from a file that cannot be opened as a sound store: through its
+// tree, and from its leaf pages when the file is damaged (a tree through a damaged page may seem
+// whole and still miss rows) or the tree's reading stopped.
+template <class Map>
+size_t ReadWhatCanBeRead(const fs::path& file, Map& out, bool damaged) {
+    if (!Exists(file)) return 0;
+    if (!ReadThroughTheTree(file, out) || damaged) {
+        const size_t before = out.size();
+        if (const size_t added = AddLeafRows(file, out); added > 0)
+            spdlog::warn("store: {} rows read through the table, {} more from its leaf pages", before, added);
     }
     return out.size();
 }
@@ -462,7 +508,7 @@ bool Store::MoveAside() {
 void Store::Repair() {
     const std::string why = reason_;
     values_.clear();
-    const size_t rows = ReadWhatCanBeRead(file_, values_);
+    const size_t rows = ReadWhatCanBeRead(file_, values_, true);
     writeWhole_ = true;
     saveFailing_ = true;  // until the new file holds the rows
     if (!MoveAside()) {
@@ -487,7 +533,7 @@ void Store::Repair() {
 void Store::ReadWithoutWriting() {
     const std::string why = reason_;
     values_.clear();
-    const size_t rows = ReadWhatCanBeRead(file_, values_);
+    const size_t rows = ReadWhatCanBeRead(file_, values_, false);
     writeWhole_ = true;
     saveFailing_ = true;
     failure_ = why;
