@@ -81,6 +81,11 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                                                            std::chrono::seconds(*options_.startTime))
                                                      : std::chrono::system_clock::now());
     web_ = std::make_unique<engine::WebRequests>(*engine_);
+    if (options_.fast)
+        web_->SimulateLatency(
+            {.minSeconds = options_.webLatencySeconds,
+             .maxSeconds = options_.webLatencyMaxSeconds.value_or(options_.webLatencySeconds),
+             .seed = options_.seed});
     // Shared and saved pictures go to the user's pictures folder only from a window a person plays.
     host_ = std::make_unique<engine::DesktopHost>(
         *engine_, engine::DesktopHost::Options{
@@ -205,11 +210,9 @@ void DesktopGame::PumpEvents() {
 
 void DesktopGame::Frame(double stepSeconds) {
     PumpEvents();
-    // A simulated frame waits for nothing, except a request on the wire or a file on its way to
-    // the disk: those keep to the wall clock, so that the game's time limits mean what they mean
-    // against a real server and disk.
-    if (options_.fast && (web_->inFlight() > 0 || engine::DataFileWriter::WritesUnderWay() > 0))
-        std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
+    // A simulated frame never waits for the wall clock: a file on its way to the disk lands
+    // before it, and a request ends after its simulated latency.
+    if (options_.fast) engine::DataFileWriter::WaitForWritesUnderWay();
     engine_->Step(stepSeconds);
 }
 

@@ -24,6 +24,10 @@ struct GameOptions {
     // without waiting, from startTime (seconds since the epoch; absent: the time at start).
     bool fast = false;
     std::optional<int64_t> startTime;
+    // Simulated time: a web request ends this long after it was sent, or after a time drawn
+    // between this and webLatencyMaxSeconds when that is given.
+    double webLatencySeconds = 0.1;
+    std::optional<double> webLatencyMaxSeconds;
     double days = 0;                       // the bot stops after this many simulated days; 0: no limit
     std::optional<double> sessionMinutes;  // simulated play per session; absent: one session
     double gapMinutes = 0;                 // simulated time away between sessions

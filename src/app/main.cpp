@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
                  "with --headless: simulated time, a frame's worth a frame, no waiting");
     app.add_option("--start-time", options.startTime,
                    "with --fast: the simulated clock's start, in epoch seconds");
+    app.add_option("--web-latency", options.webLatencySeconds,
+                   "with --fast: simulated seconds from a web request's start to its end (default 0.1)")
+        ->check(CLI::Range(0.0, 600.0));
+    app.add_option("--web-latency-max", options.webLatencyMaxSeconds,
+                   "with --fast: draw each request's latency from --web-latency up to this, by the seed")
+        ->check(CLI::Range(0.0, 600.0));
     app.add_option("--days", options.days,
                    "the autoplayer stops after this many simulated days (0: no limit)")
         ->check(CLI::Range(0.0, 36500.0));
@@ -71,6 +77,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.screenshot.empty()) options.headless = true;
+    if (options.webLatencyMaxSeconds && *options.webLatencyMaxSeconds < options.webLatencySeconds) {
+        std::cerr << "--web-latency-max is below --web-latency\n";
+        return 2;
+    }
     if (options.fast && !options.headless) {
         std::cerr << "--fast needs --headless\n";
         return 2;

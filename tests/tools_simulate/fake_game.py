@@ -16,8 +16,9 @@ parser.add_argument("--data-dir", required=True)
 for option in ("--autoplay", "--seed", "--start-time"):
     parser.add_argument(option, type=int, required=True)
 for option in ("--days", "--session-minutes", "--gap-minutes", "--correct-rate", "--hint-rate",
-               "--video-rate", "--shop-rate"):
+               "--video-rate", "--shop-rate", "--web-latency"):
     parser.add_argument(option, type=float, required=True)
+parser.add_argument("--web-latency-max", type=float)
 args = parser.parse_args()
 for rate in (args.correct_rate, args.hint_rate, args.video_rate, args.shop_rate):
     if not 0 <= rate <= 1:

@@ -25,6 +25,18 @@ def shard(text):
     return k, n
 
 
+def latency(text):
+    """SECONDS, or MIN-MAX to draw each request's latency from the player's seed."""
+    try:
+        low, _, high = text.partition("-")
+        low, high = float(low), float(high or low)
+    except ValueError:
+        raise argparse.ArgumentTypeError("expected SECONDS or MIN-MAX, e.g. 0.1 or 0.05-0.4")
+    if not 0 <= low <= high <= 600:
+        raise argparse.ArgumentTypeError("expected 0 <= MIN <= MAX <= 600 seconds")
+    return [low, high]
+
+
 def parse(argv):
     parser = argparse.ArgumentParser(
         prog="tools/simulate",
@@ -42,6 +54,9 @@ def parse(argv):
                         help="the game binary (default build/release/trivia-trail)")
     parser.add_argument("--start-time", type=int, default=DEFAULT_START,
                         help=f"simulated first start, epoch seconds (default {DEFAULT_START})")
+    parser.add_argument("--web-latency", type=latency, default=[0.1, 0.1], metavar="SECONDS|MIN-MAX",
+                        help="simulated seconds a web request takes, or a range each request's is "
+                             "drawn from with the player's seed (default 0.1)")
     parser.add_argument("--timeout", type=float, default=3600, help="wall seconds one player may take")
     parser.add_argument("--no-server", action="store_true",
                         help="serve no content/ to the players (their requests fail: much slower)")
@@ -90,7 +105,8 @@ def simulate(args):
     if not os.access(args.game, os.X_OK):
         sys.exit(f"simulate: no game at {args.game} (build it, or give --game)")
     meta = {"players": args.players, "days": args.days, "seed": args.seed, "start_time": args.start_time,
-            "arms": arms_of(args), "shard": list(args.shard) if args.shard else None}
+            "arms": arms_of(args), "web_latency": args.web_latency,
+            "shard": list(args.shard) if args.shard else None}
     numbers = [n for n in range(1, args.players + 1) if not args.shard or profiles.in_shard(n, args.shard)]
     players = [profiles.draw(args.seed, n) for n in numbers]
     for arm in meta["arms"]:
@@ -105,7 +121,8 @@ def simulate(args):
     server = None if args.no_server else content.serve(REPO)
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         runs = {pool.submit(runner.play, args.game, os.path.join(arm_dir(args.out, arm), "players"), player,
-                            args.days, args.start_time, arm["settings"], args.timeout): (arm, player)
+                            args.days, args.start_time, arm["settings"], args.timeout,
+                            args.web_latency): (arm, player)
                 for arm in meta["arms"] for player in players}
         for done in concurrent.futures.as_completed(runs):
             arm, player = runs[done]

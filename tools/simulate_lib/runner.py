@@ -11,7 +11,8 @@ from . import botlog, records
 QUESTIONS = 100000  # as many as the game plays: the days or the diploma end the run
 
 
-def command(game, folder, player, days, start_time):
+def command(game, folder, player, days, start_time, web_latency):
+    low, high = web_latency
     return [
         game, "--headless", "--fast", "--data-dir", folder,
         "--autoplay", str(QUESTIONS), "--days", str(days),
@@ -19,10 +20,11 @@ def command(game, folder, player, days, start_time):
         "--correct-rate", str(player.correct_rate), "--hint-rate", str(player.hint_rate),
         "--video-rate", str(player.video_rate), "--shop-rate", str(player.shop_rate),
         "--seed", str(player.seed), "--start-time", str(start_time + player.start_offset),
-    ]
+        "--web-latency", str(low),
+    ] + (["--web-latency-max", str(high)] if high > low else [])
 
 
-def play(game, players_dir, player, days, start_time, settings, timeout):
+def play(game, players_dir, player, days, start_time, settings, timeout, web_latency):
     """Runs the game for `player` in players_dir/<id>/ and writes <id>.csv and <id>.json beside
     it. Returns the summary."""
     folder = os.path.join(players_dir, player.id)
@@ -34,7 +36,7 @@ def play(game, players_dir, player, days, start_time, settings, timeout):
                XDG_PICTURES_DIR=os.path.join(folder, "pictures"))
     with open(os.path.join(folder, "game.log"), "w", encoding="utf-8") as out:
         try:
-            status = subprocess.run(command(game, folder, player, days, start_time), stdout=out,
+            status = subprocess.run(command(game, folder, player, days, start_time, web_latency), stdout=out,
                                     stderr=subprocess.STDOUT, env=env, timeout=timeout).returncode
         except subprocess.TimeoutExpired:
             status = "timeout"
