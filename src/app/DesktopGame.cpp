@@ -92,6 +92,7 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                       .language = options_.language,
                       .picturesFolder = options_.headless ? std::filesystem::path{}
                                                           : engine::DesktopHost::UserPicturesFolder(),
+                      .keepPictures = options_.keepSharedPictures,
                       .seed = options_.seed});
     socialLogin_ = std::make_unique<engine::DesktopSocialLogin>(
         *engine_, engine::DesktopSocialLogin::Options{

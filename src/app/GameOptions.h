@@ -15,6 +15,7 @@ struct GameOptions {
     std::filesystem::path screenshot;  // reach the main menu, save what the player sees, quit
     std::optional<int> autoplay;       // questions the bot plays
     std::filesystem::path screenshotDir;
+    bool keepSharedPictures = true;  // false: shares and saves reach the host, no picture is kept
     double correctRate = 0.7;        // share of the bot's answers that are right
     double streakVideoRate = 0.5;    // share of in-a-row dialogs whose video offer the bot takes
     double askFriendRate = 0.05;     // share of questions on which the bot asks a friend

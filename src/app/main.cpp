@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
     addRate("--video-rate", options.videoRate,
             "share of video offers the autoplayer takes: out of lives, shop, wheel");
     addRate("--shop-rate", options.shopRate, "share of main-menu visits on which the autoplayer shops");
+    app.add_flag(
+        "--no-share-pictures", [&options](int64_t) { options.keepSharedPictures = false; },
+        "keep no copy of the pictures shared or saved (many simulated players)");
     app.add_option("--screenshot-dir", options.screenshotDir,
                    "keep a screenshot of every screen met, in this folder");
     CLI11_PARSE(app, argc, argv);

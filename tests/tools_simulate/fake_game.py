@@ -19,6 +19,7 @@ for option in ("--days", "--session-minutes", "--gap-minutes", "--correct-rate",
                "--video-rate", "--shop-rate", "--web-latency"):
     parser.add_argument(option, type=float, required=True)
 parser.add_argument("--web-latency-max", type=float)
+parser.add_argument("--no-share-pictures", action="store_true", required=True)
 args = parser.parse_args()
 for rate in (args.correct_rate, args.hint_rate, args.video_rate, args.shop_rate):
     if not 0 <= rate <= 1:

@@ -20,7 +20,7 @@ def command(game, folder, player, days, start_time, web_latency):
         "--correct-rate", str(player.correct_rate), "--hint-rate", str(player.hint_rate),
         "--video-rate", str(player.video_rate), "--shop-rate", str(player.shop_rate),
         "--seed", str(player.seed), "--start-time", str(start_time + player.start_offset),
-        "--web-latency", str(low),
+        "--web-latency", str(low), "--no-share-pictures",
     ] + (["--web-latency-max", str(high)] if high > low else [])
 
 
