@@ -356,6 +356,15 @@ class WholeRunTest(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("p0001 is in both", result.stderr)
 
+    def test_merge_names_a_missing_slice(self):
+        common = ["--players", "5", "--days", "1", "--seed", "3"]
+        for k in (1, 3):
+            self.run_ok(*common, "--shard", f"{k}/3", "--out", self.path(f"s{k}"))
+        result = simulate("--merge", self.path("s1"), self.path("s3"), "--out", self.path("m"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("slice 2/3 is missing", result.stderr)
+        self.assertFalse(os.path.exists(self.path("m", "report.md")))
+
     def test_bad_arguments_stop_before_playing(self):
         settings = self.settings("list.json", [1, 2])
         for args, message in [

@@ -163,6 +163,15 @@ def merge(args):
                 if player in seen:
                     sys.exit(f"simulate: {player} is in both {seen[player]} and {folder}")
                 seen[player] = folder
+    slices = {tuple(m["shard"]) if m.get("shard") else (1, 1) for m in metas}
+    count = max(n for _, n in slices)
+    if len({n for _, n in slices}) > 1:
+        sys.exit("simulate: the folders are slices of different splits: "
+                 + ", ".join(f"{k}/{n}" for k, n in sorted(slices)))
+    missing = [f"{k}/{count}" for k in range(1, count + 1) if (k, count) not in slices]
+    if missing:
+        sys.exit(f"simulate: {'slice' if len(missing) == 1 else 'slices'} {', '.join(missing)} "
+                 f"{'is' if len(missing) == 1 else 'are'} missing: the report would lack their players")
     os.makedirs(args.out, exist_ok=True)
     clean = report.write(args.out, meta, arm_dirs)
     print(f"simulate: report in {os.path.join(args.out, 'report.md')}", file=sys.stderr)
