@@ -5,6 +5,7 @@ import glob
 import json
 import os
 import shutil
+import socket
 import sqlite3
 import subprocess
 import sys
@@ -289,6 +290,14 @@ class WholeRunTest(unittest.TestCase):
         for k in (1, 2, 3):
             sliced.update(folder_files(self.path(f"slice{k}"), "players/*.csv"))
         self.assertEqual(sliced, folder_files(self.path("whole"), "players/*.csv"))
+
+        # The long table holds every player's sessions, each naming where it was played.
+        table = runner.read_csv(self.path("merged", "sessions.csv"))
+        players = [row for n in range(1, 6) for row in runner.read_csv(self.path("whole", "players", f"p{n:04d}.csv"))]
+        self.assertEqual([{k: v for k, v in row.items() if k not in ("arm", "machine", "worker")} for row in table],
+                         players)
+        self.assertEqual({(row["arm"], row["machine"]) for row in table}, {("defaults", socket.gethostname())})
+        self.assertTrue(all(row["worker"] for row in table))
 
     def test_a_run_in_a_used_folder_reports_only_its_own_players(self):
         self.run_ok("--players", "4", "--days", "1", "--out", self.path("run"))

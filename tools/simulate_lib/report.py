@@ -1,4 +1,6 @@
 """Builds report.md and its charts from the players' CSVs and summaries."""
+import csv
+import importlib.util
 import json
 import os
 import statistics
@@ -215,15 +217,39 @@ def charts(arms, charts_dir):
     return drawn
 
 
+SESSION_COLUMNS = ["arm", "machine", "worker"] + list(botlog.COLUMNS)
+
+
+def write_sessions(out_dir, arms):
+    """One long table of every arm's sessions, sessions.csv, and sessions.parquet where pyarrow is
+    installed: the players' rows with the arm, machine and worker that played them."""
+    path = os.path.join(out_dir, "sessions.csv")
+    with open(path, "w", newline="", encoding="utf-8") as file:
+        writer = csv.DictWriter(file, fieldnames=SESSION_COLUMNS, lineterminator="\n")
+        writer.writeheader()
+        for label, players in arms:
+            for player in sorted(players):
+                rows, summary = players[player]
+                where = {"arm": label, "machine": summary.get("machine", ""), "worker": summary.get("worker", "")}
+                writer.writerows(dict(row, **where) for row in rows)
+    if importlib.util.find_spec("pyarrow") is None:
+        return
+    from pyarrow import csv as arrow_csv, parquet
+
+    parquet.write_table(arrow_csv.read_csv(path), os.path.join(out_dir, "sessions.parquet"))
+
+
 def write(out_dir, meta, arm_dirs):
     """Writes out_dir/report.md and out_dir/charts/ for the arms of `meta`, whose players were
     written under arm_dirs (one list of folders per arm)."""
-    arms = []
+    arms, loaded = [], []
     for arm, dirs in zip(meta["arms"], arm_dirs):
         players = {}
         for folder in dirs:
             players.update(load_arm(folder))
+        loaded.append((arm["label"], players))
         arms.append((arm["label"], Figures(players, meta["days"])))
+    write_sessions(out_dir, loaded)
     drawn = charts(arms, os.path.join(out_dir, "charts"))
     names = [name for name, _ in arms]
     header = lambda first: [first] + names  # noqa: E731

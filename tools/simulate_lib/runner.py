@@ -4,7 +4,9 @@ import dataclasses
 import json
 import os
 import shutil
+import socket
 import subprocess
+import threading
 
 from . import botlog, records
 
@@ -57,6 +59,8 @@ def summarise(players_dir, player, status):
     write_csv(os.path.join(players_dir, f"{player.id}.csv"), rows)
     summary = {
         "player": dataclasses.asdict(player),
+        "machine": socket.gethostname(),
+        "worker": f"{os.getpid()}/{threading.current_thread().name}",
         "status": status,
         "problems": problems + row_problems,
         "checks": records.check(folder, events) if events else [],
