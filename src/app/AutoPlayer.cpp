@@ -162,6 +162,10 @@ bool AutoPlayer::Roll(double rate) {
 }
 
 void AutoPlayer::NoteGain(const char* source, double now) {
+    // What a watched video pays is the video's, though the dialog that offered it still shows.
+    if (gainSource_ == "video" && std::string_view(source) != "video" &&
+        now - gainSourceAt_ <= secondsOfGainSource)
+        return;
     gainSource_ = source;
     gainSourceAt_ = now;
 }
