@@ -211,6 +211,25 @@ class ReportTest(FixtureCase):
             self.assertIn(f"(charts/{os.path.basename(chart)})", text)
         self.assertEqual(len(glob.glob(os.path.join(self.dir, "charts", "*.png"))), 6)
 
+    def test_ads_are_shown_by_placement_around_the_break_question(self):
+        for index in (0, 1):
+            runner.summarise(self.players_dir, self.players[index], 0, 3 if index == 0 else 20)
+        report.write(self.dir, self.META, [[self.dir]])
+        with open(os.path.join(self.dir, "report.md")) as file:
+            text = file.read()
+        # p0001 passes question 3 a minute in: 1 minute before, 4 after; p0002 stays before.
+        summary = runner.summarise(self.players_dir, self.players[0], 0, 3)
+        self.assertEqual(summary["minutes"], {"before": 1.0, "after": 4.0})
+        self.assertEqual(summary["ads"], {
+            "interstitial": {"ENTRY_CONTINUE": {"before": 1, "after": 0},
+                             "CONTINUE_FUN_FACT": {"before": 0, "after": 1}},
+            "video": {"SHOP": {"before": 0, "after": 1}, "WHEEL": {"before": 0, "after": 1}}})
+        for row in ("| video | SHOP | 0.00 | 15.00 | 6.67 | 0.33 |",
+                    "| interstitial | all interstitials |",
+                    "Lives paid by videos: 1.00 per player, 11% of the lives earned."):
+            with self.subTest(row=row):
+                self.assertIn(row, text)
+
     def test_the_play_before_the_lives_first_ran_out_spans_sessions(self):
         self.edit("p0001", "bot-log.jsonl", lambda text: text.replace(
             '{"t": 1735812060.000, "session": 2, "event": "interstitial"',

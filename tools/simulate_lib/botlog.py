@@ -20,6 +20,31 @@ COLUMNS = (
 )
 
 
+PHASES = ("before", "after")  # of the break question
+BREAK_QUESTION = 20  # the host's breakQuestionNumber when the settings give none
+
+
+def ads_by_placement(events, break_question):
+    """Interstitials and videos by kind, placement and phase, and the minutes of play in each
+    phase: an ad is after the break question once the player has finished that many questions.
+    The time between two events of a session is play in the phase the first one left."""
+    ads = {"interstitial": {}, "video": {}}
+    minutes = dict.fromkeys(PHASES, 0.0)
+    finished, previous = 0, None  # previous: (session, t) of the event before
+    for event in events:
+        t, kind = float(event["t"]), event["event"]
+        phase = "after" if finished >= break_question else "before"
+        if previous and previous[0] == event["session"]:
+            minutes[phase] += (t - previous[1]) / 60
+        previous = (event["session"], t)
+        if kind == "question" and isinstance(event.get("number"), int):
+            finished = max(finished, event["number"])
+        elif kind in ads:
+            counts = ads[kind].setdefault(str(event.get("placement", "")), dict.fromkeys(PHASES, 0))
+            counts[phase] += 1
+    return {"ads": ads, "minutes": {phase: round(m, 3) for phase, m in minutes.items()}}
+
+
 def read_events(path):
     """The log's events in order, and the problems met: lines that are not JSON objects with
     the common fields are skipped and named."""

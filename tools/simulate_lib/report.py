@@ -89,6 +89,21 @@ class Figures:
         }
         self.shop_offers = per_player("shop_offers")
 
+        # Ads by kind, placement and phase of the break question, with the play of each phase.
+        self.ads = {"interstitial": {}, "video": {}}
+        self.phase_hours = dict.fromkeys(botlog.PHASES, 0.0)
+        self.player_days = len({(row["player"], row["day"]) for row in rows})
+        for player in sorted(players):
+            summary = players[player][1]
+            for kind, placements in summary.get("ads", {}).items():
+                for placement, counts in placements.items():
+                    total_counts = self.ads[kind].setdefault(placement, dict.fromkeys(botlog.PHASES, 0))
+                    for phase in botlog.PHASES:
+                        total_counts[phase] += counts[phase]
+            for phase in botlog.PHASES:
+                self.phase_hours[phase] += summary.get("minutes", {}).get(phase, 0) / 60
+        self.lives_earned = sum(self.lives_from.values())
+
         # Play time and questions before the lives first ran out, per player who ran out.
         self.first_empty_minutes, self.first_empty_questions = [], []
         self.milestones, self.diplomas = {}, 0
@@ -305,6 +320,32 @@ def write(out_dir, meta, arm_dirs):
         [kind] + [_f(f.per_hour[kind]) for _, f in arms] for kind in arms[0][1].per_hour]
         + [["shop offers taken per player"] + [_f(f.shop_offers) for _, f in arms]]))
     md.append(f"\n![ads per hour]({drawn['ads_per_hour']})\n")
+
+    md.append("\n## Ads by placement, around the break question\n")
+    md.append("Before the break question the host spaces interstitials by `timeBetweenAds` and "
+              "`questionNumberForShowingAd`, after it by `timeBetweenAdsAfterBreakQuestion` and "
+              "`questionNumberForShowingAdAfterBreakQuestion`: a player past the break question sees "
+              "only the second pair at work. Rates are per hour of play in the phase; a player-day is a "
+              "day on which a player played.\n")
+    for (name, f), arm in zip(arms, meta["arms"]):
+        settings = arm["settings"] or {}
+        md.append(f"\n**{name}**: break question {settings.get('breakQuestionNumber', botlog.BREAK_QUESTION)}, "
+                  f"{_f(f.phase_hours['before'])} hours of play before it and {_f(f.phase_hours['after'])} "
+                  f"after, {f.player_days} player-days.\n")
+        rows = []
+        for kind in ("interstitial", "video"):
+            placements = f.ads[kind]
+            every = {phase: sum(c[phase] for c in placements.values()) for phase in botlog.PHASES}
+            for placement, counts in sorted(placements.items()) + [(f"all {kind}s", every)]:
+                rows.append([kind, placement]
+                            + [_f(counts[phase] / f.phase_hours[phase]) if f.phase_hours[phase] else ""
+                               for phase in botlog.PHASES]
+                            + [_f(sum(counts.values()) / max(f.hours, 1e-9)),
+                               _f(sum(counts.values()) / max(f.player_days, 1))])
+        md.append(_table(["ad", "placement", "per hour before", "per hour after", "per hour", "per player-day"],
+                         rows))
+        md.append(f"\nLives paid by videos: {_f(f.lives_from['video'])} per player, "
+                  f"{_pct(f.lives_from['video'] / f.lives_earned if f.lives_earned else 0)} of the lives earned.\n")
 
     md.append("\n## Until the lives first run out\n")
     md.append(_table(header("figure"), [

@@ -44,10 +44,10 @@ def play(game, players_dir, player, days, start_time, settings, timeout, web_lat
             status = "timeout"
         except OSError as error:
             status = f"not started: {error.strerror}"
-    return summarise(players_dir, player, status)
+    return summarise(players_dir, player, status, settings.get("breakQuestionNumber", botlog.BREAK_QUESTION))
 
 
-def summarise(players_dir, player, status):
+def summarise(players_dir, player, status, break_question=botlog.BREAK_QUESTION):
     """Reads what a played player left in its folder and writes its CSV and summary."""
     folder = os.path.join(players_dir, player.id)
     log = os.path.join(folder, "bot-log.jsonl")
@@ -64,6 +64,8 @@ def summarise(players_dir, player, status):
         "status": status,
         "problems": problems + row_problems,
         "checks": records.check(folder, events) if events else [],
+        "break_question": break_question,
+        **botlog.ads_by_placement(events, break_question),
     }
     with open(os.path.join(players_dir, f"{player.id}.json"), "w", encoding="utf-8") as file:
         json.dump(summary, file, indent=1, sort_keys=True)
