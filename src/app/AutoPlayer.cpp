@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -134,6 +135,9 @@ void AutoPlayer::SessionStarted() {
     log_->SessionStart();
     // What waited in the last session is looked at afresh.
     wantsToLeave_ = false;
+    sessionAds_ = 0;
+    wrongRun_ = 0;
+    wrongStreaks_ = 0;
     outOfLivesSince_ = -1;
     outOfLivesRolled_ = false;
     Observe();
@@ -142,9 +146,21 @@ void AutoPlayer::SessionStarted() {
 void AutoPlayer::SessionEnded() {
     Observe();
     log_->SessionEnd();
+    if (observed_ && lives_ == 0) ++emptyEnds_;
+}
+
+bool AutoPlayer::ComesBack() {
+    const Options::Churn& c = options_.churn;
+    const double chance = std::clamp(
+        c.base + c.perEmptyEnd * emptyEnds_ + c.perAd * sessionAds_ + c.perWrongStreak * wrongStreaks_, 0.0,
+        1.0);
+    if (!Roll(chance)) return true;
+    log_->Churned(chance);
+    return false;
 }
 
 void AutoPlayer::AdSeen(bool video, const std::string& location, bool watched) {
+    ++sessionAds_;
     std::string placement = location;
     for (char& c : placement) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (!video) {
@@ -221,6 +237,8 @@ void AutoPlayer::Observe() {
                               : state == QuestionState::QuestionSkiped            ? outcomes[3]
                                                                                   : outcomes[4];
         log_->Question(watchedNumber_, watchedKind_, outcome);
+        wrongRun_ = state == QuestionState::QuestionAnswerdIncorectly ? wrongRun_ + 1 : 0;
+        if (wrongRun_ == 3) ++wrongStreaks_;
     }
     // The counts the player starts with are the ones of the first settled screen after the loading:
     // the host's starting values land as it ends.

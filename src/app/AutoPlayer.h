@@ -43,6 +43,15 @@ public:
         double shareFunFactRate = 0.05;   // share of fun facts shared before continuing
         double videoRate = 1;             // share of video offers taken: out of lives, shop, wheel
         double shopRate = 0;              // share of main-menu visits that open the shop
+        // The chance of not coming back after a session: base, plus perEmptyEnd for every session so
+        // far that ended with no lives, perAd for every ad of the session and perWrongStreak for
+        // every run of three wrong answers in it.
+        struct Churn {
+            double base = 0;
+            double perEmptyEnd = 0;
+            double perAd = 0;
+            double perWrongStreak = 0;
+        } churn{};
         // Out of lives with nothing taken, the player leaves (wantsToLeave) instead of ending play.
         bool leaveWhenStuck = false;
         std::filesystem::path screenshotDir{};  // empty: none
@@ -58,6 +67,8 @@ public:
     void SessionStarted();
     void SessionEnded();
     bool wantsToLeave() const { return wantsToLeave_; }
+    // After a session: whether the player comes back, by the churn chance; one who does not is logged.
+    bool ComesBack();
     // A full-screen ad the host showed: an interstitial, or a video and whether it was watched.
     void AdSeen(bool video, const std::string& location, bool watched);
     // Logs what changed since it last looked: lives, hints, questions finished, milestones, the
@@ -164,4 +175,8 @@ private:
     bool wheelVideoRolled_ = false;  // this wheel visit's video spin was decided
     bool hintVideoRolled_ = false;   // the shown hint-video dialog's offer was decided
     double hintVideoAt_ = -1;        // when its video was asked for
+    int emptyEnds_ = 0;              // sessions ended with no lives
+    int sessionAds_ = 0;             // interstitials and videos of this session
+    int wrongRun_ = 0;               // wrong answers in a row
+    int wrongStreaks_ = 0;           // runs of three wrong answers in this session
 };

@@ -274,6 +274,10 @@ int DesktopGame::AutoPlay() {
                                  .shareFunFactRate = options_.shareFunFactRate,
                                  .videoRate = options_.videoRate,
                                  .shopRate = options_.shopRate,
+                                 .churn = {.base = options_.churnBase,
+                                           .perEmptyEnd = options_.churnPerEmptyEnd,
+                                           .perAd = options_.churnPerAd,
+                                           .perWrongStreak = options_.churnPerWrongStreak},
                                  .leaveWhenStuck = sessions,
                                  .screenshotDir = options_.screenshotDir,
                                  .logFile = options_.dataDir / BotLog::fileName});
@@ -311,7 +315,7 @@ int DesktopGame::AutoPlay() {
             Frame();
         }
         player.SessionEnded();
-        if (!playing) break;
+        if (!playing || !player.ComesBack()) break;
         // Away from the game as from a phone's app: paused, the time passes, notifications come due.
         SetPaused(true);
         engine_->store().Save();

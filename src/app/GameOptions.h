@@ -35,6 +35,11 @@ struct GameOptions {
     double hintRate = 0.07;                // share of questions on which the bot uses a hint it has
     double videoRate = 1;                  // share of video offers the bot takes, in-a-row ones apart
     double shopRate = 0;                   // share of main-menu visits that open the shop
+    // The bot's chance of not coming back after a session (AutoPlayer::Options::Churn).
+    double churnBase = 0;
+    double churnPerEmptyEnd = 0;
+    double churnPerAd = 0;
+    double churnPerWrongStreak = 0;
 
     // The data folder when none is given: $XDG_DATA_HOME/trivia-trail, else ~/.local/share/trivia-trail.
     static std::filesystem::path DefaultDataDir();

@@ -66,6 +66,12 @@ int main(int argc, char** argv) {
     addRate("--video-rate", options.videoRate,
             "share of video offers the autoplayer takes: out of lives, shop, wheel");
     addRate("--shop-rate", options.shopRate, "share of main-menu visits on which the autoplayer shops");
+    addRate("--churn-base", options.churnBase, "the autoplayer's chance of not coming back after a session");
+    addRate("--churn-per-empty-end", options.churnPerEmptyEnd,
+            "added to it for every session so far that ended with no lives");
+    addRate("--churn-per-ad", options.churnPerAd, "added to it for every ad of the session");
+    addRate("--churn-per-wrong-streak", options.churnPerWrongStreak,
+            "added to it for every run of three wrong answers in the session");
     app.add_flag(
         "--no-share-pictures", [&options](int64_t) { options.keepSharedPictures = false; },
         "keep no copy of the pictures shared or saved (many simulated players)");

@@ -88,7 +88,7 @@ class RealGameTest(unittest.TestCase):
                 text = file.read()
             self.assertIn(f"| all | {len(PLAYERS)} |", text)
             self.assertIn("Every player's figures agree.", text)
-            self.assertEqual(len(os.listdir(os.path.join(out, "charts"))), 6)
+            self.assertEqual(len(os.listdir(os.path.join(out, "charts"))), 7)
 
     def test_the_csv_figures_are_the_games_own(self):
         out = self.runs[0][0]

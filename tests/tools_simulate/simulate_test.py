@@ -209,7 +209,24 @@ class ReportTest(FixtureCase):
                 self.assertIn(row + "\n", text)
         for chart in glob.glob(os.path.join(self.dir, "charts", "*.png")):
             self.assertIn(f"(charts/{os.path.basename(chart)})", text)
-        self.assertEqual(len(glob.glob(os.path.join(self.dir, "charts", "*.png"))), 6)
+        self.assertEqual(len(glob.glob(os.path.join(self.dir, "charts", "*.png"))), 7)
+
+    def test_retention_tells_who_played_on_which_day_how_far_and_why_each_stopped(self):
+        _, text = self.write_report()
+        for row in ("| D1 | 50% |", "| stopped: diploma | 50% |", "| stopped: days over | 50% |",
+                    "| 1 | 100% |", "| 5 | 50% |"):
+            with self.subTest(row=row):
+                self.assertIn(row + "\n", text)
+        self.assertIn("defaults: 50% stopped before the days ran out.", text)
+
+        self.edit("p0001", "bot-log.jsonl", lambda log: log + json.dumps(
+            {"t": 1735812180.0, "session": 2, "event": "churned", "chance": 0.2}) + "\n")
+        _, text = self.write_report()
+        self.assertEqual(runner.read_csv(os.path.join(self.players_dir, "p0001.csv"))[-1]["churned"], "1")
+        for row in ("| stopped: churned | 50% |", "| stopped: days over | 0% |"):
+            with self.subTest(row=row):
+                self.assertIn(row + "\n", text)
+        self.assertIn("defaults: 100% stopped before the days ran out.", text)
 
     def test_ads_are_shown_by_placement_around_the_break_question(self):
         for index in (0, 1):

@@ -45,6 +45,26 @@ def _mean(values):
     return statistics.fmean(values) if values else 0.0
 
 
+STOP_REASONS = ("diploma", "churned", "days over", "game failed")
+
+
+def stop_reason(rows, summary):
+    """Why a player's play ended: the diploma, churn, the run's days, or a game that failed."""
+    if summary.get("status", 0) != 0:
+        return "game failed"
+    if any(row["diploma"] == "1" for row in rows):
+        return "diploma"
+    if any(row.get("churned") == "1" for row in rows):
+        return "churned"
+    return "days over"
+
+
+def funnel_steps(most):
+    """The question numbers the funnel shows, up to `most`."""
+    steps = [1, 5, 10, 20, 30, 50, 75, 100, 150, 200, 300, 400, 500, 750, 1000]
+    return [n for n in steps if n <= most] or [1]
+
+
 def _percentile(values, share):
     if not values:
         return 0.0
@@ -125,6 +145,16 @@ class Figures:
             for number in reached:
                 self.milestones[number] = self.milestones.get(number, 0) + 1
             self.diplomas += any(row["diploma"] == "1" for row in player_rows)
+
+        # Retention: who played on which day, how far each got, and why each stopped.
+        self.active_by_day = [self.share(len({row["player"] for row in rows if int(row["day"]) == day}))
+                              for day in self.day_numbers]
+        self.furthest = []
+        self.stopped = dict.fromkeys(STOP_REASONS, 0)
+        for player in sorted(players):
+            player_rows, summary = players[player]
+            self.furthest.append(max([int(row["last_question"]) for row in player_rows], default=0))
+            self.stopped[stop_reason(player_rows, summary)] += 1
 
         self.failed_checks = []
         self.failed_runs = []
@@ -229,6 +259,23 @@ def charts(arms, charts_dir):
     axis.set_ylim(0, 1)
     axis.set_xlabel("milestone (question number)")
     drawn["milestones"] = _save(figure, charts_dir, "milestones.png")
+
+    figure, (days_axis, funnel_axis) = plt.subplots(1, 2, figsize=(10, 4))
+    for name, figures in arms:
+        days_axis.plot(figures.day_numbers, figures.active_by_day, marker="o", label=name)
+        most = max(figures.furthest, default=0)
+        numbers = list(range(1, most + 1))
+        funnel_axis.plot(numbers, [figures.share(sum(1 for q in figures.furthest if q >= n)) for n in numbers],
+                         label=name)
+    days_axis.set_xlabel("day")
+    days_axis.set_ylabel("share of players active")
+    days_axis.set_ylim(0, 1)
+    days_axis.legend()
+    funnel_axis.set_xlabel("question number")
+    funnel_axis.set_ylabel("share of players who finished it")
+    funnel_axis.set_ylim(0, 1)
+    funnel_axis.legend()
+    drawn["retention"] = _save(figure, charts_dir, "retention.png")
     return drawn
 
 
@@ -269,8 +316,10 @@ def write(out_dir, meta, arm_dirs):
     names = [name for name, _ in arms]
     header = lambda first: [first] + names  # noqa: E731
     md = ["# Simulated play\n"]
-    md.append(f"{meta['players']} players, {meta['days']:g} days each, seed {meta['seed']}, first start at "
-              f"{meta['start_time']} (epoch seconds) plus each player's offset.\n")
+    md.append(f"{meta['players']} players, up to {meta['days']:g} days each, seed {meta['seed']}, first start "
+              f"at {meta['start_time']} (epoch seconds) plus each player's offset. "
+              + "; ".join(f"{name}: {_pct(f.share(f.count - f.stopped['days over']))} stopped before the days ran out"
+                          for name, f in arms) + ".\n")
 
     md.append("## Settings\n")
     keys = sorted({k for arm in meta["arms"] for k in (arm["settings"] or {})})
@@ -363,6 +412,20 @@ def write(out_dir, meta, arm_dirs):
                                                                 for _, f in arms] for n in numbers]
                      + [["diploma"] + [_pct(f.share(f.diplomas)) for _, f in arms]]))
     md.append(f"\n![milestones]({drawn['milestones']})\n")
+
+    md.append("\n## Retention\n")
+    md.append("DN is the share of players who played on the N-th day after their first (day N + 1 of "
+              "the CSVs); a player who churned or reached the diploma plays no more.\n")
+    marks = [d for d in (1, 7, 30) if d < max(len(f.day_numbers) for _, f in arms)]
+    md.append(_table(header("figure"), [
+        [f"D{d}"] + [_pct(f.active_by_day[d]) if d < len(f.active_by_day) else "" for _, f in arms]
+        for d in marks]
+        + [[f"stopped: {reason}"] + [_pct(f.share(f.stopped[reason])) for _, f in arms]
+           for reason in STOP_REASONS]))
+    steps = funnel_steps(max(max(f.furthest, default=0) for _, f in arms))
+    md.append("\n" + _table(header("finished question"), [
+        [n] + [_pct(f.share(sum(1 for q in f.furthest if q >= n))) for _, f in arms] for n in steps]))
+    md.append(f"\n![retention]({drawn['retention']})\n")
 
     md.append("\n## Checks\n")
     md.append("The bot's figures against the store, analytics.jsonl and host-log.jsonl of each player.\n")
