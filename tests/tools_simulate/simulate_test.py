@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tools"))
 
-from simulate_lib import profiles, report, runner  # noqa: E402
+from simulate_lib import profiles, report, runner, stats  # noqa: E402
 
 SIMULATE = os.path.join(REPO, "tools", "simulate")
 FAKE_GAME = os.path.join(HERE, "fake_game.py")
@@ -374,6 +374,11 @@ class WholeRunTest(unittest.TestCase):
         with open(self.path("run", "compare", "players", "p0001", "host-settings.json")) as file:
             self.assertEqual(json.load(file)["network"], "mobileData")
         self.assertIn("| initial | 10.00 | 2.00 |", text)
+        # The same players under both: their own differences, and what is noise.
+        self.assertIn("| figure | ten | two | difference | 95% interval | verdict |", text)
+        self.assertIn("| hours of play | ", text)
+        hours = next(line for line in text.splitlines() if line.startswith("| hours of play | ") and "±" in line)
+        self.assertTrue(hours.endswith("| within noise |"), hours)
         self.assertEqual(sorted(folder_files(self.path("run"), "players/*.csv")),
                          sorted(folder_files(self.path("run", "compare"), "players/*.csv")))
 
@@ -401,6 +406,21 @@ class WholeRunTest(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("p0001 is in both", result.stderr)
 
+    def test_seeds_repeat_the_run_and_report_each_figure_over_them(self):
+        common = ["--players", "3", "--days", "1"]
+        self.run_ok(*common, "--seed", "4", "--seeds", "2", "--out", self.path("seeds"))
+        self.run_ok(*common, "--seed", "5", "--out", self.path("five"))
+        self.assertEqual(folder_files(self.path("seeds", "seeds", "5"), "players/*.csv"),
+                         folder_files(self.path("five"), "players/*.csv"))
+        with open(self.path("seeds", "report.md")) as file:
+            text = file.read()
+        self.assertIn("| figure | seed 4 | seed 5 | mean | 95% interval |", text)
+        per_player = lambda seed: [stats.player_figures(runner.read_csv(path))["questions"]  # noqa: E731
+                                   for path in sorted(glob.glob(self.path("seeds", "seeds", seed, "players", "*.csv")))]
+        mean, half = stats.interval([stats.interval(per_player(s))[0] for s in ("4", "5")])
+        self.assertIn(f"| {mean:.2f} | ±{half:.2f} |", next(line for line in text.splitlines()
+                                                          if line.startswith("| questions |")))
+
     def test_merge_names_a_missing_slice(self):
         common = ["--players", "5", "--days", "1", "--seed", "3"]
         for k in (1, 3):
@@ -423,6 +443,26 @@ class WholeRunTest(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(message, result.stderr)
                 self.assertFalse(os.path.exists(self.path("bad", "players", "p0001")))
+
+
+class StatsTest(unittest.TestCase):
+    def test_percentiles_lie_between_neighbours(self):
+        for values, share, expected in [([5], 0.9, 5), ([1, 2, 3, 4, 5], 0.5, 3), ([1, 2, 3, 4, 5], 0.1, 1.4),
+                                        ([10, 0, 20], 0.9, 18), ([], 0.5, 0)]:
+            with self.subTest(values=values, share=share):
+                self.assertAlmostEqual(stats.percentile(values, share), expected)
+
+    def test_intervals_of_means_and_of_paired_differences(self):
+        self.assertEqual(stats.interval([4.0]), (4.0, None))
+        mean, half = stats.interval([1, 2, 3])
+        self.assertEqual(mean, 2)
+        self.assertAlmostEqual(half, 4.303 / 3 ** 0.5, places=3)
+        self.assertAlmostEqual(stats.interval([1, 3] * 40)[1], 1.96 / 80 ** 0.5 * stats.statistics.stdev([1, 3] * 40))
+        # Paired by player: a steady small gain is a difference, a large swing either way noise.
+        base = {"a": 10, "b": 20, "c": 30, "d": 40}
+        self.assertFalse(stats.paired(base, {k: v + 1 + (k == "a") * 0.1 for k, v in base.items()})[2])
+        self.assertTrue(stats.paired(base, {"a": 20, "b": 10, "c": 40, "d": 31})[2])
+        self.assertEqual(stats.paired(base, {"a": 11, "z": 0})[:2], (1, None), "only players in both count")
 
 
 class ProfilesTest(unittest.TestCase):

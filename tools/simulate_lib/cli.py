@@ -48,6 +48,9 @@ def parse(argv):
     parser.add_argument("--compare", help="a second host settings file to run the same players under")
     parser.add_argument("--seed", type=int, default=1,
                         help="draws the players' profiles and seeds (default 1)")
+    parser.add_argument("--seeds", type=int, default=1, metavar="K",
+                        help="repeat with K seeds from --seed (in DIR/seeds/SEED/); the report shows each "
+                             "figure's 95%% interval over them")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                         help="games at once (default: the cores)")
     parser.add_argument("--game", default=DEFAULT_GAME,
@@ -64,8 +67,10 @@ def parse(argv):
     parser.add_argument("--merge", nargs="+", metavar="DIR",
                         help="build the report from these slices' folders")
     args = parser.parse_args(argv)
-    if args.players < 1 or args.days <= 0 or args.jobs < 1:
-        parser.error("--players, --days and --jobs must be positive")
+    if args.players < 1 or args.days <= 0 or args.jobs < 1 or args.seeds < 1:
+        parser.error("--players, --days, --seeds and --jobs must be positive")
+    if args.seeds > 1 and (args.shard or args.merge):
+        parser.error("--seeds takes no --shard or --merge: slice each seed's run instead")
     if args.merge and args.shard:
         parser.error("--merge takes no --shard")
     return args
@@ -178,7 +183,23 @@ def merge(args):
     return 0 if clean else 1
 
 
+def simulate_seeds(args):
+    """Runs the players under each of the seeds, then reports over the seeds."""
+    seed_arm_dirs, clean = {}, True
+    for seed in range(args.seed, args.seed + args.seeds):
+        run = argparse.Namespace(**dict(vars(args), seed=seed, out=os.path.join(args.out, "seeds", str(seed))))
+        os.makedirs(run.out, exist_ok=True)
+        clean = simulate(run) == 0 and clean
+        seed_arm_dirs[seed] = [arm_dir(run.out, arm) for arm in arms_of(args)]
+    meta = {"players": args.players, "days": args.days, "arms": arms_of(args)}
+    report.write_seeds(args.out, meta, seed_arm_dirs)
+    print(f"simulate: report over the seeds in {os.path.join(args.out, 'report.md')}", file=sys.stderr)
+    return 0 if clean else 1
+
+
 def main(argv=None):
     args = parse(sys.argv[1:] if argv is None else argv)
     os.makedirs(args.out, exist_ok=True)
-    return merge(args) if args.merge else simulate(args)
+    if args.merge:
+        return merge(args)
+    return simulate_seeds(args) if args.seeds > 1 else simulate(args)

@@ -5,7 +5,7 @@ import json
 import os
 import statistics
 
-from . import botlog, runner
+from . import botlog, runner, stats
 
 # Charts are drawn off screen, and files do not depend on where or when they were made.
 import matplotlib
@@ -156,6 +156,11 @@ class Figures:
             self.furthest.append(max([int(row["last_question"]) for row in player_rows], default=0))
             self.stopped[stop_reason(player_rows, summary)] += 1
 
+        self.per_player = {player: stats.player_figures(players[player][0]) for player in sorted(players)}
+        self.profile_of = {player: (players[player][0][0]["profile"] if players[player][0]
+                                    else players[player][1].get("player", {}).get("profile", ""))
+                           for player in sorted(players)}
+
         self.failed_checks = []
         self.failed_runs = []
         self.problems = []
@@ -170,6 +175,51 @@ class Figures:
 
     def share(self, count):
         return count / self.count if self.count else 0.0
+
+
+def _figure(name, value):
+    return _pct(value) if name in stats.SHARES else _f(value)
+
+
+def spread_sections(arms):
+    """Each figure's spread over the players, its means by profile, and with two arms the paired
+    differences with their 95% intervals."""
+    md = ["\n## Spread over players\n",
+          "Each player's own figure over the run: the mean, and the 10th, 50th and 90th percentiles.\n"]
+    for name, f in arms:
+        values = {figure: [p[figure] for p in f.per_player.values()] for figure in stats.PLAYER_FIGURES}
+        md.append(f"\n**{name}**\n")
+        md.append(_table(["figure", "mean", "p10", "p50", "p90"], [
+            [figure, _figure(figure, stats.interval(v)[0])]
+            + [_f(stats.percentile(v, q)) if figure not in stats.SHARES else "" for q in (0.1, 0.5, 0.9)]
+            for figure, v in values.items()]))
+    md.append("\n## By profile (means per player)\n")
+    for name, f in arms:
+        profiles = sorted(set(f.profile_of.values()))
+        md.append(f"\n**{name}**\n")
+        md.append(_table(["figure"] + profiles, [
+            [figure] + [_figure(figure, stats.interval([f.per_player[p][figure] for p in f.per_player
+                                                         if f.profile_of[p] == profile])[0])
+                        for profile in profiles]
+            for figure in stats.PLAYER_FIGURES]))
+    if len(arms) == 2:
+        (base_name, base), (other_name, other) = arms
+        md.append("\n## Differences\n")
+        md.append(f"The same players under both settings: each difference is the mean of the players' own "
+                  f"differences ({other_name} minus {base_name}) with its 95% interval; a difference whose "
+                  f"interval holds 0 is within noise.\n")
+        rows = []
+        for figure in stats.PLAYER_FIGURES:
+            values = lambda f: {p: v[figure] for p, v in f.per_player.items()}  # noqa: E731
+            delta, half, noise = stats.paired(values(base), values(other))
+            scale = 100 if figure in stats.SHARES else 1
+            unit = " points" if figure in stats.SHARES else ""
+            rows.append([figure, _figure(figure, stats.interval(list(values(base).values()))[0]),
+                         _figure(figure, stats.interval(list(values(other).values()))[0]),
+                         f"{delta * scale:+.2f}{unit}", "" if half is None else f"±{half * scale:.2f}",
+                         "within noise" if noise else "a difference"])
+        md.append(_table(["figure", base_name, other_name, "difference", "95% interval", "verdict"], rows))
+    return md
 
 
 def _table(header, rows):
@@ -427,6 +477,8 @@ def write(out_dir, meta, arm_dirs):
         [n] + [_pct(f.share(sum(1 for q in f.furthest if q >= n))) for _, f in arms] for n in steps]))
     md.append(f"\n![retention]({drawn['retention']})\n")
 
+    md += spread_sections(arms)
+
     md.append("\n## Checks\n")
     md.append("The bot's figures against the store, analytics.jsonl and host-log.jsonl of each player.\n")
     faults = []
@@ -440,3 +492,43 @@ def write(out_dir, meta, arm_dirs):
     with open(os.path.join(out_dir, "report.md"), "w", encoding="utf-8") as file:
         file.write("\n".join(part.strip("\n") + "\n" for part in md))
     return clean
+
+
+def write_seeds(out_dir, meta, seed_arm_dirs):
+    """Writes out_dir/report.md over runs of several seeds: each figure's mean per player in every
+    seed, their mean and its 95% interval, and with two arms the per-seed differences."""
+    labels = [arm["label"] for arm in meta["arms"]]
+    by_seed = {}  # seed: [Figures of each arm]
+    for seed, arm_dirs in sorted(seed_arm_dirs.items()):
+        by_seed[seed] = [Figures(load_arm(folder), meta["days"]) for folder in arm_dirs]
+    seeds = sorted(by_seed)
+    mean_of = lambda f, figure: stats.interval([p[figure] for p in f.per_player.values()])[0]  # noqa: E731
+    md = ["# Simulated play over seeds\n",
+          f"{meta['players']} players, up to {meta['days']:g} days each, seeds {seeds[0]} to {seeds[-1]}; each "
+          "seed's own report is in seeds/SEED/report.md. A figure is the mean per player in a seed; the "
+          "interval is the 95% interval of its mean over the seeds.\n"]
+    for index, label in enumerate(labels):
+        md.append(f"\n## {label}\n")
+        rows = []
+        for figure in stats.PLAYER_FIGURES:
+            values = [mean_of(by_seed[seed][index], figure) for seed in seeds]
+            mean, half = stats.interval(values)
+            rows.append([figure] + [_figure(figure, v) for v in values] + [
+                _figure(figure, mean), "" if half is None else "±" + _figure(figure, half)])
+        md.append(_table(["figure"] + [f"seed {s}" for s in seeds] + ["mean", "95% interval"], rows))
+    if len(labels) == 2:
+        md.append(f"\n## Differences ({labels[1]} minus {labels[0]})\n")
+        md.append("The difference in each seed, their mean and its 95% interval; a difference whose interval "
+                  "holds 0 is within noise.\n")
+        rows = []
+        for figure in stats.PLAYER_FIGURES:
+            deltas = [mean_of(by_seed[s][1], figure) - mean_of(by_seed[s][0], figure) for s in seeds]
+            mean, half = stats.interval(deltas)
+            noise = half is None or abs(mean) <= half
+            scale, unit = (100, " points") if figure in stats.SHARES else (1, "")
+            rows.append([figure] + [f"{d * scale:+.2f}" for d in deltas]
+                        + [f"{mean * scale:+.2f}{unit}", "" if half is None else f"±{half * scale:.2f}",
+                           "within noise" if noise else "a difference"])
+        md.append(_table(["figure"] + [f"seed {s}" for s in seeds] + ["mean", "95% interval", "verdict"], rows))
+    with open(os.path.join(out_dir, "report.md"), "w", encoding="utf-8") as file:
+        file.write("\n".join(part.strip("\n") + "\n" for part in md))
