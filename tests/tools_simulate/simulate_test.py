@@ -382,6 +382,29 @@ class WholeRunTest(unittest.TestCase):
         self.assertEqual(sorted(folder_files(self.path("run"), "players/*.csv")),
                          sorted(folder_files(self.path("run", "compare"), "players/*.csv")))
 
+    def test_a_sweep_plays_the_same_players_at_every_point_of_its_grid(self):
+        base = self.settings("base.json", {"timeBetweenAds": 45})
+        self.run_ok("--players", "3", "--days", "1", "--settings", base, "--sweep", "initialLives=2,5",
+                    "--sweep", "breakQuestionNumber=10,30", "--out", self.path("run"))
+        points = [(2, 10), (2, 30), (5, 10), (5, 30)]
+        for number, (lives, break_question) in enumerate(points, 1):
+            with self.subTest(lives=lives, break_question=break_question):
+                folder = self.path("run", f"sweep{number}", "players")
+                with open(os.path.join(folder, "p0001", "host-settings.json")) as file:
+                    self.assertEqual(json.load(file), {"timeBetweenAds": 45, "initialLives": lives,
+                                                       "breakQuestionNumber": break_question,
+                                                       "network": "localNetwork"})
+                self.assertEqual(sorted(os.path.basename(p) for p in glob.glob(os.path.join(folder, "*.csv"))),
+                                 ["p0001.csv", "p0002.csv", "p0003.csv"])
+                self.assertEqual(runner.read_csv(os.path.join(folder, "p0002.csv"))[0]["lives_from_initial"],
+                                 str(lives))
+        with open(self.path("run", "report.md")) as file:
+            text = file.read()
+        self.assertIn("## Sweep", text)
+        self.assertIn("| figure | initialLives=2 breakQuestionNumber=10 | initialLives=2 breakQuestionNumber=30 | "
+                      "initialLives=5 breakQuestionNumber=10 | initialLives=5 breakQuestionNumber=30 |", text)
+        self.assertTrue(os.path.exists(self.path("run", "charts", "sweep.png")))
+
     def test_failures_of_the_game_are_reported_and_fail_the_run(self):
         cases = [
             ({"fakeCrash": True}, "the game ended with 3"),
@@ -437,6 +460,9 @@ class WholeRunTest(unittest.TestCase):
             (["--shard", "x"], "expected K/N"),
             (["--settings", settings], "are not a JSON object"),
             (["--game", self.path("none")], "no game at"),
+            (["--sweep", "initialLives"], "expected NAME=V1,V2"),
+            (["--sweep", "initialLives=1,2", "--compare", settings], "--sweep takes no --compare"),
+            (["--seeds", "2", "--shard", "1/2"], "--seeds takes no --shard"),
         ]:
             with self.subTest(args=args):
                 result = simulate("--players", "1", "--out", self.path("bad"), *args)

@@ -1,6 +1,7 @@
 """The command line of tools/simulate."""
 import argparse
 import concurrent.futures
+import itertools
 import json
 import os
 import shutil
@@ -37,6 +38,21 @@ def latency(text):
     return [low, high]
 
 
+def sweep(text):
+    """NAME=V1,V2,...: a host setting and its values (JSON each, else text)."""
+    name, _, values = text.partition("=")
+    if not name or not values:
+        raise argparse.ArgumentTypeError("expected NAME=V1,V2,..., e.g. timeBetweenAds=60,90,180")
+
+    def value(item):
+        try:
+            return json.loads(item)
+        except json.JSONDecodeError:
+            return item
+
+    return name, [value(item) for item in values.split(",")]
+
+
 def parse(argv):
     parser = argparse.ArgumentParser(
         prog="tools/simulate",
@@ -46,6 +62,9 @@ def parse(argv):
     parser.add_argument("--out", required=True, help="the folder for the players, the CSVs and the report")
     parser.add_argument("--settings", help="host settings (JSON) every player's host answers with")
     parser.add_argument("--compare", help="a second host settings file to run the same players under")
+    parser.add_argument("--sweep", type=sweep, action="append", metavar="NAME=V1,V2,...",
+                        help="play the same players under each value of the host setting NAME (more than "
+                             "one: every combination) and chart each figure against it")
     parser.add_argument("--seed", type=int, default=1,
                         help="draws the players' profiles and seeds (default 1)")
     parser.add_argument("--seeds", type=int, default=1, metavar="K",
@@ -73,6 +92,8 @@ def parse(argv):
         parser.error("--seeds takes no --shard or --merge: slice each seed's run instead")
     if args.merge and args.shard:
         parser.error("--merge takes no --shard")
+    if args.sweep and args.compare:
+        parser.error("--sweep takes no --compare: the sweep's values are its comparison")
     return args
 
 
@@ -92,7 +113,17 @@ def read_settings(path):
 
 
 def arms_of(args):
-    """The runs to make: the settings, and the comparison's when asked for."""
+    """The runs to make: the settings, and the comparison's when asked for, or every point of the
+    sweep's grid over the settings."""
+    if args.sweep:
+        settings = read_settings(args.settings)
+        names = [name for name, _ in args.sweep]
+        arms = []
+        for number, values in enumerate(itertools.product(*(v for _, v in args.sweep)), 1):
+            point = dict(zip(names, values))
+            arms.append({"name": f"sweep{number}", "label": " ".join(f"{k}={json.dumps(v)}" for k, v in point.items()),
+                         "settings": {**settings, **point}, "sweep": point})
+        return arms
     base = os.path.splitext(os.path.basename(args.settings))[0] if args.settings else "defaults"
     arms = [{"name": "base", "label": base, "settings": read_settings(args.settings)}]
     if args.compare:

@@ -222,6 +222,40 @@ def spread_sections(arms):
     return md
 
 
+def sweep_section(arms, arm_metas, charts_dir):
+    """Each figure's mean per player at every point of the sweep, with its 95% interval over the
+    players, and a chart of each against the first swept setting (a line for each value of the others)."""
+    names = list(arm_metas[0]["sweep"])
+    means = [{figure: stats.interval([p[figure] for p in f.per_player.values()])
+              for figure in stats.PLAYER_FIGURES} for _, f in arms]
+    md = ["\n## Sweep\n", "The same players at every point of the sweep: each figure's mean per player, "
+          "± its 95% interval over the players.\n"]
+    md.append(_table(["figure"] + [name for name, _ in arms], [
+        [figure] + [_figure(figure, m[figure][0]) + ("" if m[figure][1] is None else " ± " + _figure(figure, m[figure][1]))
+                    for m in means]
+        for figure in stats.PLAYER_FIGURES]))
+    figures = list(stats.PLAYER_FIGURES)
+    columns = 4
+    figure, axes = plt.subplots((len(figures) + columns - 1) // columns, columns, figsize=(14, 9))
+    lines = {}
+    for arm, m in zip(arm_metas, means):
+        others = tuple((k, json.dumps(v)) for k, v in arm["sweep"].items() if k != names[0])
+        lines.setdefault(others, []).append((arm["sweep"][names[0]], m))
+    for axis, name in zip(axes.flat, figures):
+        for others, points in lines.items():
+            label = " ".join(f"{k}={v}" for k, v in others) or None
+            axis.errorbar([str(x) for x, _ in points], [p[name][0] for _, p in points],
+                          yerr=[p[name][1] or 0 for _, p in points], marker="o", capsize=3, label=label)
+        axis.set_title(name, fontsize=9)
+        axis.set_xlabel(names[0], fontsize=8)
+        if len(lines) > 1:
+            axis.legend(fontsize=6)
+    for axis in list(axes.flat)[len(figures):]:
+        axis.set_visible(False)
+    md.append(f"\n![sweep]({_save(figure, charts_dir, 'sweep.png')})\n")
+    return md
+
+
 def _table(header, rows):
     lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
     lines += ["| " + " | ".join(str(cell) for cell in row) + " |" for row in rows]
@@ -478,6 +512,8 @@ def write(out_dir, meta, arm_dirs):
     md.append(f"\n![retention]({drawn['retention']})\n")
 
     md += spread_sections(arms)
+    if any("sweep" in arm for arm in meta["arms"]):
+        md += sweep_section(arms, meta["arms"], os.path.join(out_dir, "charts"))
 
     md.append("\n## Checks\n")
     md.append("The bot's figures against the store, analytics.jsonl and host-log.jsonl of each player.\n")
