@@ -5,7 +5,6 @@ other --jobs, a slow content server and shards.
 Usage: real_game_test.py GAME. Exits 77 (skipped) when the game lacks simulated time."""
 import csv
 import functools
-import http.server
 import json
 import os
 import random

@@ -329,9 +329,10 @@ class WholeRunTest(unittest.TestCase):
 
         # The long table holds every player's sessions, each naming where it was played.
         table = runner.read_csv(self.path("merged", "sessions.csv"))
-        players = [row for n in range(1, 6) for row in runner.read_csv(self.path("whole", "players", f"p{n:04d}.csv"))]
-        self.assertEqual([{k: v for k, v in row.items() if k not in ("arm", "machine", "worker")} for row in table],
-                         players)
+        players = [row for n in range(1, 6)
+                   for row in runner.read_csv(self.path("whole", "players", f"p{n:04d}.csv"))]
+        figures = [{k: v for k, v in row.items() if k not in ("arm", "machine", "worker")} for row in table]
+        self.assertEqual(figures, players)
         self.assertEqual({(row["arm"], row["machine"]) for row in table}, {("defaults", socket.gethostname())})
         self.assertTrue(all(row["worker"] for row in table))
 
@@ -377,7 +378,8 @@ class WholeRunTest(unittest.TestCase):
         # The same players under both: their own differences, and what is noise.
         self.assertIn("| figure | ten | two | difference | 95% interval | verdict |", text)
         self.assertIn("| hours of play | ", text)
-        hours = next(line for line in text.splitlines() if line.startswith("| hours of play | ") and "±" in line)
+        hours = next(line for line in text.splitlines()
+                     if line.startswith("| hours of play | ") and "±" in line)
         self.assertTrue(hours.endswith("| within noise |"), hours)
         self.assertEqual(sorted(folder_files(self.path("run"), "players/*.csv")),
                          sorted(folder_files(self.path("run", "compare"), "players/*.csv")))
@@ -401,8 +403,8 @@ class WholeRunTest(unittest.TestCase):
         with open(self.path("run", "report.md")) as file:
             text = file.read()
         self.assertIn("## Sweep", text)
-        self.assertIn("| figure | initialLives=2 breakQuestionNumber=10 | initialLives=2 breakQuestionNumber=30 | "
-                      "initialLives=5 breakQuestionNumber=10 | initialLives=5 breakQuestionNumber=30 |", text)
+        self.assertIn("| figure | initialLives=2 breakQuestionNumber=10 | "
+                      "initialLives=2 breakQuestionNumber=30 | initialLives=5 breakQuestionNumber=10 | initialLives=5 breakQuestionNumber=30 |", text)
         self.assertTrue(os.path.exists(self.path("run", "charts", "sweep.png")))
 
     def test_failures_of_the_game_are_reported_and_fail_the_run(self):
@@ -438,8 +440,9 @@ class WholeRunTest(unittest.TestCase):
         with open(self.path("seeds", "report.md")) as file:
             text = file.read()
         self.assertIn("| figure | seed 4 | seed 5 | mean | 95% interval |", text)
-        per_player = lambda seed: [stats.player_figures(runner.read_csv(path))["questions"]  # noqa: E731
-                                   for path in sorted(glob.glob(self.path("seeds", "seeds", seed, "players", "*.csv")))]
+        per_player = lambda seed: [  # noqa: E731
+            stats.player_figures(runner.read_csv(path))["questions"]
+            for path in sorted(glob.glob(self.path("seeds", "seeds", seed, "players", "*.csv")))]
         mean, half = stats.interval([stats.interval(per_player(s))[0] for s in ("4", "5")])
         self.assertIn(f"| {mean:.2f} | ±{half:.2f} |", next(line for line in text.splitlines()
                                                           if line.startswith("| questions |")))
@@ -483,7 +486,8 @@ class StatsTest(unittest.TestCase):
         mean, half = stats.interval([1, 2, 3])
         self.assertEqual(mean, 2)
         self.assertAlmostEqual(half, 4.303 / 3 ** 0.5, places=3)
-        self.assertAlmostEqual(stats.interval([1, 3] * 40)[1], 1.96 / 80 ** 0.5 * stats.statistics.stdev([1, 3] * 40))
+        many = [1, 3] * 40
+        self.assertAlmostEqual(stats.interval(many)[1], 1.96 / 80 ** 0.5 * stats.statistics.stdev(many))
         # Paired by player: a steady small gain is a difference, a large swing either way noise.
         base = {"a": 10, "b": 20, "c": 30, "d": 40}
         self.assertFalse(stats.paired(base, {k: v + 1 + (k == "a") * 0.1 for k, v in base.items()})[2])

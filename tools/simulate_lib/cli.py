@@ -121,7 +121,8 @@ def arms_of(args):
         arms = []
         for number, values in enumerate(itertools.product(*(v for _, v in args.sweep)), 1):
             point = dict(zip(names, values))
-            arms.append({"name": f"sweep{number}", "label": " ".join(f"{k}={json.dumps(v)}" for k, v in point.items()),
+            label = " ".join(f"{k}={json.dumps(v)}" for k, v in point.items())
+            arms.append({"name": f"sweep{number}", "label": label,
                          "settings": {**settings, **point}, "sweep": point})
         return arms
     base = os.path.splitext(os.path.basename(args.settings))[0] if args.settings else "defaults"

@@ -231,8 +231,8 @@ def sweep_section(arms, arm_metas, charts_dir):
     md = ["\n## Sweep\n", "The same players at every point of the sweep: each figure's mean per player, "
           "± its 95% interval over the players.\n"]
     md.append(_table(["figure"] + [name for name, _ in arms], [
-        [figure] + [_figure(figure, m[figure][0]) + ("" if m[figure][1] is None else " ± " + _figure(figure, m[figure][1]))
-                    for m in means]
+        [figure] + [_figure(figure, mean) + ("" if half is None else " ± " + _figure(figure, half))
+                    for mean, half in (m[figure] for m in means)]
         for figure in stats.PLAYER_FIGURES]))
     figures = list(stats.PLAYER_FIGURES)
     columns = 4
@@ -376,7 +376,8 @@ def write_sessions(out_dir, arms):
         for label, players in arms:
             for player in sorted(players):
                 rows, summary = players[player]
-                where = {"arm": label, "machine": summary.get("machine", ""), "worker": summary.get("worker", "")}
+                where = {"arm": label, "machine": summary.get("machine", ""),
+                         "worker": summary.get("worker", "")}
                 writer.writerows(dict(row, **where) for row in rows)
     if importlib.util.find_spec("pyarrow") is None:
         return
@@ -402,8 +403,8 @@ def write(out_dir, meta, arm_dirs):
     md = ["# Simulated play\n"]
     md.append(f"{meta['players']} players, up to {meta['days']:g} days each, seed {meta['seed']}, first start "
               f"at {meta['start_time']} (epoch seconds) plus each player's offset. "
-              + "; ".join(f"{name}: {_pct(f.share(f.count - f.stopped['days over']))} stopped before the days ran out"
-                          for name, f in arms) + ".\n")
+              + "; ".join(f"{name}: {_pct(f.share(f.count - f.stopped['days over']))} stopped before the "
+                          "days ran out" for name, f in arms) + ".\n")
 
     md.append("## Settings\n")
     keys = sorted({k for arm in meta["arms"] for k in (arm["settings"] or {})})
@@ -477,8 +478,9 @@ def write(out_dir, meta, arm_dirs):
                                _f(sum(counts.values()) / max(f.player_days, 1))])
         md.append(_table(["ad", "placement", "per hour before", "per hour after", "per hour", "per player-day"],
                          rows))
-        md.append(f"\nLives paid by videos: {_f(f.lives_from['video'])} per player, "
-                  f"{_pct(f.lives_from['video'] / f.lives_earned if f.lives_earned else 0)} of the lives earned.\n")
+        paid = f.lives_from["video"] / f.lives_earned if f.lives_earned else 0
+        md.append(f"\nLives paid by videos: {_f(f.lives_from['video'])} per player, {_pct(paid)} of the lives "
+                  "earned.\n")
 
     md.append("\n## Until the lives first run out\n")
     md.append(_table(header("figure"), [

@@ -22,7 +22,8 @@ def command(game, folder, player, days, start_time, web_latency):
         "--correct-rate", str(player.correct_rate), "--hint-rate", str(player.hint_rate),
         "--video-rate", str(player.video_rate), "--shop-rate", str(player.shop_rate),
         "--churn-base", str(player.churn_base), "--churn-per-empty-end", str(player.churn_per_empty_end),
-        "--churn-per-ad", str(player.churn_per_ad), "--churn-per-wrong-streak", str(player.churn_per_wrong_streak),
+        "--churn-per-ad", str(player.churn_per_ad),
+        "--churn-per-wrong-streak", str(player.churn_per_wrong_streak),
         "--seed", str(player.seed), "--start-time", str(start_time + player.start_offset),
         "--web-latency", str(low), "--no-share-pictures",
     ] + (["--web-latency-max", str(high)] if high > low else [])
