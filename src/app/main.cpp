@@ -86,12 +86,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.screenshot.empty()) options.headless = true;
-    if (options.webLatencyMaxSeconds && *options.webLatencyMaxSeconds < options.webLatencySeconds) {
-        std::cerr << "--web-latency-max is below --web-latency\n";
-        return 2;
-    }
     if (options.fast && !options.headless) {
         std::cerr << "--fast needs --headless\n";
+        return 2;
+    }
+    if (options.webLatencyMaxSeconds && *options.webLatencyMaxSeconds < options.webLatencySeconds) {
+        std::cerr << "--web-latency-max is below --web-latency\n";
         return 2;
     }
 
