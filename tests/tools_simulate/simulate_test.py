@@ -403,8 +403,8 @@ class WholeRunTest(unittest.TestCase):
         with open(self.path("run", "report.md")) as file:
             text = file.read()
         self.assertIn("## Sweep", text)
-        self.assertIn("| figure | initialLives=2 breakQuestionNumber=10 | "
-                      "initialLives=2 breakQuestionNumber=30 | initialLives=5 breakQuestionNumber=10 | initialLives=5 breakQuestionNumber=30 |", text)
+        self.assertIn("| figure | initialLives=2 breakQuestionNumber=10 | initialLives=2 breakQuestionNumber=30 "
+                      "| initialLives=5 breakQuestionNumber=10 | initialLives=5 breakQuestionNumber=30 |", text)
         self.assertTrue(os.path.exists(self.path("run", "charts", "sweep.png")))
 
     def test_failures_of_the_game_are_reported_and_fail_the_run(self):
