@@ -268,6 +268,7 @@ int DesktopGame::AutoPlay() {
     const bool sessions = options_.sessionMinutes.has_value();
     AutoPlayer player(*engine_, {.questions = options_.autoplay.value_or(INT_MAX),
                                  .correctRate = options_.correctRate,
+                                 .skipRate = options_.skipRate,
                                  .hintRate = options_.hintRate,
                                  .streakVideoRate = options_.streakVideoRate,
                                  .askFriendRate = options_.askFriendRate,
@@ -278,6 +279,14 @@ int DesktopGame::AutoPlay() {
                                            .perEmptyEnd = options_.churnPerEmptyEnd,
                                            .perAd = options_.churnPerAd,
                                            .perWrongStreak = options_.churnPerWrongStreak},
+                                 .videoCloseRate = options_.videoCloseRate,
+                                 .answerSeconds = options_.answerSeconds,
+                                 .readingCharsPerSecond = options_.readingCharsPerSecond,
+                                 .sessionMinutes = options_.sessionMinutes.value_or(0),
+                                 .gapMinutes = options_.gapMinutes,
+                                 .sessionSpread = options_.sessionSpread,
+                                 .gapSpread = options_.gapSpread,
+                                 .dayPattern = options_.dayPattern,
                                  .leaveWhenStuck = sessions,
                                  .screenshotDir = options_.screenshotDir,
                                  .logFile = options_.dataDir / BotLog::fileName});
@@ -294,7 +303,7 @@ int DesktopGame::AutoPlay() {
     int lastPlayed = 0;
     player.SessionStarted();
     while (playing) {
-        const double sessionEnd = sessions ? engine_->time().unscaledTime() + *options_.sessionMinutes * 60
+        const double sessionEnd = sessions ? engine_->time().unscaledTime() + player.SessionSeconds()
                                            : std::numeric_limits<double>::max();
         while (engine_->time().unscaledTime() < sessionEnd) {
             if (interrupted || engine_->quitRequested() || daysPassed() || !player.Act()) {
@@ -302,6 +311,10 @@ int DesktopGame::AutoPlay() {
                 break;
             }
             if (sessions && player.wantsToLeave()) break;
+            const auto& ad = host_->fullScreenAd();
+            if (player.ClosesVideo(ad && ad->kind == engine::DesktopHost::Overlay::Kind::RewardedVideo,
+                                   frameSeconds))
+                host_->CloseFullScreenAd();
             if (player.questionsPlayed() != lastPlayed) {
                 lastPlayed = player.questionsPlayed();
                 playedSinceProgress = 0;
@@ -319,7 +332,7 @@ int DesktopGame::AutoPlay() {
         // Away from the game as from a phone's app: paused, the time passes, notifications come due.
         SetPaused(true);
         engine_->store().Save();
-        PassTime(options_.gapMinutes * 60);
+        PassTime(player.GapSeconds());
         host_->ShowDueNotifications();
         if (daysPassed()) break;
         SetPaused(false);

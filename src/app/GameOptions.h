@@ -35,6 +35,13 @@ struct GameOptions {
     double hintRate = 0.07;                // share of questions on which the bot uses a hint it has
     double videoRate = 1;                  // share of video offers the bot takes, in-a-row ones apart
     double shopRate = 0;                   // share of main-menu visits that open the shop
+    double skipRate = 0.05;                // share of questions the bot skips
+    double videoCloseRate = 0;             // share of rewarded videos it closes early
+    double answerSeconds = 0;              // its mean answer time after reading; 0: at once
+    double readingCharsPerSecond = 15;     // its reading speed
+    double sessionSpread = 0;              // log-normal spread of its session lengths; 0: fixed
+    double gapSpread = 0;                  // and of its gaps
+    bool dayPattern = false;               // its returns wait out the night
     // The bot's chance of not coming back after a session (AutoPlayer::Options::Churn).
     double churnBase = 0;
     double churnPerEmptyEnd = 0;

@@ -66,6 +66,24 @@ int main(int argc, char** argv) {
     addRate("--video-rate", options.videoRate,
             "share of video offers the autoplayer takes: out of lives, shop, wheel");
     addRate("--shop-rate", options.shopRate, "share of main-menu visits on which the autoplayer shops");
+    addRate("--skip-rate", options.skipRate, "share of questions the autoplayer skips");
+    addRate("--video-close-rate", options.videoCloseRate,
+            "share of rewarded videos the autoplayer closes a few seconds in, unwatched");
+    app.add_option("--answer-seconds", options.answerSeconds,
+                   "the autoplayer's mean answer time after reading the question (0: answers at once)")
+        ->check(CLI::Range(0.0, 30.0));
+    app.add_option("--reading-speed", options.readingCharsPerSecond,
+                   "characters a second the autoplayer reads a question at")
+        ->check(CLI::Range(1.0, 1000.0));
+    app.add_option(
+           "--session-spread", options.sessionSpread,
+           "log-normal spread of the autoplayer's session lengths around --session-minutes (0: fixed)")
+        ->check(CLI::Range(0.0, 3.0));
+    app.add_option("--gap-spread", options.gapSpread,
+                   "log-normal spread of its gaps around --gap-minutes (0: fixed)")
+        ->check(CLI::Range(0.0, 3.0));
+    app.add_flag("--day-pattern", options.dayPattern,
+                 "the autoplayer comes back in the morning, not at night");
     addRate("--churn-base", options.churnBase, "the autoplayer's chance of not coming back after a session");
     addRate("--churn-per-empty-end", options.churnPerEmptyEnd,
             "added to it for every session so far that ended with no lives");

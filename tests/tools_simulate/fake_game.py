@@ -17,10 +17,13 @@ for option in ("--autoplay", "--seed", "--start-time"):
     parser.add_argument(option, type=int, required=True)
 for option in ("--days", "--session-minutes", "--gap-minutes", "--correct-rate", "--hint-rate",
                "--video-rate", "--shop-rate", "--web-latency", "--churn-base", "--churn-per-empty-end",
-               "--churn-per-ad", "--churn-per-wrong-streak"):
+               "--churn-per-ad", "--churn-per-wrong-streak", "--streak-video-rate", "--skip-rate",
+               "--ask-friend-rate", "--share-fun-fact-rate", "--video-close-rate", "--answer-seconds",
+               "--reading-speed", "--session-spread", "--gap-spread"):
     parser.add_argument(option, type=float, required=True)
 parser.add_argument("--web-latency-max", type=float)
 parser.add_argument("--no-share-pictures", action="store_true", required=True)
+parser.add_argument("--day-pattern", action="store_true", required=True)
 args = parser.parse_args()
 for rate in (args.correct_rate, args.hint_rate, args.video_rate, args.shop_rate):
     if not 0 <= rate <= 1:

@@ -5,12 +5,15 @@ import os
 import random
 
 # Each knob is drawn uniformly from its range; weight is the profile's share of the players. The
-# churn knobs make the chance of not coming back after a session (the game's --churn-* options).
+# churn knobs make the chance of not coming back after a session (the game's --churn-* options);
+# the rest are the game's bot options of the same names.
 PROFILE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "profiles.json")
 with open(PROFILE_FILE, encoding="utf-8") as _file:
     PROFILES = json.load(_file)
 KNOBS = ("correct_rate", "hint_rate", "video_rate", "shop_rate", "session_minutes", "gap_minutes",
-         "churn_base", "churn_per_empty_end", "churn_per_ad", "churn_per_wrong_streak")
+         "churn_base", "churn_per_empty_end", "churn_per_ad", "churn_per_wrong_streak", "streak_video_rate",
+         "skip_rate", "ask_friend_rate", "share_fun_fact_rate", "video_close_rate", "answer_seconds",
+         "reading_speed", "session_spread", "gap_spread")
 
 
 @dataclasses.dataclass(frozen=True)
@@ -29,6 +32,15 @@ class Player:
     churn_per_empty_end: float = 0
     churn_per_ad: float = 0
     churn_per_wrong_streak: float = 0
+    streak_video_rate: float = 0.5
+    skip_rate: float = 0.05
+    ask_friend_rate: float = 0.05
+    share_fun_fact_rate: float = 0.05
+    video_close_rate: float = 0
+    answer_seconds: float = 0
+    reading_speed: float = 15
+    session_spread: float = 0
+    gap_spread: float = 0
 
     @property
     def id(self):

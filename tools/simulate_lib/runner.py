@@ -24,6 +24,12 @@ def command(game, folder, player, days, start_time, web_latency):
         "--churn-base", str(player.churn_base), "--churn-per-empty-end", str(player.churn_per_empty_end),
         "--churn-per-ad", str(player.churn_per_ad),
         "--churn-per-wrong-streak", str(player.churn_per_wrong_streak),
+        "--streak-video-rate", str(player.streak_video_rate), "--skip-rate", str(player.skip_rate),
+        "--ask-friend-rate", str(player.ask_friend_rate),
+        "--share-fun-fact-rate", str(player.share_fun_fact_rate),
+        "--video-close-rate", str(player.video_close_rate), "--answer-seconds", str(player.answer_seconds),
+        "--reading-speed", str(player.reading_speed), "--session-spread", str(player.session_spread),
+        "--gap-spread", str(player.gap_spread), "--day-pattern",
         "--seed", str(player.seed), "--start-time", str(start_time + player.start_offset),
         "--web-latency", str(low), "--no-share-pictures",
     ] + (["--web-latency-max", str(high)] if high > low else [])
