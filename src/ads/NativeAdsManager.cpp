@@ -30,6 +30,9 @@ void NativeAdsManager::Awake() {
 
 void NativeAdsManager::OnDestroy() {
     if (nativeAdsManager == this) nativeAdsManager = nullptr;
+    if (auto* view = NativeInterstitialAdController::nativeInterstitialAdController;
+        view && view->adEvents == this)
+        view->adEvents = nullptr;
     self_.reset();
     DestroyHeldAd();
 }
@@ -124,6 +127,7 @@ void NativeAdsManager::DestroyHeldAd() {
 
 void NativeAdsManager::Update() {
     auto* view = NativeInterstitialAdController::nativeInterstitialAdController;
+    if (view) view->adEvents = this;
     // A view built again (the main scene reloaded) is empty: the held ad goes into it anew.
     if (unifiedNativeAdFullyLoaded && view != filledView_) {
         unifiedNativeAdFullyLoaded = false;
@@ -178,6 +182,7 @@ void NativeAdsManager::ShowNativeInterstitial() {
         TellHostLoaded(false);
         return;
     }
+    view->adEvents = this;
     view->ActiveNativeAd(true);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/NativeAdViewEvents.h"
 #include "platform/engine/Component.h"
 #include "platform/media/Picture.h"
 
@@ -14,7 +15,7 @@ class NativeInterstitialAdController;
 
 // Keeps one native full-screen ad loaded from the device's ad network, puts it into the view and
 // tells the host whether one is ready; the host decides when the view shows.
-class NativeAdsManager : public engine::Component {
+class NativeAdsManager : public engine::Component, public NativeAdViewEvents {
 public:
     static NativeAdsManager* nativeAdsManager;
     static constexpr double retrySeconds = 3;   // after a failed load
@@ -34,7 +35,7 @@ public:
     void OnDestroy() override;
 
     void RequestNativeAd();
-    void LoadNextNative();
+    void LoadNextNative() override;
     // Shows the view when it holds a complete ad; otherwise tells the host that none is ready.
     void ShowNativeInterstitial();
     void SetNativeAdTitle(const std::string& text);
@@ -42,10 +43,10 @@ public:
     void SetNativeAdCallToActionTitle(const std::string& text);
 
     // The view tells of its ad being seen and clicked; the network counts both.
-    void NativeAdShown();
-    void NativeAdClicked();
+    void NativeAdShown() override;
+    void NativeAdClicked() override;
     // The view is going; a later one must be filled again.
-    void ForgetView(const NativeInterstitialAdController& view);
+    void ForgetView(const NativeInterstitialAdController& view) override;
 
     bool loading() const { return loading_; }
 

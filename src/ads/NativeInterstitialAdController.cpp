@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "ads/NativeAdsManager.h"
+#include "ads/NativeAdViewEvents.h"
 #include "foundation/CommunicationController.h"
 #include "foundation/InterfaceText.h"
 #include "platform/engine/Button.h"
@@ -24,7 +24,7 @@ void NativeInterstitialAdController::Awake() {
 
 void NativeInterstitialAdController::OnDestroy() {
     if (nativeInterstitialAdController == this) nativeInterstitialAdController = nullptr;
-    if (auto* manager = NativeAdsManager::nativeAdsManager) manager->ForgetView(*this);
+    if (adEvents) adEvents->ForgetView(*this);
 }
 
 void NativeInterstitialAdController::OnEnable() {
@@ -49,10 +49,10 @@ void NativeInterstitialAdController::ActiveNativeAd(bool activate) {
             bridge->LogFTUInterstitialImp("arg");
         if (xCloseButtonText)
             xCloseButtonText->text = XmlParserController::ReturnLocalizedText(InterfaceText::CloseAd, true);
-        if (auto* manager = NativeAdsManager::nativeAdsManager) manager->NativeAdShown();
+        if (adEvents) adEvents->NativeAdShown();
         return;
     }
-    if (auto* manager = NativeAdsManager::nativeAdsManager) manager->LoadNextNative();
+    if (adEvents) adEvents->LoadNextNative();
     ActivateScreen(false);
 }
 
@@ -104,7 +104,7 @@ void NativeInterstitialAdController::OnPointerUp(engine::Vec2 point, bool) {
 void NativeInterstitialAdController::AdClicked() {
     if (!clickReported_) {
         clickReported_ = true;
-        if (auto* manager = NativeAdsManager::nativeAdsManager) manager->NativeAdClicked();
+        if (adEvents) adEvents->NativeAdClicked();
     }
     if (clickDelay_) StopRoutine(clickDelay_);
     clickDelay_ = StartRoutine(CloseAfterClick());

@@ -8,6 +8,8 @@
 #include "platform/media/Picture.h"
 #include "ui/ScreenPanel.h"
 
+class NativeAdViewEvents;
+
 namespace engine {
 class Button;
 class Image;
@@ -21,6 +23,8 @@ class Text;
 class NativeInterstitialAdController : public ScreenPanel, public engine::PointerHandler {
 public:
     static NativeInterstitialAdController* nativeInterstitialAdController;
+    // Who fills the view, told of what happens to its ad; none until one reaches the view.
+    NativeAdViewEvents* adEvents = nullptr;
     static constexpr double clickCloseSeconds = 1.5;  // from a click to the view closing
 
     // Wired by the scene.

@@ -7,10 +7,13 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "app/AutoPlayer.h"
 #include "app/BotLog.h"
@@ -20,6 +23,7 @@
 #include "app/HostOverlays.h"
 #include "app/HouseAdNetwork.h"
 #include "foundation/ContentAddresses.h"
+#include "foundation/PlayerPrefsKeys.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/DesktopDevice.h"
@@ -56,9 +60,21 @@ void FitToDisplay(int screenWidth, int screenHeight, int& width, int& height) {
     height = static_cast<int>(screenHeight * scale);
 }
 
+// Whether the environment itself asks SDL for a driver without windows.
+bool WindowlessDriverAskedFor() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && (std::string(asked) == "offscreen" || std::string(asked) == "dummy");
+}
+
+// The keys that type no text but mean something to the game: typing, and scrolling lists.
 std::string KeyText(const SDL_KeyboardEvent& key) {
-    if (key.keysym.sym == SDLK_RETURN) return "Return";
-    if (key.keysym.sym == SDLK_BACKSPACE) return "Backspace";
+    static const std::pair<SDL_Keycode, const char*> names[] = {
+        {SDLK_RETURN, "Return"}, {SDLK_BACKSPACE, "Backspace"}, {SDLK_UP, "Up"},
+        {SDLK_DOWN, "Down"},     {SDLK_PAGEUP, "PageUp"},       {SDLK_PAGEDOWN, "PageDown"},
+        {SDLK_HOME, "Home"},     {SDLK_END, "End"},
+    };
+    for (const auto& [code, name] : names)
+        if (key.keysym.sym == code) return name;
     return {};
 }
 
@@ -68,18 +84,39 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
     if (options_.headless) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    // A window that cannot open is an error, not a game running unseen on a driver without one.
+    if (!options_.headless && !WindowlessDriverAskedFor()) {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+            const char* display = std::getenv("DISPLAY");
+            SDL_Quit();
+            throw std::runtime_error("cannot open a window on the display \"" +
+                                     std::string(display ? display : "") +
+                                     "\" (use --headless to play without one)");
+        }
+    }
     DeveloperMode::enabled = options_.developerMode;
     audio_ = std::make_unique<engine::AudioService>();
 
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.dataFolder = options_.dataDir,
-                                                                    .randomSeed = options_.seed,
-                                                                    .screenWidth = options_.screenWidth,
-                                                                    .screenHeight = options_.screenHeight});
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{
+        .dataFolder = options_.dataDir,
+        .packedRoot = options_.assetsDir.empty() ? std::string(TT_ASSETS_DIR) : options_.assetsDir.string(),
+        .randomSeed = options_.seed,
+        .screenWidth = options_.screenWidth,
+        .screenHeight = options_.screenHeight});
     // Simulated time starts before anything reads the date, the host's kept notifications first.
     if (options_.fast)
         engine_->clock().Simulate(options_.startTime ? std::chrono::system_clock::time_point(
                                                            std::chrono::seconds(*options_.startTime))
                                                      : std::chrono::system_clock::now());
+    if (const std::string stored = engine_->store().GetString(PlayerPrefsKeys::CURRENT_LANGUAGE_KEY);
+        !options_.language.empty() && !stored.empty() && stored != options_.language)
+        spdlog::warn("--language {} is not used: this data folder plays in {} (a new --data-dir starts in {})",
+                     options_.language, stored, options_.language);
+    // Every address moves to the content server asked for, before anything is fetched.
+    if (!options_.contentBase.empty() && !ContentAddresses::Current().ReplaceBase(options_.contentBase))
+        throw std::runtime_error("the content base " + options_.contentBase +
+                                 " is not an http or https address");
     web_ = std::make_unique<engine::WebRequests>(*engine_);
     if (options_.fast)
         web_->SimulateLatency(
@@ -100,11 +137,10 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                       .userId = host_->settings().loginUserId,
                       .outcome = engine::DesktopSocialLogin::OutcomeNamed(host_->settings().loginOutcome)});
     nativeAds_ = std::make_unique<engine::HouseAdNetwork>(
-        *engine_, engine::HouseAdNetwork::Options{
-                      .listUrl = engine::HouseAdNetwork::ListUrlFromConfig(engine_->packedFiles()),
-                      .fillRate = host_->settings().nativeAdFillRate,
-                      .failFirstLoads = host_->settings().nativeAdFailedLoads,
-                      .seed = options_.seed});
+        *engine_, engine::HouseAdNetwork::Options{.listUrl = ContentAddresses::Current().nativeAds,
+                                                  .fillRate = host_->settings().nativeAdFillRate,
+                                                  .failFirstLoads = host_->settings().nativeAdFailedLoads,
+                                                  .seed = options_.seed});
     if (options_.headless) {
         renderer_ = engine::Renderer::Offscreen(options_.screenWidth, options_.screenHeight);
     } else {
@@ -169,6 +205,12 @@ void DesktopGame::PumpEvents() {
                                 renderer_->PixelToCanvas({float(event.motion.x), float(event.motion.y)}),
                                 {}});
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                input.Wheel(renderer_->PixelToCanvas({float(event.wheel.mouseX), float(event.wheel.mouseY)}),
+                            flip * event.wheel.preciseY);
+                break;
+            }
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                     input.BackKey();

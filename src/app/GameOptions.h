@@ -7,7 +7,9 @@
 // What the command line asks of the desktop game.
 struct GameOptions {
     std::filesystem::path dataDir;
-    std::string language;  // empty: the host settings' or the system's
+    std::filesystem::path assetsDir;  // the packed files; empty: found next to the game
+    std::string language;             // empty: the host settings' or the system's
+    std::string contentBase;          // replaces the base of every content address; empty: as packed
     bool developerMode = false;
     bool headless = false;
     int screenWidth = 1080;
@@ -50,4 +52,9 @@ struct GameOptions {
 
     // The data folder when none is given: $XDG_DATA_HOME/trivia-trail, else ~/.local/share/trivia-trail.
     static std::filesystem::path DefaultDataDir();
+    // The packed files of the game at `executable`: share/trivia-trail beside its bin/ when
+    // installed, the source tree's assets/ for a game of the build tree; empty when neither.
+    static std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executable);
+    // Whether a folder holds the game's packed files.
+    static bool IsAssetsDir(const std::filesystem::path& folder);
 };

@@ -133,17 +133,6 @@ HouseAdNetwork::~HouseAdNetwork() {
     engine_.RemoveFrameHook(hook_);
 }
 
-std::string HouseAdNetwork::ListUrlFromConfig(const PackedFiles& files) {
-    auto text = files.ReadAll("config/addresses.json");
-    simdjson::dom::parser parser;
-    std::string_view url;
-    if (!text || parser.parse(*text).get_object()["nativeAds"].get_string().get(url)) {
-        spdlog::warn("config/addresses.json names no nativeAds address; no house ads");
-        return {};
-    }
-    return std::string(url);
-}
-
 std::optional<HouseAdNetwork::List> HouseAdNetwork::ParseList(std::string_view json) {
     simdjson::dom::parser parser;
     simdjson::dom::object root;

@@ -63,9 +63,6 @@ public:
     HouseAdNetwork(Engine& engine, Options options);
     ~HouseAdNetwork() override;
 
-    // The ad server's address from the packed config/addresses.json ("nativeAds"); empty when
-    // absent (logged).
-    static std::string ListUrlFromConfig(const PackedFiles& files);
     // The well-formed ads of a list; nothing when the list itself is not one (logged).
     static std::optional<List> ParseList(std::string_view json);
     // A picture of the server within its bounds, decoded; nullptr when not (logged).

@@ -2,12 +2,17 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/DesktopGame.h"
+#include "app/GameLog.h"
 #include "app/GameOptions.h"
+#include "foundation/ContentAddresses.h"
 
 int main(int argc, char** argv) {
     GameOptions options;
@@ -18,6 +23,23 @@ int main(int argc, char** argv) {
         app.add_option(name, rate, what)->check(CLI::Range(0.0, 1.0));
     };
     app.add_option("--data-dir", options.dataDir, "folder of the player's saved state");
+    app.add_option("--assets", options.assetsDir,
+                   "folder of the game's packed files (default: share/trivia-trail beside the game's bin/)");
+    std::optional<std::string> logLevel;
+    std::filesystem::path logFile;
+    app.add_option(
+           "--log-level", logLevel,
+           "trace, debug, info, warn, error, critical or off (default: info in a window, warn headless)")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
+    app.add_option("--log-file", logFile, "write the log to this file too");
+    app.add_option("--content-base", options.contentBase,
+                   "the content server for every address of config/addresses.json, e.g. "
+                   "https://cdn.example.org/trivia "
+                   "(default: $TRIVIA_TRAIL_CONTENT, else as packed)")
+        ->check([](const std::string& base) {
+            return ContentAddresses::BaseOf(base).empty() ? "not an http or https address: " + base
+                                                          : std::string{};
+        });
     app.add_option("--language", options.language, "the language the host reports, e.g. FRENCH");
     app.add_flag("--dev", options.developerMode, "developer mode: language test keys and the jump button");
     app.add_flag("--headless", options.headless, "run offscreen, without a window");
@@ -98,12 +120,32 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     std::sscanf(screen.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
+    if (const char* content = std::getenv("TRIVIA_TRAIL_CONTENT");
+        options.contentBase.empty() && content && *content) {
+        if (ContentAddresses::BaseOf(content).empty()) {
+            std::cerr << "TRIVIA_TRAIL_CONTENT is not an http or https address: " << content << "\n";
+            return 2;
+        }
+        options.contentBase = content;
+    }
     if (options.dataDir.empty()) options.dataDir = GameOptions::DefaultDataDir();
     if (!options.screenshotDir.empty() && !options.autoplay) {
         std::cerr << "--screenshot-dir needs --autoplay\n";
         return 2;
     }
     if (!options.screenshot.empty()) options.headless = true;
+    const bool unattended = options.headless || options.autoplay.has_value();
+    if (!GameLog::Start(logLevel.value_or(unattended ? "warn" : "info"), logFile)) {
+        std::cerr << "cannot write the log file " << logFile.string() << "\n";
+        return 2;
+    }
+    if (options.assetsDir.empty()) options.assetsDir = GameOptions::DefaultAssetsDir("/proc/self/exe");
+    if (!GameOptions::IsAssetsDir(options.assetsDir)) {
+        std::cerr << (options.assetsDir.empty() ? std::string("no packed files found beside the game")
+                                                : "no packed files in " + options.assetsDir.string())
+                  << " (config/addresses.json missing): give their folder with --assets\n";
+        return 1;
+    }
     if (options.fast && !options.headless) {
         std::cerr << "--fast needs --headless\n";
         return 2;

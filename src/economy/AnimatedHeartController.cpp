@@ -48,12 +48,8 @@ void AnimatedHeartController::Update() {
             AccessibilitySettings::reducedMotion
                 ? distance
                 : std::min(distance, speed * static_cast<float>(engine::Engine::Get().time().deltaTime()));
-        // The icon's own position moves in its parent's space, whose scale maps it to the canvas.
-        engine::Vec2 scale{1, 1};
-        if (object().parent()) scale = object().parent()->WorldPlacement().scale;
-        const engine::Vec2 move = towards * (step / distance);
         object().rect().anchoredPosition =
-            object().rect().anchoredPosition + engine::Vec2{move.x / scale.x, move.y / scale.y};
+            object().rect().anchoredPosition + object().AnchoredMove(towards * (step / distance));
         return;
     }
     Arrive();

@@ -39,13 +39,11 @@ void HeartEmitter::InstantiateHeart(engine::Component& owner) {
     if (rewardPicture) {
         // Stands on the big picture's centre, in the parent's space.
         const engine::Rect from = rewardPicture->WorldRect();
-        const auto space = parent->WorldPlacement();
+        const engine::Rect space = parent->WorldRect();
         const engine::Vec2 centre{from.x + from.width / 2, from.y + from.height / 2};
-        const engine::Vec2 parentCentre{space.world.x + space.world.width / 2,
-                                        space.world.y + space.world.height / 2};
+        const engine::Vec2 parentCentre{space.x + space.width / 2, space.y + space.height / 2};
         rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-        rect.anchoredPosition = {(centre.x - parentCentre.x) / space.scale.x,
-                                 (centre.y - parentCentre.y) / space.scale.y};
+        rect.anchoredPosition = heart.object().AnchoredMove(centre - parentCentre);
     }
     if (left_ > 0) {
         if (countLabel) countLabel->text = prefix + std::to_string(left_);

@@ -120,6 +120,7 @@ bool ShopScreenController::OfferAppInstalled(OfferType type) {
 
 void ShopScreenController::Awake() {
     shopScreenController = this;
+    ShareController::Watch(*this);
     for (OfferClass& offer : ShopOffers) {
         switch (offer.offerType) {
             case OfferType::watch_video:
@@ -161,6 +162,7 @@ void ShopScreenController::Awake() {
 }
 
 void ShopScreenController::OnDestroy() {
+    ShareController::StopWatching(*this);
     if (shopScreenController == this) shopScreenController = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/DateTimeResult.h"
+#include "social/ShareTargetsWatcher.h"
 #include "ui/ScreenPanel.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class Text;
 
 // The shop of free offers: a rewarded video, and invitations, shares, follows and visits that each
 // pay once per installation and are shown only when their app is installed.
-class ShopScreenController : public ScreenPanel {
+class ShopScreenController : public ScreenPanel, public ShareTargetsWatcher {
 public:
     enum class OfferCategory { WATCH_VIDEO_AND_FREE_OFFERS = 0, SHARE = 1, FOLLOW = 2 };
 
@@ -83,6 +84,8 @@ public:
     // Wires the offers once the scene has filled them.
     void Awake() override;
     void OnDestroy() override;
+    // The installed apps were checked again: the offers follow them.
+    void ShareTargetsChanged() override { SetUpShopOffers(); }
     void OnApplicationPause(bool paused) override;
 
     void ActivateScreen(bool activate) override;

@@ -93,7 +93,7 @@ bool CommunicationController::WasChartBoostActive() {
 
 bool CommunicationController::CheckIfAppIsInstaled(const std::string& packageName) {
     const bool installed = CallHostForBool("CheckIfAppIsInstaled", {packageName});
-    spdlog::info("app {} installed: {}", packageName, installed);
+    spdlog::debug("app {} installed: {}", packageName, installed);
     return installed;
 }
 

@@ -1,62 +1,42 @@
 #include "questions/ArabicLetterForm.h"
 
+#include <fribidi.h>
 #include <unicode/uchar.h>
 
 #include "platform/render/Utf8.h"
-#include "questions/ArabicFixer.h"
 
 namespace {
 
-// Lam joins with a following alef into one ligature; beh and dal join as lam and alef do,
-// without one, so they stand in for them when a single letter's form is wanted.
-constexpr std::string_view kLam = "\u0644";
-constexpr std::string_view kLamStandIn = "\u0628";
-constexpr std::string_view kAlefStandIn = "\u062f";
+// The zero width joiner: beside a letter it makes the shaper give the letter the form it takes
+// when joined on that side, with nothing else drawn.
+constexpr std::string_view kJoiner = "\u200d";
 
-std::u32string CodePoints(std::string_view text) {
-    std::u32string codes;
-    for (size_t pos = 0; pos < text.size();) codes.push_back(engine::NextCodePoint(text, pos));
-    return codes;
-}
-
-// The first code point of a cluster: its marks do not change how its neighbours join.
-std::string_view Base(std::string_view cluster) {
+char32_t First(std::string_view cluster) {
     size_t pos = 0;
-    if (!cluster.empty()) engine::NextCodePoint(cluster, pos);
-    return cluster.substr(0, pos);
+    return cluster.empty() ? 0 : engine::NextCodePoint(cluster, pos);
 }
 
-std::u32string Shaped(std::string_view text) {
-    return CodePoints(ArabicFixer::Fix(text));
+FriBidiJoiningType Joining(std::string_view cluster) {
+    return cluster.empty() ? FRIBIDI_JOINING_TYPE_U : fribidi_get_joining_type(First(cluster));
 }
 
-// The letter's part of its shaped neighbourhood, which comes back in visual order: the letter
-// after it, the letter, the letter before it. Empty when a ligature merged them.
-std::u32string Middle(std::string_view before, std::string_view letter, std::string_view after) {
-    const std::u32string alone = Shaped(letter);
-    const size_t left = Shaped(after).size();
-    const size_t right = Shaped(before).size();
-    const std::u32string all = Shaped(std::string(before) + std::string(letter) + std::string(after));
-    if (all.size() != left + alone.size() + right) return {};
-    return all.substr(left, alone.size());
+bool JoinsNext(FriBidiJoiningType type) {
+    return type == FRIBIDI_JOINING_TYPE_D || type == FRIBIDI_JOINING_TYPE_C;
+}
+
+bool JoinsPrevious(FriBidiJoiningType type) {
+    return type == FRIBIDI_JOINING_TYPE_D || type == FRIBIDI_JOINING_TYPE_R || type == FRIBIDI_JOINING_TYPE_C;
 }
 
 }  // namespace
 
 std::string ArabicLetterForm::Of(std::string_view before, std::string_view letter, std::string_view after) {
-    const std::string_view base = Base(letter);
-    if (base.empty() || u_charDirection(static_cast<UChar32>(CodePoints(base)[0])) != U_RIGHT_TO_LEFT_ARABIC)
+    if (letter.empty() || u_charDirection(static_cast<UChar32>(First(letter))) != U_RIGHT_TO_LEFT_ARABIC)
         return std::string(letter);
-    before = Base(before);
-    after = Base(after);
-    std::u32string form = Middle(before, letter, after);
-    if (form.empty()) {
-        if (before == kLam) before = kLamStandIn;
-        if (base == kLam && !after.empty()) after = kAlefStandIn;
-        form = Middle(before, letter, after);
-    }
-    if (form.empty()) form = Shaped(letter);
-    std::string out;
-    for (char32_t c : form) engine::AppendCodePoint(out, c);
-    return out;
+    const FriBidiJoiningType own = Joining(letter);
+    std::string form;
+    if (JoinsPrevious(own) && JoinsNext(Joining(before))) form += kJoiner;
+    form += letter;
+    if (JoinsNext(own) && JoinsPrevious(Joining(after))) form += kJoiner;
+    return form;
 }

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// The form an Arabic letter takes between its neighbours in a word, as ArabicFixer shapes the
-// whole word: initial, medial, final or isolated. Any other character comes back as it is.
+// An Arabic letter of a word, alone in its cell, drawn in the form it takes between its
+// neighbours (initial, medial, final or isolated): the letter with a joiner on each side where
+// it joins them, which the shaper turns into that form. Any other character comes back as it is.
 class ArabicLetterForm {
 public:
     // `before` and `after` are the letters next to it in reading order; empty at the word's ends.

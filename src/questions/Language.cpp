@@ -10,6 +10,8 @@
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
 #include "platform/store/Store.h"
 #include "questions/LanguageUpperCase.h"
 #include "questions/LetterScript.h"
@@ -91,10 +93,23 @@ const std::string Language::QUESTION_CREDITS_NUM = "{{QUESTION_CREDITS_NUM}}";
 const std::string Language::SPECIFIC_QUESTION_NUM = "{{q_number}}";
 const std::string Language::SPECIFIC_QUESTION_LIVES_NUM = "{{r_number}}";
 
+namespace {
+
+// Arabic screens read right to left, every one mirrored, their numbers in Arabic-Indic digits.
+void ShowScreensIn(const std::string& language) {
+    const bool arabic = language == "ARABIC";
+    engine::SceneObject::screensRightToLeft = arabic;
+    engine::Text::arabicIndicDigits = arabic;
+}
+
+}  // namespace
+
 const std::string& Language::SELECTED_LANGUAGE() {
     auto& language = selected();
-    if (!language)
+    if (!language) {
         language = engine::Engine::Get().store().GetString(PlayerPrefsKeys::CURRENT_LANGUAGE_KEY, "ENGLISH");
+        ShowScreensIn(*language);
+    }
     return *language;
 }
 
@@ -108,6 +123,7 @@ const bool resetRegistered = engine::ProcessState::AddReset(&Language::ForgetSel
 
 void Language::StoreSelectedLanguage(const std::string& newLanguage) {
     selected() = newLanguage;
+    ShowScreensIn(newLanguage);
     auto& store = engine::Engine::Get().store();
     store.SetString(PlayerPrefsKeys::CURRENT_LANGUAGE_KEY, newLanguage);
     store.Save();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/ContentAddresses.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/store/Store.h"
@@ -132,7 +133,8 @@ void QuestionModel::SetQuestionStandardData(std::string_view questionID,
                           JsonController::QuestionLicenceUrl_TAG, JsonController::QuestionFunFactText_TAG,
                           JsonController::QuestionVersion_TAG});
     question_Text = JsonValueReader::Text(fields[kText]);
-    question_ImageUrl = ResizedPictureLink(JsonValueReader::Text(fields[kPicture]));
+    question_ImageUrl =
+        ResizedPictureLink(ContentAddresses::Current().Rebased(JsonValueReader::Text(fields[kPicture])));
     question_difficulty = JsonValueReader::Integer(fields[kDifficulty]);
     question_Author = JsonValueReader::Text(fields[kAuthor]);
     question_AuthorUrl = JsonValueReader::Text(fields[kAuthorUrl]);

@@ -3,13 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include "foundation/DeveloperMode.h"
+#include "platform/engine/ArabicIndicDigits.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "platform/files/PackedFiles.h"
-#include "questions/ArabicFixer.h"
 #include "questions/Language.h"
 #include "questions/languagesEnum.h"
 
@@ -105,8 +105,19 @@ std::string XmlParserController::ReturnLocalizedText(int indexInXml, bool arabic
     return text;
 }
 
+std::string XmlParserController::ReturnShorterText(int indexInXml) {
+    pugi::xml_node child;
+    if (indexInXml >= 0) {
+        child = XmlHolder().first_child();
+        for (int i = 0; child && i < indexInXml; ++i) child = child.next_sibling();
+    }
+    std::string text = child.attribute("short").value();
+    if (IsArabic()) text = FixArabic(text);
+    return text;
+}
+
 std::string XmlParserController::FixArabic(const std::string& textForFixingWithArabicFix) {
-    return ArabicFixer::Fix(textForFixingWithArabicFix);
+    return engine::ArabicIndicDigits::In(textForFixingWithArabicFix);
 }
 
 void XmlParserController::InvalidateXmlNode() {
@@ -120,7 +131,6 @@ void XmlParserController::ChangeLanguage() {
         setLocalizedLanguageNameAndFlag(name, flag);
         if (auto* label = LanguageBtn->Find("button_name_label");
             label && label->GetComponent<engine::Text>())
-            // The renderer does no shaping of its own: an Arabic name is shaped like every Arabic text.
             label->GetComponent<engine::Text>()->text =
                 Language::SELECTED_LANGUAGE() == "ARABIC" ? FixArabic(name) : name;
         else
@@ -135,7 +145,10 @@ void XmlParserController::ChangeLanguage() {
     const bool isArabic = IsArabic();
     for (const auto& group : TextListForTranslation)
         for (const auto& element : group.UITextArrayArray)
-            if (element.UIText) element.UIText->text = ReturnLocalizedText(element.indexInXML, isArabic);
+            if (element.UIText) {
+                element.UIText->text = ReturnLocalizedText(element.indexInXML, isArabic);
+                element.UIText->shorterText = ReturnShorterText(element.indexInXML);
+            }
 }
 
 void XmlParserController::setLocalizedLanguageNameAndFlag(std::string& LocalizedName,

@@ -35,6 +35,11 @@ public:
     // Interface text number indexInXml (one of the InterfaceText names); the empty text (logged) when
     // the document has no such child.
     static std::string ReturnLocalizedText(int indexInXml, bool arabicFixAllowed);
+    // The shorter wording of the same text (its "short" attribute), for a label too narrow for the
+    // whole one; empty when the document has none.
+    static std::string ReturnShorterText(int indexInXml);
+    // Arabic text as the renderer wants it: in reading order (it orders and shapes each paragraph
+    // itself), the digits of its numbers Arabic-Indic, those of Latin names and formulas kept.
     static std::string FixArabic(const std::string& textForFixingWithArabicFix);
     // Drops the loaded document so that the next request loads the then selected language.
     static void InvalidateXmlNode();

@@ -12,15 +12,14 @@ void LetterRowLayout::LateUpdate() {
         }
     if (shown > 1) width += spacing * static_cast<float>(shown - 1);
 
-    // The edge where the next child starts, walking away from the first child's end of the row.
-    const float step = rightToLeft ? -1.f : 1.f;
-    float x = -step * width / 2;
+    // The edge where the next child starts, walking from the row's start.
+    float x = -width / 2;
     for (const auto& child : object().children()) {
         if (!child->activeSelf()) continue;
         engine::RectTransform& rect = child->rect();
         rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-        rect.pivot = {rightToLeft ? 1.f : 0.f, 0.5f};
+        rect.pivot = {0.f, 0.5f};
         rect.anchoredPosition = {x, 0};
-        x += step * (rect.sizeDelta.x + spacing);
+        x += rect.sizeDelta.x + spacing;
     }
 }

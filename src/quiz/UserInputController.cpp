@@ -98,6 +98,7 @@ void UserInputController::ShakeAnim() {
 
 void UserInputController::SetRightToLeft(bool rightToLeft) {
     for (engine::SceneObject* row : rowObjects())
-        if (auto* layout = row ? row->GetComponent<LetterRowLayout>() : nullptr)
-            layout->rightToLeft = rightToLeft;
+        if (row)
+            row->SetDirection(rightToLeft ? engine::SceneObject::Direction::RightToLeft
+                                          : engine::SceneObject::Direction::LeftToRight);
 }

@@ -32,6 +32,8 @@ constexpr engine::Color linkColor = Theme::headerBar;
 engine::Button& Link(engine::SceneObject& row, const char* name, const RectTransform& rect,
                      engine::Text*& label) {
     engine::Button& button = SceneKit::PlainButton(row, name, rect, Theme::card, 0);
+    // A link with no address to open reads as plain text, not as a greyed-out button.
+    button.colors.disabledColor = button.colors.normalColor;
     label = &SceneKit::Label(button.object(), "Label", RectTransform::Fill(), "", Theme::textSmall, linkColor,
                              engine::TextAlign::Left);
     return button;

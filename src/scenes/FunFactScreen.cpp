@@ -135,17 +135,17 @@ FunFactScreenChildController& BuildChild(engine::SceneObject& screen, const char
 
     const float buttonsY = -(50 + Theme::buttonHeight / 2);
     child.ShareButton = &SceneKit::LabelButton(
-        card.object(), "ShareBtn", RectTransform::At({0.5f, 1}, {-290, buttonsY}, {300, Theme::buttonHeight}),
+        card.object(), "ShareBtn", RectTransform::At({0.5f, 1}, {-260, buttonsY}, {360, Theme::buttonHeight}),
         Theme::primary, "", Theme::textDark);
     engine::Text& shareLabel = TextOfButton(*child.ShareButton);
     shareLabel.object().rect() =
-        RectTransform::At({0.5f, 0.5f}, {40, 0}, {180, Theme::buttonHeight - Theme::spacing});
+        RectTransform::At({0.5f, 0.5f}, {45, 0}, {250, Theme::buttonHeight - Theme::spacing});
     labels.Add(shareLabel, InterfaceText::Share);
-    SceneKit::Picture(child.ShareButton->object(), "Icon", RectTransform::At({0, 0.5f}, {65, 0}, {64, 64}),
+    SceneKit::Picture(child.ShareButton->object(), "Icon", RectTransform::At({0, 0.5f}, {58, 0}, {64, 64}),
                       "ui/share.png", Theme::textDark);
     child.ContinueButton =
         &SceneKit::LabelButton(card.object(), "ContinueBtn",
-                               RectTransform::At({0.5f, 1}, {160, buttonsY}, {560, Theme::buttonHeight}),
+                               RectTransform::At({0.5f, 1}, {190, buttonsY}, {500, Theme::buttonHeight}),
                                Theme::go, "", Theme::textLight);
     TextOfButton(*child.ContinueButton).bold = true;
     labels.Add(TextOfButton(*child.ContinueButton), InterfaceText::NextQuestion);

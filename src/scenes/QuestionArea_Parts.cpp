@@ -61,13 +61,14 @@ std::shared_ptr<const engine::AnimatorController> InputUpAnimation() {
 // A help button: a rounded panel with an icon over its label.
 engine::Button& HelpButton(engine::SceneObject& parent, const std::string& name,
                            const engine::RectTransform& rect, engine::Color color, const std::string& icon,
-                           const std::string& label) {
+                           int label) {
     engine::Button& button = SceneKit::PlainButton(parent, name, rect, color, Theme::cornerButton);
     SceneKit::Picture(button.object(), "Icon", engine::RectTransform::At({0.5f, 0}, {0, 52}, {76, 76}), icon,
                       Theme::textLight);
-    SceneKit::Label(button.object(), "Label", TopLeft(12, 92, rect.sizeDelta.x - 24, 50), label,
-                    Theme::textSmall, Theme::textLight)
-        .bold = true;
+    engine::Text& text = SceneKit::Label(button.object(), "Label", TopLeft(12, 92, rect.sizeDelta.x - 24, 50),
+                                         Ui(label), Theme::textSmall, Theme::textLight);
+    text.bold = true;
+    text.shorterText = XmlParserController::ReturnShorterText(label);
     return button;
 }
 
@@ -106,9 +107,9 @@ Hint_Skip_AskFriendController& BuildHelpBar(engine::SceneObject& parent, const e
                     Theme::textSmall, Theme::textMuted);
 
     engine::Button& skip =
-        HelpButton(bar, "SkipBtn", place(1), Theme::secondary, "ui/cross.png", Ui(InterfaceText::Skip));
+        HelpButton(bar, "SkipBtn", place(1), Theme::secondary, "ui/cross.png", InterfaceText::Skip);
     engine::Button& askFriend =
-        HelpButton(bar, "AskFriendBtn", place(2), Theme::go, "ui/share.png", Ui(InterfaceText::AskAFriend));
+        HelpButton(bar, "AskFriendBtn", place(2), Theme::go, "ui/share.png", InterfaceText::AskAFriend);
 
     help.hintBtn = &hint;
     help.hintDisabled = &disabled;

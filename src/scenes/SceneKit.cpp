@@ -1,5 +1,9 @@
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
@@ -8,6 +12,11 @@
 #include "scenes/Theme.h"
 
 namespace SceneKit {
+
+namespace {
+// The artwork that points a way, mirrored on screens read right to left.
+constexpr std::array<std::string_view, 1> directionalArtwork{"ui/back.png"};
+}  // namespace
 
 engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
                            const engine::RectTransform& rect) {
@@ -31,6 +40,8 @@ engine::Image& Picture(engine::SceneObject& parent, const std::string& name,
     image.color = color;
     image.preserveAspect = true;
     image.raycastTarget = false;
+    image.mirrorInRightToLeft = std::find(directionalArtwork.begin(), directionalArtwork.end(), packedPath) !=
+                                directionalArtwork.end();
     if (auto bytes = engine::Engine::Get().packedFiles().ReadAll(packedPath))
         image.picture = engine::Picture::Decode(*bytes, packedPath);
     return image;

@@ -125,6 +125,8 @@ engine::Button& BarButton(engine::SceneObject& parent, const char* name, float y
 void BuildWheel(engine::SceneObject& panel, WheelOfFortuneScreenController& screen) {
     engine::SceneObject& wheel =
         SceneKit::Child(panel, "Wheel", FromCentre(0, wheelCentreY, wheelSize, wheelSize));
+    // A wheel is a thing, not a line of reading: it turns the same way on every screen.
+    wheel.SetDirection(engine::SceneObject::Direction::LeftToRight);
 
     engine::SceneObject& lights = SceneKit::Child(wheel, "Lights", RectTransform::Fill());
     for (int i = 0; i < bulbCount; ++i) {

@@ -28,7 +28,7 @@ void Permission3GDialog::Start() {
 }
 
 void Permission3GDialog::OnEnable() {
-    // The whole line is shaped at once, so that Arabic reads the size after the words.
+    // The line is fixed whole once the size is in it.
     loacalizedTextApproximately =
         XmlParserController::ReturnLocalizedText(InterfaceText::PicturesStillToDownload, false);
     const int32_t missing =

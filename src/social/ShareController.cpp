@@ -4,19 +4,32 @@
 
 #include <algorithm>
 
-#include "economy/ShopScreenController.h"
 #include "foundation/CommunicationController.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/host/HostCallError.h"
 #include "questions/QuestionsController.h"
 #include "social/AskFriendDialog.h"
+#include "social/ShareTargetsWatcher.h"
 
 ShareController* ShareController::shareController = nullptr;
 std::map<ShareController::ExternalShareAppIdentifier, ShareController::externalShareApp>
     ShareController::externalShareAppsDictionary;
 
+namespace {
+std::vector<ShareTargetsWatcher*> watchers;
+}  // namespace
+
 void ShareController::ResetStaticState() {
     externalShareAppsDictionary.clear();
+    watchers.clear();
+}
+
+void ShareController::Watch(ShareTargetsWatcher& watcher) {
+    if (std::find(watchers.begin(), watchers.end(), &watcher) == watchers.end()) watchers.push_back(&watcher);
+}
+
+void ShareController::StopWatching(ShareTargetsWatcher& watcher) {
+    std::erase(watchers, &watcher);
 }
 
 namespace {
@@ -35,7 +48,7 @@ void ShareController::OnDestroy() {
 void ShareController::OnApplicationPause(bool paused) {
     if (paused) return;
     CheckExternalShareApps();
-    if (auto* shop = ShopScreenController::shopScreenController) shop->SetUpShopOffers();
+    for (ShareTargetsWatcher* watcher : std::vector(watchers)) watcher->ShareTargetsChanged();
     if (auto* askFriend = AskFriendDialog::askFriendDialog) askFriend->SetUpShareOptions();
 }
 

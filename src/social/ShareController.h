@@ -7,6 +7,8 @@
 #include "platform/engine/Component.h"
 #include "questions/DetectedCountry.h"
 
+class ShareTargetsWatcher;
+
 // The apps the game shares through: which of them the host reports installed, and the ordered
 // list of targets the ask-a-friend dialog offers in the player's country group. Kept alive with
 // the start scene's services.
@@ -39,6 +41,9 @@ public:
     // Every checked target by its identifier; rebuilt by every check.
     static std::map<ExternalShareAppIdentifier, externalShareApp> externalShareAppsDictionary;
     static void ResetStaticState();
+    // Those told when the targets were checked again; a watcher stops before it goes.
+    static void Watch(ShareTargetsWatcher& watcher);
+    static void StopWatching(ShareTargetsWatcher& watcher);
 
     std::vector<externalShareApp> externalShareApps;
     std::vector<ExternalShareAppIdentifier> Russian_Setup;

@@ -12,6 +12,7 @@
 #include "app/DesktopHost.h"
 #include "app/GameOptions.h"
 #include "app/HostSettings.h"
+#include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -42,8 +43,10 @@ TEST(HeadlessPacing, TheCountRuleOfTheHostSettingsPutsAnAdOnEveryThirdContinue) 
               "timeBetweenAdsAfterBreakQuestion": 0, "questionNumberForShowingAdAfterBreakQuestion": 3,
               "interstitialFillRate": 1.0})";
 
+    LoopbackServer content;
     GameOptions options;
     options.dataDir = data;
+    options.contentBase = content.Url("");
     options.headless = true;
     options.autoplay = 7;
     // A small screen keeps the frames cheap: the run takes the time its screens take to play.

@@ -46,6 +46,7 @@ double BotLogLine::Number(const std::string& key) const {
 SimulatedRun::SimulatedRun() : data_(folder_.path() / "data") {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     options.dataDir = data_;
+    options.contentBase = server.Url("");
     options.headless = true;
     options.fast = true;
     options.startTime = startTime;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
 class DesktopGame;
@@ -21,8 +22,9 @@ struct BotLogLine {
     bool Has(const std::string& key) const { return fields.count(key) > 0; }
 };
 
-// The desktop game run headless on simulated time, in a fresh data folder, with a call that
-// hears every frame of it.
+// The desktop game run headless on simulated time, in a fresh data folder, with its content
+// addresses on a loopback server of its own (nothing routed: every request answers 404), and a
+// call that hears every frame of it.
 class SimulatedRun {
 public:
     // 2026-03-02 09:00:00 UTC, a Monday: far from a change of the clocks.
@@ -30,6 +32,8 @@ public:
 
     SimulatedRun();
 
+    // Where the run's content addresses point; routes added before the run are served.
+    LoopbackServer server;
     // A fast headless run on a small screen with a fixed seed and start; the bot is off unless asked.
     GameOptions options;
     // The desktop host's settings file, written before the run when not empty.

@@ -12,7 +12,6 @@
 #include "platform/engine/Text.h"
 #include "platform/media/Picture.h"
 #include "platform/store/Store.h"
-#include "questions/ArabicFixer.h"
 #include "questions/ProjectSetup.h"
 #include "questions/XmlParserController.h"
 #include "questions_language/LanguageTestSupport.h"
@@ -109,7 +108,7 @@ TEST_F(LanguageScreen, FullLayoutShowsOneButtonPerListedLanguage) {
     const std::vector<Expected> expected{
         {"ENGLISH", "English", false},
         {"FRENCH", "Français", true},
-        {"ARABIC", ArabicFixer::Fix("العربية"), false},
+        {"ARABIC", "العربية", false},
         {"JAPANESE", "日本語", false},
     };
     for (size_t i = 0; i < expected.size(); ++i) {

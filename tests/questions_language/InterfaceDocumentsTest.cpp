@@ -135,15 +135,15 @@ TEST_F(InterfaceDocuments, EachDocumentIsWrittenInItsOwnLanguage) {
     }
 }
 
-TEST_F(InterfaceDocuments, EveryArabicTextShapesCompletely) {
+// The renderer shapes and orders Arabic itself: a text comes in plain letters, its numbers in
+// Arabic-Indic digits.
+TEST_F(InterfaceDocuments, EveryArabicTextComesInPlainLettersAndArabicIndicDigits) {
     Language::StoreSelectedLanguage("ARABIC");
     for (int i = 0; i < kTextCount; ++i) {
-        const std::string shaped = XmlParserController::ReturnLocalizedText(i, true);
-        for (char32_t c : CodePoints(shaped)) {
-            // The lone hamza and the tatweel join nothing and keep their own code.
-            const bool joining = c > 0x0621 && c <= 0x064A && c != 0x0640;
-            EXPECT_FALSE(joining) << "text " << i << " keeps an unshaped letter";
-            EXPECT_FALSE(c >= 0x064B && c <= 0x065F) << "text " << i << " keeps a diacritic";
+        const std::string fixed = XmlParserController::ReturnLocalizedText(i, true);
+        for (char32_t c : CodePoints(fixed)) {
+            EXPECT_FALSE((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC))
+                << "text " << i << " holds a presentation form";
             EXPECT_FALSE(c >= '0' && c <= '9') << "text " << i << " keeps a Western digit";
         }
     }

@@ -9,7 +9,6 @@
 #include "foundation/PlayerPrefsKeys.h"
 #include "foundation/ShellLinks.h"
 #include "platform/store/Store.h"
-#include "questions/ArabicFixer.h"
 #include "questions/Language.h"
 #include "questions/LetterScript.h"
 #include "questions/QuestionsController.h"
@@ -278,14 +277,13 @@ TEST_F(LanguageReplacers, ReplaceEveryOccurrenceOfTheirPlaceholders) {
     for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.name;
 }
 
-TEST_F(LanguageReplacers, ShapeTheFinishedTextInArabic) {
+TEST_F(LanguageReplacers, FixTheFinishedTextInArabic) {
     Language::StoreSelectedLanguage("ARABIC");
     QuestionsController::TotalNumOfLeftQuestions = 25;
-    EXPECT_EQ(Language::AppNameReplacer("لعبة {{APP_NAME}}"), ArabicFixer::Fix("لعبة درب"));
-    EXPECT_EQ(Language::LeftNumQuestionsReplacer("بقي {{LEFT_QUESTIONS_NUM}} سؤالا"),
-              ArabicFixer::Fix("بقي 25 سؤالا"));
+    EXPECT_EQ(Language::AppNameReplacer("لعبة {{APP_NAME}}"), "لعبة درب");
+    EXPECT_EQ(Language::LeftNumQuestionsReplacer("بقي {{LEFT_QUESTIONS_NUM}} سؤالا"), "بقي ٢٥ سؤالا");
     EXPECT_EQ(Language::BonusPackagesTextReplacer("السؤال {{q_number}} يمنح {{r_number}}", 100, 3),
-              ArabicFixer::Fix("السؤال 100 يمنح 3"));
+              "السؤال ١٠٠ يمنح ٣");
     // The number is written in Western digits first and shaped to Arabic-Indic with the rest.
     EXPECT_NE(Language::QuestionNumReplacer("{{QUESTION_CREDITS_NUM}}", 42).find("٤٢"), std::string::npos);
 }

@@ -10,7 +10,6 @@
 #include "platform/engine/Text.h"
 #include "platform/media/Picture.h"
 #include "platform/store/Store.h"
-#include "questions/ArabicFixer.h"
 #include "questions/Language.h"
 #include "questions/XmlParserController.h"
 #include "questions_language/LanguageTestSupport.h"
@@ -85,12 +84,28 @@ TEST_F(XmlTexts, ALanguageWithoutADocumentFallsBackToEnglish) {
     }
 }
 
-TEST_F(XmlTexts, ArabicIsShapedOnlyWhenAllowed) {
+TEST_F(XmlTexts, ArabicIsFixedOnlyWhenAllowed) {
     Language::StoreSelectedLanguage("ARABIC");
     EXPECT_EQ(XmlParserController::ReturnLocalizedText(0, false), "السؤال 12");
-    EXPECT_EQ(XmlParserController::ReturnLocalizedText(0, true), ArabicFixer::Fix("السؤال 12"));
-    EXPECT_NE(XmlParserController::ReturnLocalizedText(0, true), "السؤال 12");
-    EXPECT_EQ(XmlParserController::ReturnLocalizedText(1, false), "مَرْحَبًا");
+    EXPECT_EQ(XmlParserController::ReturnLocalizedText(0, true), "السؤال ١٢");
+    EXPECT_EQ(XmlParserController::ReturnLocalizedText(1, true), "مَرْحَبًا")
+        << "marks are the shaper's to place";
+}
+
+// A text may carry a shorter wording of itself for narrow labels; the group labels take both.
+TEST_F(XmlTexts, AShorterWordingIsReadFromItsAttribute) {
+    WritePacked(packed.path(), "Localization/Interface/FRENCH.xml",
+                "<r><s short=\"APPEL À UN AMI\">DEMANDER À UN AMI</s><s>JOUER</s></r>");
+    WritePacked(packed.path(), "Localization/Interface/ARABIC.xml",
+                "<r><s short=\"كل 2\">كل السؤال 12</s></r>");
+    Language::StoreSelectedLanguage("FRENCH");
+    EXPECT_EQ(XmlParserController::ReturnLocalizedText(0, true), "DEMANDER À UN AMI");
+    EXPECT_EQ(XmlParserController::ReturnShorterText(0), "APPEL À UN AMI");
+    EXPECT_EQ(XmlParserController::ReturnShorterText(1), "") << "none written";
+    EXPECT_EQ(XmlParserController::ReturnShorterText(7), "") << "beyond the document";
+    XmlParserController::InvalidateXmlNode();
+    Language::StoreSelectedLanguage("ARABIC");
+    EXPECT_EQ(XmlParserController::ReturnShorterText(0), "كل ٢") << "fixed as its text is";
 }
 
 TEST_F(XmlTexts, OtherLanguagesAreNeverShaped) {
@@ -207,11 +222,11 @@ TEST_F(XmlController, TheLastMatchingEntryWinsAndAnEmptyFlagKeepsThePicture) {
     EXPECT_EQ(flag->picture, originalFlag);
 }
 
-TEST_F(XmlController, ArabicLabelsAreShaped) {
+TEST_F(XmlController, ArabicLabelsAreFixed) {
     Language::StoreSelectedLanguage("ARABIC");
     Build({});
     Enable();
-    EXPECT_EQ(first->text, ArabicFixer::Fix("السؤال 12"));
+    EXPECT_EQ(first->text, "السؤال ١٢");
 }
 
 TEST_F(XmlController, WithoutAMainMenuOnlyTheGroupsAreFilled) {

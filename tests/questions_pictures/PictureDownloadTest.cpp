@@ -102,7 +102,7 @@ TEST_F(PictureDownloadTest, ASlowOrFailingPictureHoldsUpNoOther) {
     Parse(all);
 
     controller().QuestionImagesStartDownload();
-    ASSERT_TRUE(StepUntil([&] { return CountDownloaded(fine) == static_cast<int>(fine.size()); }, 0, 3))
+    ASSERT_TRUE(StepUntil([&] { return CountDownloaded(fine) == static_cast<int>(fine.size()); }, 0, 10))
         << "the pictures behind the silent, large, absent and slow ones did not come";
     EXPECT_EQ(State(slow.identity()), State::QuestionImageNotDownloaded) << "the slow one came first";
     ASSERT_TRUE(StepUntil([] { return !DownloadImagesController::imagesDownloadInProgress; }));

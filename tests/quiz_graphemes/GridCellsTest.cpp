@@ -49,8 +49,8 @@ protected:
         std::vector<float> edges;
         for (const UserInputItemController* slot : grid->rows()[0]) {
             if (!slot->shown()) continue;
-            const engine::RectTransform& rect = slot->object().rect();
-            edges.push_back(rect.anchoredPosition.x - rect.pivot.x * rect.sizeDelta.x);
+            const engine::Rect row = slot->object().parent()->WorldRect();
+            edges.push_back(slot->object().WorldRect().x - (row.x + row.width / 2));
         }
         return edges;
     }
@@ -68,8 +68,7 @@ TEST_F(GridCells, RowsFillFromTheRightForRightToLeftAnswers) {
     EXPECT_EQ(LeftEdges(), (std::vector<float>{-135, -25, 35}));
     grid->SetRightToLeft(true);
     EXPECT_EQ(LeftEdges(), (std::vector<float>{35, -25, -135}));
-    for (engine::SceneObject* row : grid->rowObjects())
-        EXPECT_TRUE(row->GetComponent<LetterRowLayout>()->rightToLeft);
+    for (engine::SceneObject* row : grid->rowObjects()) EXPECT_TRUE(row->LaysOutRightToLeft());
     grid->SetRightToLeft(false);
     EXPECT_EQ(LeftEdges(), (std::vector<float>{-135, -25, 35}));
 }
@@ -81,15 +80,15 @@ TEST_F(GridCells, JoinedCellsShowTheFormAndCompareThePlainLetter) {
     slot.SetJoining(true, "\u0644", "\u0627");  // qaf between lam and alef
     slot.setCorrectCharacter("\u0642");
     EXPECT_EQ(slot.rightCharacter(), "\u0642");
-    EXPECT_EQ(slot.correctCharacter->text, "\ufed8") << "medial qaf";
+    EXPECT_EQ(slot.correctCharacter->text, "\u200d\u0642\u200d") << "medial qaf";
 
     slot.setUserCharacter("\u0641");  // a wrong letter, feh, in the same place
     EXPECT_EQ(slot.typedCharacter(), "\u0641");
-    EXPECT_EQ(slot.userCharacter->text, "\ufed4") << "medial feh";
+    EXPECT_EQ(slot.userCharacter->text, "\u200d\u0641\u200d") << "medial feh";
     EXPECT_FALSE(slot.isCharacterCorrect());
     slot.setUserCharacter("\u0642");
     EXPECT_TRUE(slot.isCharacterCorrect());
-    EXPECT_EQ(slot.userCharacter->text, "\ufed8");
+    EXPECT_EQ(slot.userCharacter->text, "\u200d\u0642\u200d");
 
     slot.RemoveUserInputElement();
     EXPECT_TRUE(slot.availableForInput());

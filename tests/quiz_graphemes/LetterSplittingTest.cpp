@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "questions/ArabicFixer.h"
 #include "questions/ArabicLetterForm.h"
 #include "questions/Graphemes.h"
 #include "questions/TypeTextGridLayout.h"
@@ -162,36 +161,46 @@ TEST_P(Forms, TakeTheShapeOfTheirPlaceInTheWord) {
     EXPECT_EQ(ArabicLetterForm::Of(c.before, c.letter, c.after), c.form);
 }
 
+// A joiner on each side where the letter joins its neighbour; the shaper draws the form.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Letters, Forms, ::testing::Values(
-    FormCase{"", "\u0628", "", "\ufe8f"},               // beh alone
-    FormCase{"", "\u0628", "\u0628", "\ufe91"},         // at the start
-    FormCase{"\u0628", "\u0628", "\u0628", "\ufe92"},   // in the middle
-    FormCase{"\u0628", "\u0628", "", "\ufe90"},         // at the end
-    FormCase{"\u0627", "\u0628", "\u0628", "\ufe91"},   // alef does not join the next letter
-    FormCase{"\u0628", "\u062f", "\u0628", "\ufeaa"},   // nor does dal
+    FormCase{"", "\u0628", "", "\u0628"},                            // beh alone
+    FormCase{"", "\u0628", "\u0628", "\u0628\u200d"},                // at the start
+    FormCase{"\u0628", "\u0628", "\u0628", "\u200d\u0628\u200d"},    // in the middle
+    FormCase{"\u0628", "\u0628", "", "\u200d\u0628"},                // at the end
+    FormCase{"\u0627", "\u0628", "\u0628", "\u0628\u200d"},         // alef does not join the next letter
+    FormCase{"\u0628", "\u062f", "\u0628", "\u200d\u062f"},         // nor does dal
     // Lam and alef would merge into one ligature; each cell keeps its own letter's form.
-    FormCase{"\u0633", "\u0644", "\u0627", "\ufee0"},
-    FormCase{"\u0644", "\u0627", "\u0645", "\ufe8e"},
-    FormCase{"", "\u0644", "\u0623", "\ufedf"},
-    FormCase{"\u0644", "\u0622", "", "\ufe82"},
-    // Marks are dropped, as in the question's text; other scripts and digits stay as they are.
-    FormCase{"", "\u0645\u064f", "\u062d", "\ufee3"},
-    FormCase{"\u0645\u064f", "\u062d\u064e", "\u0645", "\ufea4"},
+    FormCase{"\u0633", "\u0644", "\u0627", "\u200d\u0644\u200d"},
+    FormCase{"\u0644", "\u0627", "\u0645", "\u200d\u0627"},
+    FormCase{"", "\u0644", "\u0623", "\u0644\u200d"},
+    FormCase{"\u0644", "\u0622", "", "\u200d\u0622"},
+    // A letter's marks stay on it and do not change how it joins.
+    FormCase{"", "\u0645\u064f", "\u062d", "\u0645\u064f\u200d"},
+    FormCase{"\u0645\u064f", "\u062d\u064e", "\u0645", "\u200d\u062d\u064e\u200d"},
+    // Other scripts and digits stay as they are.
     FormCase{"\u0628", "A", "\u0628", "A"},
     FormCase{"\u0628", "7", "", "7"},
     FormCase{"", "", "", ""}));
 // clang-format on
 
-// Letter by letter, the cells of a word spell what the Arabic routine makes of the whole word.
+// Letter by letter, the cells of a word spell it, and two neighbouring cells show a join on
+// both sides of their border or on neither.
 TEST(ArabicLetterForm, CellsJoinAsTheWordDoesInTheQuestionsText) {
+    const std::string joiner = "\u200d";
     for (const char* word : {"القاهرة", "بغداد", "مُحَمَّد", "دمشق", "الرياض"}) {
         SCOPED_TRACE(word);
         TypeTextGridLayout layout(word, "ARABIC");
-        std::string cells;
-        for (const TypeTextGridLayout::Slot& slot : layout.slots())
-            cells = ArabicLetterForm::Of(slot.letterBefore, slot.correctCharacter, slot.letterAfter) + cells;
-        EXPECT_EQ(cells, ArabicFixer::Fix(word)) << "the cells read right to left";
+        std::string spelt;
+        std::vector<std::string> cells;
+        for (const TypeTextGridLayout::Slot& slot : layout.slots()) {
+            cells.push_back(ArabicLetterForm::Of(slot.letterBefore, slot.correctCharacter, slot.letterAfter));
+            spelt += slot.correctCharacter;
+        }
+        EXPECT_EQ(spelt, word);
+        for (size_t i = 0; i + 1 < cells.size(); ++i)
+            EXPECT_EQ(cells[i].ends_with(joiner), cells[i + 1].starts_with(joiner))
+                << "cells " << i << ", " << i + 1;
     }
 }
 

@@ -156,8 +156,10 @@ TEST_P(TypedAnswer, IsSpelledOneKeyALetterAndWins) {
 const Letters kBangkok{"ก", "รุ", "ง", "เ", "ท", "พ"};
 const Letters kCairo{"ا", "ل", "ق", "ا", "ه", "ر", "ة"};
 // Cairo's letters joined as the question's text shows them: isolated alef, initial lam, medial qaf,
-// final alef, initial heh, final reh, isolated teh marbuta.
-const Letters kCairoShown{"\ufe8d", "\ufedf", "\ufed8", "\ufe8e", "\ufeeb", "\ufeae", "\ufe93"};
+// final alef, initial heh, final reh, isolated teh marbuta; each letter has a joiner on the sides
+// where it joins its neighbours, and the shaper draws that form.
+const Letters kCairoShown{
+    "\u0627", "\u0644\u200d", "\u200d\u0642\u200d", "\u200d\u0627", "\u0647\u200d", "\u200d\u0631", "\u0629"};
 
 INSTANTIATE_TEST_SUITE_P(Languages, TypedAnswer,
                          ::testing::Values(TypedCase{"THAI", 1080, 1920, kBangkok, kBangkok, false},

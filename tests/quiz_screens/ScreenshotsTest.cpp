@@ -95,14 +95,16 @@ TEST_P(Screenshots, EachScreenDrawsItsInputHeaderAndHelpBar) {
         std::filesystem::create_directories(folder);
         picture->SavePng(std::string(folder) + "/" + c.name + ".png");
     }
+    // Arabic mirrors the screen: what stands at the start stands at the right.
+    auto start = [&](int x) { return arabic ? 1080 - 1 - x : x; };
     EXPECT_TRUE(Near(Rgb(*picture, 540, 6), Hex(Theme::headerBar))) << "the header bar is on top";
-    EXPECT_TRUE(Near(Rgb(*picture, 70, 1780), Hex(Theme::hint))) << "the hint button, in place";
+    EXPECT_TRUE(Near(Rgb(*picture, start(70), 1780), Hex(Theme::hint))) << "the hint button, in place";
     EXPECT_TRUE(Near(Rgb(*picture, 540 - 68, 95), Hex(Theme::timerFill))) << "the running timer's ring";
     if (screen == "QuestionTrueFalse") {
-        EXPECT_TRUE(Near(Rgb(*picture, 100, 1300), 0xffffff)) << "the true button";
+        EXPECT_TRUE(Near(Rgb(*picture, start(100), 1300), 0xffffff)) << "the true button";
     }
     if (screen == "QuestionMultipleChoiseImage") {
-        EXPECT_TRUE(Near(Rgb(*picture, 70, 1150), 0xffffff)) << "an answer";
+        EXPECT_TRUE(Near(Rgb(*picture, start(70), 1150), 0xffffff)) << "an answer";
     }
 }
 

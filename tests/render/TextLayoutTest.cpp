@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/InterfaceText.h"
 #include "platform/render/FontChain.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Utf8.h"
@@ -94,7 +95,11 @@ TEST(TextLayout, BreaksWhereTheScriptAllows) {
         {"never before French closing punctuation", "Merci ! Vraiment ?", 10, {"Merci !", "Vraiment ?"}},
         {"a cut word drops the space it is cut at", "Vraiment ?", 9, {"Vraiment", "?"}},
         {"CJK between any characters", "日本語の文章です", 3, {"日本語", "の文章", "です"}},
-        {"CJK punctuation stays with what it closes", "日本語。です", 3, {"日本", "語。で", "す"}},
+        {"CJK punctuation stays with what it closes", "日本語。ですね", 3, {"日本", "語。で", "すね"}},
+        {"no character alone on the last line", "無料ライフを受け取る", 9, {"無料ライフを受け", "取る"}},
+        {"nor on a paragraph's last line", "受け取る\n受け取る", 3, {"受け", "取る", "受け", "取る"}},
+        {"a character alone where the line above has nothing to give", "日本", 1, {"日", "本"}},
+        {"a word alone on the last line is company enough", "Hello big world", 9, {"Hello big", "world"}},
         {"no line starts with a prolonged sound mark", "コーヒー", 3, {"コー", "ヒー"}},
         {"Latin inside CJK stays whole", "東京Tokyo駅", 6, {"東京", "Tokyo駅"}},
         {"Thai between words", "สวัสดีครับ", 8, {"สวัสดี", "ครับ"}},
@@ -115,16 +120,11 @@ TEST(TextLayout, AWordWiderThanTheLineCanBeLeftWhole) {
     EXPECT_EQ(Lines("PARTAGER", 4, LongWords::Break), (L{"PART", "AGER"}));
 }
 
-// Shaped Arabic comes in visual order: "ABC DEF GHI" stands for a sentence read GHI, DEF, ABC.
-TEST(TextLayout, ArabicInVisualOrderStartsItsLinesAtTheRight) {
-    const std::string first = "\ufeb3\ufeae\ufe91";  // three presentation forms, one word
-    const std::string second = "\ufedf\ufeae\ufe91";
-    const std::string third = "\ufee1\ufeae\ufe91";
-    const std::string sentence = third + " " + second + " " + first;  // reads first, second, third
-    EXPECT_EQ(Lines(sentence, 7), (L{second + " " + first, third}));
-    EXPECT_EQ(Lines(sentence, 3), (L{first, second, third}));
-    EXPECT_EQ(Lines(first + "\n" + second, 10), (L{first, second})) << "paragraphs keep their order";
-    EXPECT_EQ(Lines("\u061f" + first, 2), (L{"\u061f" + first})) << "a word too wide stays whole";
+// Arabic is held in reading order, and breaks as any text does: the first words on the first line.
+TEST(TextLayout, ArabicBreaksInReadingOrder) {
+    EXPECT_EQ(Lines("مرحبا بكم في الدرب", 9), (L{"مرحبا بكم", "في الدرب"}));
+    EXPECT_EQ(Lines("الماء H2O سائل", 9), (L{"الماء H2O", "سائل"}));
+    EXPECT_EQ(Lines("كلمة croissant تعني", 3, LongWords::Overflow), (L{"كلمة", "croissant", "تعني"}));
 }
 
 TEST(TextLayout, WithoutAWidthOnlyNewlinesBreak) {
@@ -146,7 +146,7 @@ TEST(TextLayout, MeasuresEachPieceOnce) {
 }
 
 // The text at `index` of an interface document.
-std::string InterfaceText(const std::string& language, int index) {
+std::string DocumentText(const std::string& language, int index) {
     pugi::xml_document document;
     const std::string path = std::string(TT_ASSETS_DIR) + "/Localization/Interface/" + language + ".xml";
     EXPECT_TRUE(document.load_file(path.c_str())) << path;
@@ -208,7 +208,7 @@ TEST(TextLayout, InterfaceTextsWrapAtTheirLanguagesBreaks) {
     auto measure = [&](std::string_view piece) { return fonts.Width(piece, false, pixelSize); };
     TextLayout layout;
     for (const Case& c : cases) {
-        const std::string text = InterfaceText(c.language, c.index);
+        const std::string text = DocumentText(c.language, c.index);
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.index) + ": " + text);
         const auto lines = layout.Wrap(text, width, measure);
         const L pieces = Pieces(text, lines);
@@ -244,6 +244,29 @@ TEST(TextLayout, InterfaceTextsWrapAtTheirLanguagesBreaks) {
                     break;
             }
         }
+    }
+}
+
+// The rate dialog's request at every width a dialog gives it: Thai words the dictionary splits
+// ("สักครู่", a moment) stay whole, and Japanese never leaves one character on the last line.
+TEST(TextLayout, TheRateRequestKeepsItsWordsAndLastLineWhole) {
+    constexpr int pixelSize = 44;
+    engine::FontChain fonts;
+    ASSERT_TRUE(fonts.available());
+    auto measure = [&](std::string_view piece) { return fonts.Width(piece, false, pixelSize); };
+    TextLayout layout;
+    const std::string thai = DocumentText("THAI", InterfaceText::RateText);
+    const size_t moment = thai.find("สัก");
+    ASSERT_NE(moment, std::string::npos);
+    const std::string japanese = DocumentText("JAPANESE", InterfaceText::RateText);
+    for (int width = 200; width <= 900; width += 20) {
+        SCOPED_TRACE(width);
+        for (const auto& line : layout.Wrap(thai, width, measure))
+            EXPECT_FALSE(line.begin > moment && line.begin < moment + std::string("สัก\u2060ครู่").size())
+                << Pieces(thai, {line})[0];
+        const auto lines = layout.Wrap(japanese, width, measure);
+        const std::string last = Pieces(japanese, lines).back();
+        if (lines.size() > 1) EXPECT_GT(CodePoints(last), 2) << last;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/FontChain.h"
+#include "platform/render/Renderer.h"
 #include "render/RenderFixture.h"
 
 namespace {
@@ -134,7 +135,7 @@ int InkedBands(const engine::Picture& picture, int x0, int y0, int x1, int y1) {
 
 // A share button's label: a word wider than the label shrinks, and is cut only when even the
 // smallest size cannot hold it.
-TEST(Text, BestFitShrinksAWordRatherThanCuttingIt) {
+TEST(Text, AWordIsShrunkWithinTheFloorRatherThanCut) {
     struct Case {
         const char* word;
         bool bestFit;
@@ -142,9 +143,9 @@ TEST(Text, BestFitShrinksAWordRatherThanCuttingIt) {
         bool cut;
     };
     const Case cases[] = {
-        {"ПОДЕЛИТЬСЯ", true, 20, false},
-        {"PARTAGER", true, 20, false},
-        {"PARTAGER", false, 20, true},   // wrapped without best fit: cut, as nothing else fits
+        {"ПОДЕЛИТЬСЯ", true, 20, false}, {"PARTAGER", true, 20, false},
+        {"PARTAGER", false, 20, false},  // wrapped without best fit: shrunk as far as the word needs
+        {"PARTAGER", false, 48, true},   // the floor too large for the word: cut as a last resort
         {"ПОДЕЛИТЬСЯ", true, 36, true},  // the floor too large for the word: cut as a last resort
     };
     const engine::Rect label{400, 400, 150, 150};
@@ -171,6 +172,60 @@ TEST(Text, BestFitShrinksAWordRatherThanCuttingIt) {
         }
         if (testing::Test::HasFailure()) picture->SavePng(testing::TempDir() + "best-fit-" + c.word + ".png");
     }
+}
+
+// A label whose words, whole, do not fit at its floor size takes the shorter wording of its
+// document; it keeps its own when that fits, and cuts a word only when neither does.
+TEST(Text, ALabelTooNarrowForItsWordsTakesItsShorterText) {
+    struct Case {
+        const char* name;
+        float width;
+        const char* shorter;
+        bool tookShorter;
+        bool brokenWord;
+    };
+    const Case cases[] = {
+        {"its own text fits", 900, "AMI", false, false},
+        {"too narrow at the floor", 200, "APPEL AMI", true, false},
+        {"no shorter text written", 200, "", false, true},
+        {"the shorter text too wide as well", 60, "APPEL AMI", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        auto& text =
+            Screen::Place(screen.canvas(), "Label", {100, 400, c.width, 60}).AddComponent<engine::Text>();
+        text.text = "DEMANDER ÀUNAMIPARTOUT";
+        text.shorterText = c.shorter;
+        text.fontSize = 48;
+        text.bestFit = true;
+        text.minFontSize = 28;
+        auto renderer = engine::Renderer::Offscreen(1080, 1920);
+        ASSERT_NE(renderer, nullptr);
+        screen.game().Frame();
+        renderer->DrawScreen(screen.engine());
+        const auto* drawn = renderer->Drawn(text);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->shorter, c.tookShorter);
+        EXPECT_EQ(drawn->brokenWord, c.brokenWord);
+    }
+}
+
+// On Arabic screens every number is drawn in Arabic-Indic digits, whoever wrote the text; the
+// digits of a Latin name stay as they are.
+TEST(Text, ArabicScreensDrawNumbersInOneDigitStyle) {
+    auto draw = [](const std::string& text, bool arabicIndicDigits) {
+        Screen screen;
+        engine::Text::arabicIndicDigits = arabicIndicDigits;
+        auto& label =
+            Screen::Place(screen.canvas(), "Label", {100, 400, 880, 120}).AddComponent<engine::Text>();
+        label.text = text;
+        return screen.Render()->rgba;
+    };
+    EXPECT_EQ(draw("23", true), draw("٢٣", false)) << "the header's lives";
+    EXPECT_EQ(draw("السؤال 1/309", true), draw("السؤال ١/٣٠٩", false)) << "the card's count";
+    EXPECT_EQ(draw("K2", true), draw("K2", false)) << "a mountain's name";
+    EXPECT_NE(draw("23", false), draw("٢٣", false));
 }
 
 TEST(Text, AlignmentPlacesTheLineInItsRect) {

@@ -22,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/store/Store.h"
 #include "support/GameHarness.h"
+#include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -58,6 +59,7 @@ protected:
     GameOptions Options() const {
         GameOptions options;
         options.dataDir = folder.path() / "data";
+        options.contentBase = content.Url("");
         options.headless = true;
         options.seed = 5;
         return options;
@@ -78,6 +80,7 @@ protected:
         return heard;
     }
     TempFolder folder;
+    LoopbackServer content;
 };
 
 struct LeaveCase {

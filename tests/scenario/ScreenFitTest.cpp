@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <set>
 #include <string>
 
-#include "app/AutoPlayer.h"
-#include "economy/WheelOfFortuneScreenController.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -18,13 +16,8 @@
 #include "platform/render/Screenshot.h"
 #include "platform/store/Store.h"
 #include "questions/Language.h"
-#include "questions/QuestionModel.h"
-#include "questions/QuestionsController.h"
-#include "quiz/QuestionScreenController.h"
-#include "quiz/QuestionScreens.h"
-#include "shell/ScreenController.h"
-#include "social/FunFactScreenController.h"
 #include "support/PlayedGame.h"
+#include "support/ScreenTour.h"
 
 namespace {
 
@@ -68,12 +61,11 @@ void ExpectOnScreen(engine::SceneObject& object, engine::Rect clip, const engine
     for (const auto& child : object.children()) ExpectOnScreen(*child, clip, screen, where);
 }
 
-void CheckScreen(PlayedGame& played, const std::string& name, std::set<std::string>& seen) {
+void CheckScreen(PlayedGame& played, const std::string& name) {
     engine::Engine& engine = played.game.engine();
     std::string where =
         name + " at " + std::to_string(engine.screenWidth()) + "x" + std::to_string(engine.screenHeight());
     SCOPED_TRACE(where);
-    seen.insert(name);
     engine::Rect screen = engine.canvasRect();
     engine::Rect everything{-1e6f, -1e6f, 2e6f, 2e6f};
     for (engine::SceneObject* root : engine.scenes().Roots())
@@ -87,24 +79,10 @@ void CheckScreen(PlayedGame& played, const std::string& name, std::set<std::stri
     }
 }
 
-const char* KindName(QuestionType type) {
-    switch (type) {
-        case QuestionType::QA_JSON:
-            return "type-text";
-        case QuestionType::guessThePicture_JSON:
-            return "picture";
-        case QuestionType::withoutPicture_JSON:
-            return "text";
-        case QuestionType::trueFalse_JSON:
-            return "true-false";
-    }
-    return "?";
-}
-
 class ScreenFit : public ::testing::TestWithParam<Size> {};
 
 // The loading screen, the main menu, a question of each kind, the fun fact, the shop, the diploma
-// screens and the wheel, on phones,
+// screens, the credits scrolled to their end and the wheel, on phones,
 // tablets and wide windows, with normal and with larger text: nothing shown leaves the screen.
 TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
     const Size size = GetParam();
@@ -113,62 +91,11 @@ TEST_P(ScreenFit, NoShownButtonOrTextLeavesTheScreen) {
         {.hostLanguage = size.language, .harness = {.screenWidth = size.width, .screenHeight = size.height}});
     played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
     played.game.engine().store().SetInt(PlayerPrefsKeys::SETTINGS_LARGER_TEXT, size.largerText ? 1 : 0);
+    // A fixed date, moved only by the frames: the same tour draws the same countdowns every time.
+    played.game.engine().clock().Simulate(
+        std::chrono::system_clock::time_point(std::chrono::seconds(1772442000)));
     played.Start();
-    std::set<std::string> seen;
-    ASSERT_TRUE(played.RunUntil([&] { return played.ContinueShown(); }));
-    played.game.Advance(1);
-    CheckScreen(played, "loading", seen);
-    played.ReachMainMenu();
-    played.game.Advance(1);
-    CheckScreen(played, "main-menu", seen);
-
-    AutoPlayer player(played.game.engine(),
-                      {.questions = 6, .correctRate = 1, .timeOutRate = 0, .skipRate = 0, .hintRate = 0});
-    const QuestionModel* checkedQuestion = nullptr;
-    bool funFactChecked = false;
-    double since = 0;
-    std::string last;
-    for (double t = 0; t < 60.0 * 7 && player.Act(); t += GameHarness::frameSeconds) {
-        played.game.Frame();
-        const QuestionModel* question = QuestionsController::currentQuestion;
-        auto* screens = QuestionScreens::questionScreens;
-        bool funFact = FunFactScreenController::funFactScreenController &&
-                       FunFactScreenController::funFactScreenController->shown();
-        std::string now = funFact ? "fun-fact"
-                          : screens && screens->ShownScreen() && question &&
-                                  question->Question_State() == QuestionState::QuestionUnanswered
-                              ? KindName(question->question_Type)
-                              : "";
-        if (now != last) since = t, last = now;
-        if (t - since < 0.45 || now.empty()) continue;  // settled, before the bot acts
-        if (funFact && !funFactChecked) {
-            CheckScreen(played, now, seen);
-            funFactChecked = true;
-        } else if (!funFact && question != checkedQuestion) {
-            CheckScreen(played, now, seen);
-            checkedQuestion = question;
-        }
-        if (!funFact) funFactChecked = false;
-    }
-
-    // The screens a player opens from the menu and its header.
-    ScreenController& screensOf = *ScreenController::screenController;
-    auto open = [&](const std::string& name, const std::function<void()>& show) {
-        show();
-        played.game.Advance(1.5);  // entry animations done
-        CheckScreen(played, name, seen);
-    };
-    open("shop", [&] { screensOf.ActivateShopScreen(); });
-    open("diploma-explanation", [&] { screensOf.ActivateDiplomaExplanationScreen(); });
-    open("diploma", [&] { screensOf.ActivateCertificateScreen(); });
-    open("wheel", [&] {
-        screensOf.ActivateMainScreen();
-        WheelOfFortuneScreenController::wheelOfFortuneScreenController->ActivateScreen(true);
-    });
-
-    for (const char* name : {"loading", "main-menu", "picture", "text", "true-false", "type-text", "fun-fact",
-                             "shop", "diploma-explanation", "diploma", "wheel"})
-        EXPECT_TRUE(seen.count(name)) << name << " was not reached";
+    ScreenTour::Walk(played, [&](const std::string& name) { CheckScreen(played, name); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Size{720, 1280}, Size{1080, 2340}, Size{1440, 3200}, Size{1536, 2048}, Size{2048, 1536},
                       Size{720, 1280, true}, Size{1080, 2340, true}, Size{1440, 3200, true},
                       Size{1536, 2048, true}, Size{2048, 1536, true}, Size{1080, 2340, false, "ARABIC"},
-                      Size{1080, 2340, false, "JAPANESE"}),
+                      Size{1536, 2048, false, "ARABIC"}, Size{1080, 2340, false, "JAPANESE"},
+                      Size{1536, 2048, false, "JAPANESE"}, Size{1080, 2340, false, "THAI"},
+                      Size{1536, 2048, false, "THAI"}),
     [](const auto& info) {
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                (info.param.largerText ? "_LargerText" : "") +

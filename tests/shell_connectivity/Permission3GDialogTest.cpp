@@ -126,9 +126,9 @@ TEST(MobileDataPermission, IsAskedOnceAndRememberedOverARestart) {
 namespace connectivity {
 namespace {
 
-// Shaped as one line, Arabic reads the size after its words: drawn from the left, the size
-// comes first.
-TEST(MobileDataInArabic, TheSizeLineReadsFromTheRight) {
+// The line is held in reading order, the size after the words and in Arabic-Indic digits; the
+// renderer puts it at the left end.
+TEST(MobileDataInArabic, TheSizeLineReadsAfterItsWords) {
     PlayedGame::Options arabic;
     arabic.hostLanguage = "ARABIC";
     PlayedGame played(arabic);
@@ -138,10 +138,12 @@ TEST(MobileDataInArabic, TheSizeLineReadsFromTheRight) {
     DialogsController::dialogsController->ActivateDialog(Mode::Permission3G);
     const std::string line = Permission3GDialog::permission3GDialog->dataSizeToDownload->text;
     const size_t size = line.find("MB");
-    const size_t words = std::min(line.find("\xEF\xBA"), line.find("\xEF\xBB"));
+    const size_t words = line.find("حوالي");
     ASSERT_NE(size, std::string::npos) << line;
     ASSERT_NE(words, std::string::npos) << line;
-    EXPECT_LT(size, words) << line;
+    EXPECT_LT(words, size) << line;
+    EXPECT_NE(line.find("٠"), std::string::npos) << line;
+    EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "ConnectivityGame.h"
+#include "foundation/InterfaceText.h"
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/store/Store.h"
+#include "questions/XmlParserController.h"
 #include "shell/ScreenController.h"
 #include "shell/UpdateController.h"
 
@@ -81,7 +83,7 @@ TEST_F(SystemDialogs, TheRateDialogClosesWithoutRating) {
     }
 }
 
-TEST(RateDialogInArabic, ShowsTheRequestShapedWithTheAppsName) {
+TEST(RateDialogInArabic, ShowsTheRequestWithTheAppsName) {
     PlayedGame::Options arabic;
     arabic.hostLanguage = "ARABIC";
     PlayedGame played(arabic);
@@ -89,12 +91,12 @@ TEST(RateDialogInArabic, ShowsTheRequestShapedWithTheAppsName) {
     played.ReachMainMenu();
     played.host.Send("ShowCustomRateDialog");
     played.game.Frame();
-    // Shaped Arabic is made of presentation forms (U+FE70 to U+FEFF: UTF-8 EF BA or EF BB).
     for (const char* part : {"RateText", "RateBtn"}) {
         const std::string text =
             played.game.TextOf(std::string(dialogsPath) + "RateDialog/DialogWrap/" + part);
         EXPECT_EQ(text.find("{{"), std::string::npos) << part << ": " << text;
-        EXPECT_TRUE(text.find("\xEF\xBA") != std::string::npos || text.find("\xEF\xBB") != std::string::npos)
+        EXPECT_NE(text.find(XmlParserController::ReturnLocalizedText(InterfaceText::QuizName, false)),
+                  std::string::npos)
             << part << ": " << text;
     }
 }

@@ -70,6 +70,10 @@ TEST_F(Credits, EveryQuestionOfTheShippedFileInPlayOrderThenTheMusic) {
     EXPECT_EQ(music.questionAuthorLabel->text, credit.authorName);
     EXPECT_EQ(music.questionLicenceLabel->text, credit.licenceName)
         << "the music licence has no added parentheses";
+    for (const engine::Button* link : {music.authorBtn, music.licenceBtn}) {
+        EXPECT_FALSE(link->interactable()) << "the music has no addresses";
+        EXPECT_EQ(link->CurrentTint(), rows.front()->authorBtn->CurrentTint()) << "it reads as the other links";
+    }
 }
 
 TEST_F(Credits, AuthorAndLicenceOpenTheirQuestionsAddresses) {

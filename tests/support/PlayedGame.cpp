@@ -29,11 +29,6 @@ std::unique_ptr<engine::AudioService> SilentAudio() {
 PlayedGame::PlayedGame(Options options) : audio_(SilentAudio()), game(options.harness) {
     web_ = std::make_unique<engine::WebRequests>(game.engine());
 
-    auto& addresses = ContentAddresses::Current();
-    for (auto& [language, address] : addresses.questionFiles)
-        address = server.Url("/Json_files/" + language + "_questions.json");
-    addresses.geolocation = server.Url("/geo");
-
     host.Answer("WasChartBoostActive", false);
     host.OnCall("FrontHasStarted",
                 [language = options.hostLanguage](ScriptedHost& h, const engine::HostArgs&) {
@@ -45,6 +40,11 @@ PlayedGame::PlayedGame(Options options) : audio_(SilentAudio()), game(options.ha
 PlayedGame::~PlayedGame() = default;
 
 void PlayedGame::Start() {
+    // Every content address, and the question files' picture links, on the test's own server;
+    // set at the start, after anything the test has reset.
+    auto& addresses = ContentAddresses::Current();
+    addresses.ReplaceBase(server.Url(""));
+    addresses.geolocation = server.Url("/geo");
     AssembleGame(game.engine());
 }
 

@@ -44,6 +44,7 @@ public:
     void OnDisable() override { pressed_ = false; }
     void OnPointerDown(Vec2 point) override;
     void OnPointerUp(Vec2 point, bool over) override;
+    void OnPointerCancel() override { pressed_ = false; }
 
 private:
     std::vector<std::function<void()>> listeners_;

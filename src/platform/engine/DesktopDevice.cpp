@@ -140,8 +140,10 @@ std::string DesktopDevice::systemLanguage() const {
     };
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (!value || !*value || std::strcmp(value, "C") == 0 || std::strcmp(value, "POSIX") == 0) continue;
+        if (!value || !*value) continue;
         std::string code(value, std::strcspn(value, "_.@"));
+        // The C locale in any of its forms (C.UTF-8, POSIX) names no language.
+        if (code == "C" || code == "POSIX") continue;
         auto it = names.find(code);
         return it == names.end() ? "Unknown" : it->second;
     }

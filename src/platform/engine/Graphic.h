@@ -23,7 +23,8 @@ class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
     virtual void OnPointerDown(Vec2 point) {}
-    virtual void OnPointerDrag(Vec2 point, Vec2 delta) {}
+    // The press moved on and became a scroll view's drag: let go without acting, no up follows.
+    virtual void OnPointerCancel() {}
     // `over` is whether the pointer came up over the object that took the pointer down.
     virtual void OnPointerUp(Vec2 point, bool over) {}
 };

@@ -17,6 +17,8 @@ public:
     bool fillClockwise = true;  // radial fills start at the top
     bool preserveAspect = false;
     float cornerRadius = 0;  // design units; rounded panel
+    // A picture that points a way (a back arrow): drawn mirrored in a layout read right to left.
+    bool mirrorInRightToLeft = false;
 };
 
 }  // namespace engine

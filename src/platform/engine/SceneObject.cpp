@@ -4,8 +4,15 @@
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 
 namespace engine {
+
+bool SceneObject::screensRightToLeft = false;
+
+namespace {
+const bool resetRegistered = ProcessState::AddReset(&SceneObject::ResetStaticState);
+}
 
 SceneObject::SceneObject(std::string name, SceneObject* parent, Engine* engine)
     : name_(std::move(name)), parent_(parent), engine_(engine) {}
@@ -19,9 +26,12 @@ SceneObject::Placement SceneObject::WorldPlacement() const {
     } else {
         parent.local = engine_->canvasRect();
         parent.world = parent.local;
+        parent.rightToLeft = screensRightToLeft;
     }
     Placement p;
-    p.local = rect_.LocalRect(parent.local);
+    p.local = rect_.LocalRect(parent.local, parent.rightToLeft);
+    p.rightToLeft =
+        direction_ == Direction::Inherit ? parent.rightToLeft : direction_ == Direction::RightToLeft;
     Vec2 pivotPoint{p.local.x + rect_.pivot.x * p.local.width, p.local.y + rect_.pivot.y * p.local.height};
     // world(q) = parent(pivot + (q - pivot) * scale)
     p.scale = rect_.scale * parent.scale;
@@ -29,6 +39,18 @@ SceneObject::Placement SceneObject::WorldPlacement() const {
     Vec2 a = p.ToWorld(p.local.Min()), b = p.ToWorld(p.local.Max());
     p.world = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     return p;
+}
+
+Vec2 SceneObject::AnchoredMove(Vec2 canvasMove) const {
+    if (!parent_) return canvasMove;
+    const Placement space = parent_->WorldPlacement();
+    return {(space.rightToLeft ? -canvasMove.x : canvasMove.x) / space.scale.x, canvasMove.y / space.scale.y};
+}
+
+bool SceneObject::LaysOutRightToLeft() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->direction_ != Direction::Inherit) return o->direction_ == Direction::RightToLeft;
+    return screensRightToLeft;
 }
 
 bool SceneObject::activeInHierarchy() const {

@@ -25,6 +25,16 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     Engine& engine() const { return *engine_; }
 
+    // Which way the object lays out its children and its own texts and fills: as its parent
+    // does (the screen's direction at the root), or pinned to one.
+    enum class Direction { Inherit, LeftToRight, RightToLeft };
+    Direction direction() const { return direction_; }
+    void SetDirection(Direction direction) { direction_ = direction; }
+    bool LaysOutRightToLeft() const;
+    // The direction of every screen, set with the language: right to left mirrors them all.
+    static bool screensRightToLeft;
+    static void ResetStaticState() { screensRightToLeft = false; }
+
     RectTransform& rect() { return rect_; }
     const RectTransform& rect() const { return rect_; }
     // Where the object stands on the canvas: its rectangle in its own unscaled space (`local`),
@@ -32,6 +42,7 @@ public:
     // object and of every ancestor applied about their pivots), and the result (`world`).
     struct Placement {
         Rect local;
+        bool rightToLeft = false;  // how the object lays out what it holds
         Vec2 offset{};
         Vec2 scale{1, 1};
         Rect world;
@@ -39,6 +50,9 @@ public:
     };
     Placement WorldPlacement() const;
     Rect WorldRect() const { return WorldPlacement().world; }
+    // A move on the canvas as the change of anchoredPosition that makes it: scaled into the
+    // parent's space, and turned round sideways under a parent laid out right to left.
+    Vec2 AnchoredMove(Vec2 canvasMove) const;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -107,6 +121,7 @@ private:
     SceneObject* parent_ = nullptr;
     Engine* engine_ = nullptr;
     RectTransform rect_;
+    Direction direction_ = Direction::Inherit;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     std::vector<std::unique_ptr<SceneObject>> children_;

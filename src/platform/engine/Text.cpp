@@ -5,6 +5,7 @@
 namespace engine {
 
 float Text::scale = 1;
+bool Text::arabicIndicDigits = false;
 
 namespace {
 const bool resetRegistered = ProcessState::AddReset(&Text::ResetStaticState);

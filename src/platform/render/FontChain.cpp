@@ -97,7 +97,6 @@ TTF_Font* FontChain::Font(int face, bool bold, int pixelSize) {
         font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
         if (font) {
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-            TTF_SetFontDirection(font, TTF_DIRECTION_LTR);  // texts arrive in visual order
         } else {
             spdlog::warn("fonts: cannot open {}: {}", file.path, TTF_GetError());
         }
@@ -119,8 +118,15 @@ void FontChain::Runs(std::string_view text, bool bold, std::vector<Run>& out) {
         int wanted = FaceForScript(c);
         int current = out.empty() ? -1 : out.back().face;
         int face = wanted;
-        if (wanted < 0) face = current >= 0 && HasGlyph(current, bold, c) ? current : Latin;
-        if (!HasGlyph(face, bold, c) && c != '\n')
+        if (wanted < 0 && current < 0) {
+            // Leading neutrals (a joiner before an Arabic letter) go with the first letter's face.
+            for (size_t ahead = pos; ahead < text.size() && face < 0;)
+                face = FaceForScript(NextCodePoint(text, ahead));
+            if (face < 0 || !(HasGlyph(face, bold, c) || c == 0x200c || c == 0x200d)) face = Latin;
+        } else if (wanted < 0) {
+            face = HasGlyph(current, bold, c) || c == 0x200c || c == 0x200d ? current : Latin;
+        }
+        if (!HasGlyph(face, bold, c) && c != '\n' && c != 0x200c && c != 0x200d)
             for (int other = 0; other < faceCount; ++other)
                 if (HasGlyph(other, bold, c)) {
                     face = other;
@@ -133,6 +139,16 @@ void FontChain::Runs(std::string_view text, bool bold, std::vector<Run>& out) {
     }
 }
 
+void FontChain::SetRun(TTF_Font* font, std::string_view run, bool rightToLeft) {
+    UScriptCode script = USCRIPT_COMMON;
+    for (size_t pos = 0; pos < run.size() && (script == USCRIPT_COMMON || script == USCRIPT_INHERITED);) {
+        UErrorCode status = U_ZERO_ERROR;
+        script = uscript_getScript(static_cast<UChar32>(NextCodePoint(run, pos)), &status);
+    }
+    TTF_SetFontScriptName(font, uscript_getShortName(script));
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+}
+
 int FontChain::Width(std::string_view text, bool bold, int pixelSize) {
     Runs(text, bold, runs_);
     int width = 0;
@@ -140,6 +156,7 @@ int FontChain::Width(std::string_view text, bool bold, int pixelSize) {
         TTF_Font* font = Font(run.face, bold, pixelSize);
         if (!font) continue;
         scratch_.assign(text.substr(run.begin, run.end - run.begin));
+        SetRun(font, scratch_, run.face == Arabic);
         int w = 0, h = 0;
         if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) == 0) width += w;
     }

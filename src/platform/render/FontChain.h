@@ -13,7 +13,7 @@ namespace engine {
 
 // The fonts texts are drawn with: one face per script, found with fontconfig, each opened once
 // per pixel size. Text is split into runs of one face; a face that lacks a glyph passes it on
-// down the chain, ending with the fallback face.
+// down the chain, ending with the fallback face. Runs are shaped by HarfBuzz through SDL_ttf.
 class FontChain {
 public:
     enum Face { Latin, Arabic, Thai, Cjk, Fallback, faceCount };
@@ -37,7 +37,10 @@ public:
     void Runs(std::string_view text, bool bold, std::vector<Run>& out);
     // The font of a face at a pixel size, opened on first use; nullptr when the face is missing.
     TTF_Font* Font(int face, bool bold, int pixelSize);
-    // The width of a text in pixels, run by run.
+    // Readies a font to shape a run of one face: its script, and its direction (a run in
+    // reading order; HarfBuzz lays out a right-to-left one from the right).
+    static void SetRun(TTF_Font* font, std::string_view run, bool rightToLeft);
+    // The width of a text in pixels, run by run, each shaped in its script's own direction.
     int Width(std::string_view text, bool bold, int pixelSize);
     // False when no face at all was found: texts cannot be drawn.
     bool available() const { return available_; }

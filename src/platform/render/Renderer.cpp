@@ -214,6 +214,7 @@ void Renderer::BeginList(const Rect& area) {
     commands_.clear();
     vertices_.clear();
     canvases_.clear();
+    drawnTexts_.clear();
     ++frame_;
 }
 
@@ -236,14 +237,18 @@ void Renderer::SortCanvases() {
 Renderer::Place Renderer::ChildPlace(const Place& parent, const SceneObject& child) const {
     const RectTransform& t = child.rect();
     Place p = parent;
-    p.local = t.LocalRect(parent.local);
+    p.local = t.LocalRect(parent.local, parent.rightToLeft);
+    if (child.direction() != SceneObject::Direction::Inherit)
+        p.rightToLeft = child.direction() == SceneObject::Direction::RightToLeft;
     Vec2 pivot{p.local.x + t.pivot.x * p.local.width, p.local.y + t.pivot.y * p.local.height};
     p.scale = t.scale * parent.scale;
     p.offset = parent.offset + (pivot - pivot * t.scale) * parent.scale;
-    if (t.rotation != 0) {
+    // A mirror turns a clockwise turn into an anticlockwise one.
+    const float rotation = parent.rightToLeft ? -t.rotation : t.rotation;
+    if (rotation != 0) {
         // turn(q) = parent.turn(c + R(rotation)(q - c)) about the pivot's place c
         Vec2 c = p.World(pivot);
-        p.angle = parent.angle + t.rotation;
+        p.angle = parent.angle + rotation;
         float radians = p.angle * std::numbers::pi_v<float> / 180;
         p.cos = std::cos(radians);
         p.sin = std::sin(radians);
@@ -257,6 +262,7 @@ Renderer::Place Renderer::PlaceOf(const SceneObject& object) const {
     if (object.parent()) return ChildPlace(PlaceOf(*object.parent()), object);
     Place root;
     root.local = canvas_;
+    root.rightToLeft = SceneObject::screensRightToLeft;
     return ChildPlace(root, object);
 }
 
@@ -437,8 +443,12 @@ void Renderer::DrawImage(const Image& image, const Place& place) {
     float amount = std::clamp(image.fillAmount, 0.f, 1.f);
     SDL_FRect crop{};
     const SDL_FRect* cropping = nullptr;
+    // A horizontal fill grows from the start: from the right in a mirrored layout.
+    auto horizontal = [&](const SDL_FRect& r) {
+        return SDL_FRect{place.rightToLeft ? r.x + r.w * (1 - amount) : r.x, r.y, r.w * amount, r.h};
+    };
     if (image.fillMethod == Image::FillMethod::Horizontal) {
-        crop = {rect.x, rect.y, rect.w * amount, rect.h};
+        crop = horizontal(rect);
         cropping = &crop;
     } else if (image.fillMethod == Image::FillMethod::Vertical) {
         crop = {rect.x, rect.y + rect.h * (1 - amount), rect.w, rect.h * amount};
@@ -449,7 +459,9 @@ void Renderer::DrawImage(const Image& image, const Place& place) {
     if (image.picture && image.picture->width > 0 && image.picture->height > 0) {
         uint64_t id = 0;
         bool opaque = false;
-        SDL_Texture* texture = TextureOf(image.picture, id, opaque);
+        const PictureHandle& picture =
+            image.mirrorInRightToLeft && place.rightToLeft ? MirroredOf(image.picture) : image.picture;
+        SDL_Texture* texture = TextureOf(picture, id, opaque);
         if (!texture) return;
         float pw = static_cast<float>(image.picture->width), ph = static_cast<float>(image.picture->height);
         if (image.preserveAspect) {
@@ -457,7 +469,7 @@ void Renderer::DrawImage(const Image& image, const Place& place) {
             rect = {rect.x + (rect.w - pw * s) / 2, rect.y + (rect.h - ph * s) / 2, pw * s, ph * s};
             if (cropping) {
                 crop = image.fillMethod == Image::FillMethod::Horizontal
-                           ? SDL_FRect{rect.x, rect.y, rect.w * amount, rect.h}
+                           ? horizontal(rect)
                            : SDL_FRect{rect.x, rect.y + rect.h * (1 - amount), rect.w, rect.h * amount};
             }
         }
@@ -518,18 +530,22 @@ void Renderer::DrawText(const Text& text, const Place& place) {
     const Rect& local = place.local;
     int boxWidth = std::max(1, static_cast<int>(std::lround(local.width * k)));
     int boxHeight = std::max(1, static_cast<int>(std::lround(local.height * k)));
-    const TextCache::Entry& entry = texts_->Get(text, k, boxWidth, boxHeight, MaxTextSide(), frame_);
+    const TextCache::Entry& entry =
+        texts_->Get(text, k, boxWidth, boxHeight, MaxTextSide(), place.rightToLeft, frame_);
     if (!entry.texture) return;
     // The block in the object's own units, placed by the alignments, then mapped as the object is.
     // A block cut to the bound shows its beginning, inside the box.
     float w = entry.width / k, h = entry.height / k;
-    float x = text.align == TextAlign::Left || entry.clipped ? local.x
-              : text.align == TextAlign::Right               ? local.x + local.width - w
-                                                             : local.x + (local.width - w) / 2;
+    float x = entry.align == TextAlign::Left || entry.clipped ? local.x
+              : entry.align == TextAlign::Right               ? local.x + local.width - w
+                                                              : local.x + (local.width - w) / 2;
     float y = text.verticalAlign == TextVerticalAlign::Top || entry.clipped ? local.y
               : text.verticalAlign == TextVerticalAlign::Bottom             ? local.y + local.height - h
                                                                 : local.y + (local.height - h) / 2;
     Vec2 a = place.World({x, y}), b = place.World({x + w, y + h});
+    drawnTexts_[&text] = {{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
+                          entry.shorter,
+                          entry.brokenWord};
     SDL_FRect rect = ToPixels({a.x, a.y, b.x - a.x, b.y - a.y});
     if (place.angle == 0 && std::abs(rect.w - entry.width) < 0.5f && std::abs(rect.h - entry.height) < 0.5f) {
         rect = {std::round(rect.x), std::round(rect.y), static_cast<float>(entry.width),
@@ -941,6 +957,19 @@ PictureHandle Renderer::ReadPicture() const {
 }
 
 // ---- textures ----
+
+const PictureHandle& Renderer::MirroredOf(const PictureHandle& picture) {
+    auto& [source, mirrored] = mirrored_[picture.get()];
+    if (source.lock() == picture && mirrored && mirrored->version == picture->version) return mirrored;
+    source = picture;
+    mirrored = std::make_shared<Picture>(*picture);
+    const size_t row = static_cast<size_t>(picture->width) * 4;
+    for (size_t y = 0; y < static_cast<size_t>(picture->height); ++y)
+        for (size_t x = 0; x < static_cast<size_t>(picture->width); ++x)
+            std::copy_n(picture->rgba.begin() + static_cast<std::ptrdiff_t>(y * row + x * 4), 4,
+                        mirrored->rgba.begin() + static_cast<std::ptrdiff_t>(y * row + row - 4 - x * 4));
+    return mirrored;
+}
 
 SDL_Texture* Renderer::TextureOf(const PictureHandle& picture, uint64_t& id, bool& opaque) {
     PictureTexture& entry = pictures_[picture.get()];

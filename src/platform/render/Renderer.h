@@ -61,6 +61,18 @@ public:
     // Bytes held by pictures kept at the size they are drawn at.
     size_t scaledBytes() const { return scaledBytes_; }
 
+    // How a text came out in the last frame listed: its block on the canvas, whether it took its
+    // shorter text, and whether a word had to be cut.
+    struct DrawnText {
+        Rect block;
+        bool shorter = false;
+        bool brokenWord = false;
+    };
+    const DrawnText* Drawn(const Text& text) const {
+        auto it = drawnTexts_.find(&text);
+        return it == drawnTexts_.end() ? nullptr : &it->second;
+    }
+
     // The target's pixels, RGBA.
     PictureHandle ReadPicture() const;
     // The mapping of the last draw, between target pixels and canvas units.
@@ -84,6 +96,7 @@ private:
     // then turned by the rotations of the object and its ancestors (turn(w) = R(angle) w + shift).
     struct Place {
         Rect local;
+        bool rightToLeft = false;  // the object lays out its texts, fills and children mirrored
         Vec2 offset{};
         Vec2 scale{1, 1};
         float angle = 0;  // degrees, clockwise
@@ -199,6 +212,8 @@ private:
 
     SDL_FRect ToPixels(const Rect& world) const;
     SDL_Texture* TextureOf(const PictureHandle& picture, uint64_t& id, bool& opaque);
+    // The picture seen in a mirror, made once for each version of it.
+    const PictureHandle& MirroredOf(const PictureHandle& picture);
     SDL_Texture* RoundedTexture(int radius);
 
     SDL_Renderer* renderer_;
@@ -209,6 +224,8 @@ private:
     uint64_t textureIds_ = 0;
     std::unordered_map<const Picture*, PictureTexture> pictures_;
     std::unordered_map<int, std::pair<SDL_Texture*, uint64_t>> rounded_;  // by radius in pixels
+    std::unordered_map<const Picture*, std::pair<std::weak_ptr<Picture>, PictureHandle>> mirrored_;
+    std::unordered_map<const Text*, DrawnText> drawnTexts_;
     SDL_Texture* white_ = nullptr;
     uint64_t whiteId_ = 0;
     bool partial_ = false;  // software target that keeps its pixels: damage only, scaled pictures kept

@@ -8,18 +8,26 @@
 #include <vector>
 
 #include "platform/engine/Text.h"
+#include "platform/render/BidiParagraph.h"
 #include "platform/render/FontChain.h"
 #include "platform/render/TextLayout.h"
 
 namespace engine {
 
 // The textures of the texts on screen, white glyphs tinted when drawn, so that a text is laid
-// out and rendered again only when its string, size or box changes.
+// out and rendered again only when its string, size or box changes. Each line is put in visual
+// order by the bidirectional algorithm of its paragraph and its runs shaped by HarfBuzz. A text
+// that may shrink keeps its words whole down to its floor size, then takes its shorter text,
+// and cuts a word only when nothing else fits.
 class TextCache {
 public:
     // A text as laid out in a box of pixels.
     struct Entry {
-        std::string text;
+        std::string source;  // the text and shorter text as the component holds them
+        std::string shorterSource;
+        std::string text;  // what is drawn: the digits in the screens' style
+        bool rightToLeft = false;
+        bool arabicIndicDigits = false;
         int pixelSize = 0;
         int minPixelSize = 0;
         int boxWidth = 0;
@@ -30,6 +38,11 @@ public:
         TextAlign align = TextAlign::Center;
 
         int maxSide = 0;  // the largest texture side allowed, pixels
+
+        // How the text came out: its size, the shorter text taken, a word cut.
+        int drawnPixelSize = 0;
+        bool shorter = false;
+        bool brokenWord = false;
 
         SDL_Texture* texture = nullptr;  // nullptr for a text that draws nothing
         int width = 0;                   // of the texture, pixels
@@ -45,9 +58,9 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // The texture of a text component at `pixelsPerUnit`, in a box of that many pixels, no side of
-    // it longer than `maxSide` pixels.
+    // it longer than `maxSide` pixels, in an object laid out right to left or not.
     const Entry& Get(const Text& text, float pixelsPerUnit, int boxWidth, int boxHeight, int maxSide,
-                     uint64_t frame);
+                     bool rightToLeft, uint64_t frame);
     // Frees the textures of texts not drawn since `before`.
     void Evict(uint64_t before);
     size_t size() const { return entries_.size(); }
@@ -66,10 +79,14 @@ private:
     };
 
     void Render(Entry& entry);
+    // Lays out entry.text at the largest size that fits, words whole if it can be; false when
+    // only cutting a word would make it fit.
+    bool Fit(Entry& entry, int& pixelSize, Laid& laid, TextLayout::LongWords& longWords, int maxHeight);
     // Lays out the lines that start within `maxHeight` pixels and one more, so that a block
     // taller than that is known to be, without laying out the rest of the text.
     Laid Layout(const Entry& entry, int pixelSize, TextLayout::LongWords longWords, int maxHeight);
-    // The largest size from the floor up at which the text fits its box, or 0.
+    // The largest size from the floor up at which the text fits its box (only its width for a text
+    // that does not shrink to its box), or 0.
     int LargestFitting(const Entry& entry, TextLayout::LongWords longWords);
     LineMetrics Measure(std::string_view line, bool bold, int pixelSize);
     // Shortens scratch_ between code points until it is no wider than `room`; its new width.
@@ -81,6 +98,7 @@ private:
     TextLayout layout_;
     std::unordered_map<const Text*, Entry> entries_;
     std::vector<FontChain::Run> runs_;
+    std::vector<BidiParagraph::Run> visual_;
     std::string scratch_;
 };
 

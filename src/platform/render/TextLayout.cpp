@@ -1,11 +1,12 @@
 #include "platform/render/TextLayout.h"
 
 #include <spdlog/spdlog.h>
+
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/utext.h>
+#include <algorithm>
 
 #include "platform/render/Utf8.h"
 
@@ -71,8 +72,7 @@ bool SetText(icu::BreakIterator& iterator, std::string_view text) {
     return U_SUCCESS(status);
 }
 
-// Breaks only after spaces and newlines: for text in visual order, which the line breaking rules
-// (written for reading order) do not fit, and for when ICU has no iterator.
+// Breaks only after spaces and newlines: for when ICU has no iterator.
 void SpaceSegments(std::string_view text, std::vector<Segment>& out) {
     size_t begin = 0;
     bool afterSpace = false;
@@ -103,14 +103,6 @@ void LineSegments(icu::BreakIterator& lines, std::string_view text, std::vector<
     int32_t begin = lines.first();
     for (int32_t end = lines.next(); end != icu::BreakIterator::DONE; begin = end, end = lines.next())
         out.push_back(MakeSegment(text, static_cast<size_t>(begin), static_cast<size_t>(end)));
-}
-
-bool HasArabic(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    for (size_t pos = 0; pos < text.size();)
-        if (uscript_getScript(static_cast<UChar32>(NextCodePoint(text, pos)), &status) == USCRIPT_ARABIC)
-            return true;
-    return false;
 }
 
 // Measures pieces of one text, the single space between words only once.
@@ -149,7 +141,7 @@ int CutWord(icu::BreakIterator& characters, std::string_view text, size_t begin,
         bool space = IsBreakingSpace(NextCodePoint(text, peek));
         int cluster = widths(at, clusterEnd);
         if (!space && pieceHasContent && width + cluster > maxWidth) {
-            lines.push_back({lineStart, contentEnd});
+            lines.push_back({lineStart, contentEnd, true});
             if (lines.size() >= maxLines) return 0;
             lineStart = at;
             width = 0;
@@ -164,9 +156,9 @@ int CutWord(icu::BreakIterator& characters, std::string_view text, size_t begin,
     return width;
 }
 
-void WrapLeftToRight(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
-                     const TextLayout::Measure& measure, LongWords longWords, icu::BreakIterator* characters,
-                     size_t maxLines, std::vector<Line>& lines) {
+void Fill(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
+          const TextLayout::Measure& measure, LongWords longWords, icu::BreakIterator* characters,
+          size_t maxLines, std::vector<Line>& lines) {
     Widths widths(text, measure);
     bool charactersSet = false;
     size_t lineStart = 0;
@@ -209,41 +201,44 @@ void WrapLeftToRight(std::string_view text, const std::vector<Segment>& segments
     lines.push_back({lineStart, lineEnd});
 }
 
-// Arabic arrives in visual order, its reading starting at the right: each line takes the words
-// that are rightmost among those left, so that the paragraph reads from the top line down.
-void WrapParagraphRightToLeft(const Segment* segments, size_t count, size_t paragraphBegin, int maxWidth,
-                              Widths& widths, size_t maxLines, std::vector<Line>& lines) {
-    if (count == 0) lines.push_back({paragraphBegin, paragraphBegin});
-    for (size_t last = count; last > 0 && lines.size() < maxLines;) {
-        size_t first = last - 1;
-        int width = widths(segments[first].begin, segments[first].contentEnd);
-        while (first > 0) {
-            const Segment& left = segments[first - 1];
-            int added = widths(left.begin, left.contentEnd) + widths.Spaces(left);
-            if (width + added > maxWidth) break;
-            width += added;
-            --first;
-        }
-        lines.push_back({segments[first].begin, segments[last - 1].contentEnd});
-        last = first;
-    }
+bool HardBreakBetween(std::string_view text, size_t begin, size_t end) {
+    for (size_t pos = begin; pos < end;)
+        if (IsHardBreak(NextCodePoint(text, pos))) return true;
+    return false;
 }
 
-void WrapRightToLeft(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
-                     const TextLayout::Measure& measure, size_t maxLines, std::vector<Line>& lines) {
-    Widths widths(text, measure);
-    size_t first = 0;
-    size_t paragraphBegin = 0;
-    for (size_t i = 0; i < segments.size() && lines.size() < maxLines; ++i)
-        if (segments[i].hard) {
-            WrapParagraphRightToLeft(&segments[first], i + 1 - first, paragraphBegin, maxWidth, widths,
-                                     maxLines, lines);
-            first = i + 1;
-            paragraphBegin = segments[i].end;
-        }
-    if (lines.size() < maxLines)
-        WrapParagraphRightToLeft(segments.data() + first, segments.size() - first, paragraphBegin, maxWidth,
-                                 widths, maxLines, lines);
+// Letters and digits of a piece, marks and punctuation not counted.
+int Characters(std::string_view piece) {
+    int count = 0;
+    for (size_t pos = 0; pos < piece.size();) {
+        char32_t c = NextCodePoint(piece, pos);
+        if (!IsCombiningMark(c) && !u_ispunct(static_cast<UChar32>(c)) &&
+            !u_isUWhiteSpace(static_cast<UChar32>(c)))
+            ++count;
+    }
+    return count;
+}
+
+// A paragraph's last line that holds one character alone ("る" of a Japanese label) takes the
+// piece before it from the line above, when the two fit on the line.
+void MendLoneLastLines(std::string_view text, const std::vector<Segment>& segments, int maxWidth,
+                       const TextLayout::Measure& measure, std::vector<Line>& lines) {
+    for (size_t i = 1; i < lines.size(); ++i) {
+        Line& above = lines[i - 1];
+        Line& last = lines[i];
+        bool paragraphEnds = i + 1 == lines.size() || HardBreakBetween(text, last.end, lines[i + 1].begin);
+        if (!paragraphEnds || above.brokenWord || HardBreakBetween(text, above.end, last.begin) ||
+            Characters(text.substr(last.begin, last.end - last.begin)) != 1)
+            continue;
+        auto next = std::find_if(segments.begin(), segments.end(),
+                                 [&](const Segment& s) { return s.begin == last.begin; });
+        if (next == segments.begin() || next == segments.end()) continue;
+        auto moved = next - 1;
+        if (moved == segments.begin() || moved->begin <= above.begin) continue;
+        if (measure(text.substr(moved->begin, last.end - moved->begin)) > maxWidth) continue;
+        above.end = (moved - 1)->contentEnd;
+        last.begin = moved->begin;
+    }
 }
 
 }  // namespace
@@ -271,17 +266,13 @@ std::vector<TextLayout::Line> TextLayout::Wrap(std::string_view text, int maxWid
                                                LongWords longWords, size_t maxLines) {
     std::vector<Line> lines;
     std::vector<Segment> segments;
-    bool rightToLeft = maxWidth >= 0 && HasArabic(text);
-    if (rightToLeft || !iterators_->lines)
+    if (!iterators_->lines)
         SpaceSegments(text, segments);
     else
         LineSegments(*iterators_->lines, text, segments);
     if (maxLines == 0) return lines;
-    if (rightToLeft)
-        WrapRightToLeft(text, segments, maxWidth, measure, maxLines, lines);
-    else
-        WrapLeftToRight(text, segments, maxWidth, measure, longWords, iterators_->characters.get(), maxLines,
-                        lines);
+    Fill(text, segments, maxWidth, measure, longWords, iterators_->characters.get(), maxLines, lines);
+    if (maxWidth >= 0) MendLoneLastLines(text, segments, maxWidth, measure, lines);
     if (lines.size() > maxLines) lines.resize(maxLines);
     return lines;
 }

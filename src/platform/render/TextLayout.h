@@ -11,14 +11,16 @@ namespace engine {
 
 // Breaks a text into lines: at newlines, and, when wrapping, where the Unicode line breaking
 // rules allow (spaces, between CJK characters, between Thai, Lao and Khmer words), or inside a
-// word when the word alone is wider than the line and breaking it is allowed. A text with
-// Arabic letters is in visual order: its lines are filled from the right end of each paragraph.
+// word when the word alone is wider than the line and breaking it is allowed. A paragraph does
+// not end on one character alone where the line above can give it company. Text is in reading
+// order, whatever its direction: the lines are put in visual order when drawn.
 class TextLayout {
 public:
     // A line as bytes of the text, its trailing spaces and newline left out.
     struct Line {
         size_t begin = 0;
         size_t end = 0;
+        bool brokenWord = false;  // it ends inside a word too wide for a line
         friend bool operator==(const Line&, const Line&) = default;
     };
     // The width of a piece of the text, in the caller's units.

@@ -77,4 +77,25 @@ TEST_F(DesktopOpener, OpensNothingButWebPages) {
     EXPECT_EQ(Opened(), "");
 }
 
+// The system language from the locale's variables, in their order; the C locale names none.
+TEST(DesktopLanguage, ComesFromTheLocale) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* language;
+    };
+    const char* kept = std::getenv("LANG");
+    const std::string keptLang = kept ? kept : "";
+    for (const Case& c : {Case{"", "fr_FR.UTF-8", "French"}, Case{"de_DE", "fr_FR.UTF-8", "German"},
+                          Case{"C.UTF-8", "ja_JP.UTF-8", "Japanese"}, Case{"", "C.UTF-8", "English"},
+                          Case{"POSIX", "", "English"}, Case{"", "tlh_XX.UTF-8", "Unknown"}}) {
+        setenv("LC_ALL", c.lcAll, 1);
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(engine::DesktopDevice().systemLanguage(), c.language) << c.lcAll << " " << c.lang;
+    }
+    unsetenv("LC_ALL");
+    setenv("LANG", keptLang.c_str(), 1);
+}
+
 }  // namespace
