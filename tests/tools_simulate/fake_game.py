@@ -22,6 +22,7 @@ for option in ("--days", "--session-minutes", "--gap-minutes", "--correct-rate",
                "--reading-speed", "--session-spread", "--gap-spread"):
     parser.add_argument(option, type=float, required=True)
 parser.add_argument("--web-latency-max", type=float)
+parser.add_argument("--content-base")
 parser.add_argument("--no-share-pictures", action="store_true", required=True)
 parser.add_argument("--day-pattern", action="store_true", required=True)
 args = parser.parse_args()

@@ -4,7 +4,6 @@ analytics.jsonl and host-log.jsonl, and the same seed gives the same CSVs byte f
 other --jobs, a slow content server and shards.
 Usage: real_game_test.py GAME. Exits 77 (skipped) when the game lacks simulated time."""
 import csv
-import functools
 import json
 import os
 import random
@@ -13,7 +12,6 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
@@ -35,14 +33,8 @@ class SlowHandler(content.QuietHandler):
 
 
 def slow_server():
-    """content/ served slowly at the game's content address, or None when the address is taken."""
-    handler = functools.partial(SlowHandler, directory=os.path.join(REPO, "content"))
-    try:
-        server = content.QuietServer(content.address(REPO), handler)
-    except OSError:
-        return None
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    """content/ served slowly on a port of its own."""
+    return content.serve(REPO, SlowHandler)
 
 
 def lines(path):
@@ -63,11 +55,9 @@ class RealGameTest(unittest.TestCase):
 
         cls.runs = [simulate("first", "--jobs", "4")]
         server = slow_server()
-        cls.slow_served = server is not None
-        cls.runs.append(simulate("slow", "--jobs", "1"))
-        if server:
-            server.shutdown()
-            server.server_close()
+        cls.runs.append(simulate("slow", "--jobs", "1", "--content-base", content.base_of(server)))
+        server.shutdown()
+        server.server_close()
         cls.slices = [simulate(f"slice{k}", "--jobs", "2", "--shard", f"{k}/2") for k in (1, 2)]
         cls.merged = subprocess.run([SIMULATE, "--merge", *(out for out, _ in cls.slices),
                                      "--out", os.path.join(cls.dir, "merged")], capture_output=True, text=True)
@@ -116,7 +106,6 @@ class RealGameTest(unittest.TestCase):
                 self.assertEqual(total("videos_watched"), messages.count(("VideoAdFinished", ["true"])))
 
     def test_the_same_seed_gives_the_same_csvs_whatever_the_jobs_the_wire_or_the_slices(self):
-        self.assertTrue(self.slow_served, "the content address was taken: the slow run proved nothing")
         for _, result in self.slices:
             self.assertEqual(result.returncode, 0, result.stderr[-3000:])
         self.assertEqual(self.merged.returncode, 0, self.merged.stderr[-3000:])

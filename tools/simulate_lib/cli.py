@@ -80,6 +80,9 @@ def parse(argv):
                         help="simulated seconds a web request takes, or a range each request's is "
                              "drawn from with the player's seed (default 0.1)")
     parser.add_argument("--timeout", type=float, default=3600, help="wall seconds one player may take")
+    parser.add_argument("--content-base", metavar="URL",
+                        help="the content server the players fetch from (default: content/, served by the "
+                             "tool on a port the system picks)")
     parser.add_argument("--no-server", action="store_true",
                         help="serve no content/ to the players (their requests fail: much slower)")
     parser.add_argument("--shard", type=shard, help="play only slice K of N of the players, write no report")
@@ -155,11 +158,12 @@ def simulate(args):
         json.dump(meta, file, indent=1, sort_keys=True)
 
     clean = True
-    server = None if args.no_server else content.serve(REPO)
+    server = None if args.no_server or args.content_base else content.serve(REPO)
+    base = args.content_base or (content.base_of(server) if server else None)
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         runs = {pool.submit(runner.play, args.game, os.path.join(arm_dir(args.out, arm), "players"), player,
                             args.days, args.start_time, arm["settings"], args.timeout,
-                            args.web_latency): (arm, player)
+                            args.web_latency, base): (arm, player)
                 for arm in meta["arms"] for player in players}
         for done in concurrent.futures.as_completed(runs):
             arm, player = runs[done]

@@ -13,7 +13,7 @@ from . import botlog, records
 QUESTIONS = 100000  # as many as the game plays: the days or the diploma end the run
 
 
-def command(game, folder, player, days, start_time, web_latency):
+def command(game, folder, player, days, start_time, web_latency, content_base=None):
     low, high = web_latency
     return [
         game, "--headless", "--fast", "--data-dir", folder,
@@ -32,10 +32,11 @@ def command(game, folder, player, days, start_time, web_latency):
         "--gap-spread", str(player.gap_spread), "--day-pattern",
         "--seed", str(player.seed), "--start-time", str(start_time + player.start_offset),
         "--web-latency", str(low), "--no-share-pictures",
-    ] + (["--web-latency-max", str(high)] if high > low else [])
+    ] + (["--web-latency-max", str(high)] if high > low else []) + (
+        ["--content-base", content_base] if content_base else [])
 
 
-def play(game, players_dir, player, days, start_time, settings, timeout, web_latency):
+def play(game, players_dir, player, days, start_time, settings, timeout, web_latency, content_base=None):
     """Runs the game for `player` in players_dir/<id>/ and writes <id>.csv and <id>.json beside
     it. Returns the summary."""
     folder = os.path.join(players_dir, player.id)
@@ -47,8 +48,8 @@ def play(game, players_dir, player, days, start_time, settings, timeout, web_lat
                XDG_PICTURES_DIR=os.path.join(folder, "pictures"))
     with open(os.path.join(folder, "game.log"), "w", encoding="utf-8") as out:
         try:
-            status = subprocess.run(command(game, folder, player, days, start_time, web_latency), stdout=out,
-                                    stderr=subprocess.STDOUT, env=env, timeout=timeout).returncode
+            status = subprocess.run(command(game, folder, player, days, start_time, web_latency, content_base),
+                                    stdout=out, stderr=subprocess.STDOUT, env=env, timeout=timeout).returncode
         except subprocess.TimeoutExpired:
             status = "timeout"
         except OSError as error:
