@@ -23,8 +23,8 @@
 #include "app/HostOverlays.h"
 #include "app/HouseAdNetwork.h"
 #include "foundation/ContentAddresses.h"
-#include "foundation/PlayerPrefsKeys.h"
 #include "foundation/DeveloperMode.h"
+#include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/DesktopDevice.h"
 #include "platform/engine/Engine.h"
@@ -69,9 +69,8 @@ bool WindowlessDriverAskedFor() {
 // The keys that type no text but mean something to the game: typing, and scrolling lists.
 std::string KeyText(const SDL_KeyboardEvent& key) {
     static const std::pair<SDL_Keycode, const char*> names[] = {
-        {SDLK_RETURN, "Return"}, {SDLK_BACKSPACE, "Backspace"}, {SDLK_UP, "Up"},
-        {SDLK_DOWN, "Down"},     {SDLK_PAGEUP, "PageUp"},       {SDLK_PAGEDOWN, "PageDown"},
-        {SDLK_HOME, "Home"},     {SDLK_END, "End"},
+        {SDLK_RETURN, "Return"}, {SDLK_BACKSPACE, "Backspace"}, {SDLK_UP, "Up"},     {SDLK_DOWN, "Down"},
+        {SDLK_PAGEUP, "PageUp"}, {SDLK_PAGEDOWN, "PageDown"},   {SDLK_HOME, "Home"}, {SDLK_END, "End"},
     };
     for (const auto& [code, name] : names)
         if (key.keysym.sym == code) return name;
@@ -111,8 +110,9 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                                                      : std::chrono::system_clock::now());
     if (const std::string stored = engine_->store().GetString(PlayerPrefsKeys::CURRENT_LANGUAGE_KEY);
         !options_.language.empty() && !stored.empty() && stored != options_.language)
-        spdlog::warn("--language {} is not used: this data folder plays in {} (a new --data-dir starts in {})",
-                     options_.language, stored, options_.language);
+        spdlog::warn(
+            "--language {} is not used: this data folder plays in {} (a new --data-dir starts in {})",
+            options_.language, stored, options_.language);
     // Every address moves to the content server asked for, before anything is fetched.
     if (!options_.contentBase.empty() && !ContentAddresses::Current().ReplaceBase(options_.contentBase))
         throw std::runtime_error("the content base " + options_.contentBase +

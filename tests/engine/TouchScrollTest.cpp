@@ -289,10 +289,18 @@ TEST_F(TouchScroll, TheWheelScrollsTheListUnderThePointer) {
 TEST_F(TouchScroll, ArrowKeysScrollTheListInView) {
     const float line = scroll->lineStep, page = listHeight - scroll->lineStep;
     const std::pair<const char*, float> cases[] = {
-        {"Down", line},       {"Down", 2 * line}, {"Up", line},     {"Up", 0},
-        {"Up", 0},            {"PageDown", page}, {"PageDown", 2 * page},
-        {"PageUp", page},     {"End", MaxOffset()}, {"Down", MaxOffset()},
-        {"Home", 0},          {"A", 0},
+        {"Down", line},
+        {"Down", 2 * line},
+        {"Up", line},
+        {"Up", 0},
+        {"Up", 0},
+        {"PageDown", page},
+        {"PageDown", 2 * page},
+        {"PageUp", page},
+        {"End", MaxOffset()},
+        {"Down", MaxOffset()},
+        {"Home", 0},
+        {"A", 0},
     };
     for (const auto& [key, offset] : cases) {
         SCOPED_TRACE(key);

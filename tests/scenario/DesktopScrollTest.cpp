@@ -101,7 +101,8 @@ TEST(DesktopScroll, AMouseDragTheWheelAndTheArrowKeysScrollTheCreditsToTheMusicR
     script.steps = {
         [] {
             auto* loader = LoaderController::loaderController;
-            if (!loader || !loader->continueBtn->object().activeInHierarchy() || !loader->continueBtn->interactable())
+            if (!loader || !loader->continueBtn->object().activeInHierarchy() ||
+                !loader->continueBtn->interactable())
                 return false;
             const engine::Rect r = loader->continueBtn->object().WorldRect();
             PushButton(SDL_MOUSEBUTTONDOWN, r.x + r.width / 2, r.y + r.height / 2);
@@ -116,7 +117,8 @@ TEST(DesktopScroll, AMouseDragTheWheelAndTheArrowKeysScrollTheCreditsToTheMusicR
         },
         [&] {
             if (!settle()) return false;
-            engine::SceneObject& rows = *CreditsScreenController::creditsScreenController->VerticalLayoutParrent;
+            engine::SceneObject& rows =
+                *CreditsScreenController::creditsScreenController->VerticalLayoutParrent;
             scroll = rows.GetComponent<engine::ScrollLayout>();
             list = rows.WorldRect();
             // A drag held still before letting go: no glide.

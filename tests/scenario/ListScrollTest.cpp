@@ -58,7 +58,9 @@ protected:
         played.game.Advance(0.5);
         ASSERT_TRUE(played.game.Shown("Overlays/Credits"));
     }
-    engine::SceneObject& CreditRows() { return *CreditsScreenController::creditsScreenController->VerticalLayoutParrent; }
+    engine::SceneObject& CreditRows() {
+        return *CreditsScreenController::creditsScreenController->VerticalLayoutParrent;
+    }
     // The music row, the last, shows whole inside the list.
     bool MusicRowShown() {
         engine::SceneObject& rows = CreditRows();
@@ -75,7 +77,8 @@ TEST_F(ListScroll, FlicksOverTheLinksScrollTheCreditsDownToTheMusicRow) {
     const engine::Rect list = rows.WorldRect();
     auto& scroll = *rows.GetComponent<engine::ScrollLayout>();
     ASSERT_GT(scroll.maxOffset(), 20 * list.height) << "hundreds of rows";
-    const QuestionCreditsController& music = *rows.children().back()->GetComponent<QuestionCreditsController>();
+    const QuestionCreditsController& music =
+        *rows.children().back()->GetComponent<QuestionCreditsController>();
     EXPECT_EQ(music.questionNumLabel->text,
               CreditsScreenController::creditsScreenController->musicCredit.title + ":");
     EXPECT_FALSE(MusicRowShown());
@@ -103,7 +106,8 @@ TEST_F(ListScroll, FlicksOverTheLinksScrollTheCreditsDownToTheMusicRow) {
     EXPECT_TRUE(MusicRowShown());
 
     // A tap on a link still opens it.
-    const QuestionCreditsController& first = *rows.children().front()->GetComponent<QuestionCreditsController>();
+    const QuestionCreditsController& first =
+        *rows.children().front()->GetComponent<QuestionCreditsController>();
     input().Key("Home");
     played.game.Frame();
     input().Tap(Middle(first.authorBtn->object()));

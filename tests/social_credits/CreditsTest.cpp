@@ -72,7 +72,8 @@ TEST_F(Credits, EveryQuestionOfTheShippedFileInPlayOrderThenTheMusic) {
         << "the music licence has no added parentheses";
     for (const engine::Button* link : {music.authorBtn, music.licenceBtn}) {
         EXPECT_FALSE(link->interactable()) << "the music has no addresses";
-        EXPECT_EQ(link->CurrentTint(), rows.front()->authorBtn->CurrentTint()) << "it reads as the other links";
+        EXPECT_EQ(link->CurrentTint(), rows.front()->authorBtn->CurrentTint())
+            << "it reads as the other links";
     }
 }
 

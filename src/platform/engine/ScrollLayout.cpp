@@ -68,7 +68,8 @@ void ScrollLayout::EndDrag() {
     if (samples_.empty()) return;
     const Sample last = samples_.back();
     auto from = samples_.begin();
-    for (auto it = samples_.begin(); it != samples_.end() && it->time <= last.time - speedWindow; ++it) from = it;
+    for (auto it = samples_.begin(); it != samples_.end() && it->time <= last.time - speedWindow; ++it)
+        from = it;
     const double span = last.time - from->time;
     const bool rested = Now() - last.time > speedWindow;
     velocity_ = span > 0 && !rested ? float((last.offset - from->offset) / span) : 0.f;
