@@ -171,6 +171,22 @@ class RecordsCheckTest(FixtureCase):
                 change(None)
                 self.assertEqual(self.failed(), {what: figures})
 
+    def test_a_count_the_game_never_changed_is_the_starting_one(self):
+        def drop_hints():
+            connection = sqlite3.connect(os.path.join(self.players_dir, "p0001", "store.sqlite3"))
+            connection.execute("DELETE FROM prefs WHERE key = 'HINT_NUMBER_KEY'")
+            connection.commit()
+            connection.close()
+
+        # p0001 ends with the 10 hints it started with: a store without the key agrees.
+        drop_hints()
+        self.assertEqual(self.failed(), {})
+        # Had it started with 12, the missing key would still read 12, and disagree with the 10 it ended with.
+        self.edit("p0001", "bot-log.jsonl", lambda t: t.replace(
+            '"delta": 10, "hints": 10, "source": "initial"', '"delta": 12, "hints": 12, "source": "initial"', 1)
+            .replace('"delta": -1, "hints": 9, "cause": "hint"', '"delta": -3, "hints": 9, "cause": "hint"', 1))
+        self.assertEqual(self.failed(), {"store hints": (10, 12)})
+
     def test_a_missing_store_fails_the_check(self):
         os.remove(os.path.join(self.players_dir, "p0001", "store.sqlite3"))
         self.assertEqual(self.failed(), {"store": ("", "missing")})
