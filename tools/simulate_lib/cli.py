@@ -85,6 +85,9 @@ def parse(argv):
                              "tool on a port the system picks)")
     parser.add_argument("--no-server", action="store_true",
                         help="serve no content/ to the players (their requests fail: much slower)")
+    parser.add_argument("--scheduler", metavar="tcp://HOST:PORT",
+                        help="play the players as tasks of this Dask cluster's scheduler instead of here; "
+                             "each worker needs the game and this tree at the same paths")
     parser.add_argument("--shard", type=shard, help="play only slice K of N of the players, write no report")
     parser.add_argument("--merge", nargs="+", metavar="DIR",
                         help="build the report from these slices' folders")
@@ -95,6 +98,9 @@ def parse(argv):
         parser.error("--seeds takes no --shard or --merge: slice each seed's run instead")
     if args.merge and args.shard:
         parser.error("--merge takes no --shard")
+    args.game = os.path.abspath(args.game)  # the same path on every worker
+    if args.scheduler and args.content_base:
+        parser.error("--scheduler takes no --content-base: each task serves content/ on a port of its own")
     if args.sweep and args.compare:
         parser.error("--sweep takes no --compare: the sweep's values are its comparison")
     return args
@@ -141,6 +147,35 @@ def arm_dir(out, arm):
     return out if arm["name"] == "base" else os.path.join(out, arm["name"])
 
 
+def play_here(args, runs):
+    """Plays the (arm, player) runs `--jobs` at a time on this machine; yields (index, summary)."""
+    server = None if args.no_server or args.content_base else content.serve(REPO)
+    base = args.content_base or (content.base_of(server) if server else None)
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            futures = {pool.submit(runner.play, args.game, os.path.join(arm_dir(args.out, arm), "players"),
+                                   player, args.days, args.start_time, arm["settings"], args.timeout,
+                                   args.web_latency, base): index
+                       for index, (arm, player) in enumerate(runs)}
+            for done in concurrent.futures.as_completed(futures):
+                yield futures[done], done.result()
+    finally:
+        if server:
+            server.shutdown()
+            server.server_close()
+
+
+def play_on_cluster(args, runs):
+    """Plays the runs as tasks of the Dask cluster at --scheduler; yields (index, summary)."""
+    from . import cluster
+
+    yield from cluster.play_all(
+        args.scheduler, [(os.path.join(arm_dir(args.out, arm), "players"), player, arm["settings"])
+                         for arm, player in runs],
+        os.path.join(REPO, "tools"), game=args.game, repo=REPO, days=args.days, start_time=args.start_time,
+        timeout=args.timeout, web_latency=args.web_latency, serve=not args.no_server)
+
+
 def simulate(args):
     if not os.access(args.game, os.X_OK):
         sys.exit(f"simulate: no game at {args.game} (build it, or give --game)")
@@ -157,24 +192,14 @@ def simulate(args):
     with open(os.path.join(args.out, RUN_FILE), "w", encoding="utf-8") as file:
         json.dump(meta, file, indent=1, sort_keys=True)
 
+    runs = [(arm, player) for arm in meta["arms"] for player in players]
     clean = True
-    server = None if args.no_server or args.content_base else content.serve(REPO)
-    base = args.content_base or (content.base_of(server) if server else None)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        runs = {pool.submit(runner.play, args.game, os.path.join(arm_dir(args.out, arm), "players"), player,
-                            args.days, args.start_time, arm["settings"], args.timeout,
-                            args.web_latency, base): (arm, player)
-                for arm in meta["arms"] for player in players}
-        for done in concurrent.futures.as_completed(runs):
-            arm, player = runs[done]
-            summary = done.result()
-            failed = [c["what"] for c in summary["checks"] if not c["ok"]]
-            clean = clean and summary["status"] == 0 and not failed and not summary["problems"]
-            print(f"simulate: {arm['label']} {player.id} ({player.profile}): status {summary['status']}"
-                  + (f", disagrees on {', '.join(failed)}" if failed else ""), file=sys.stderr)
-    if server:
-        server.shutdown()
-        server.server_close()
+    for index, summary in (play_on_cluster if args.scheduler else play_here)(args, runs):
+        arm, player = runs[index]
+        failed = [c["what"] for c in summary["checks"] if not c["ok"]]
+        clean = clean and summary["status"] == 0 and not failed and not summary["problems"]
+        print(f"simulate: {arm['label']} {player.id} ({player.profile}): status {summary['status']}"
+              + (f", disagrees on {', '.join(failed)}" if failed else ""), file=sys.stderr)
     if args.shard:
         return 0 if clean else 1
     clean = report.write(args.out, meta, [[arm_dir(args.out, arm)] for arm in meta["arms"]]) and clean

@@ -36,7 +36,8 @@ def command(game, folder, player, days, start_time, web_latency, content_base=No
         ["--content-base", content_base] if content_base else [])
 
 
-def play(game, players_dir, player, days, start_time, settings, timeout, web_latency, content_base=None):
+def play(game, players_dir, player, days, start_time, settings, timeout, web_latency, content_base=None,
+         worker=None):
     """Runs the game for `player` in players_dir/<id>/ and writes <id>.csv and <id>.json beside
     it. Returns the summary."""
     folder = os.path.join(players_dir, player.id)
@@ -54,10 +55,11 @@ def play(game, players_dir, player, days, start_time, settings, timeout, web_lat
             status = "timeout"
         except OSError as error:
             status = f"not started: {error.strerror}"
-    return summarise(players_dir, player, status, settings.get("breakQuestionNumber", botlog.BREAK_QUESTION))
+    return summarise(players_dir, player, status, settings.get("breakQuestionNumber", botlog.BREAK_QUESTION),
+                     worker)
 
 
-def summarise(players_dir, player, status, break_question=botlog.BREAK_QUESTION):
+def summarise(players_dir, player, status, break_question=botlog.BREAK_QUESTION, worker=None):
     """Reads what a played player left in its folder and writes its CSV and summary."""
     folder = os.path.join(players_dir, player.id)
     log = os.path.join(folder, "bot-log.jsonl")
@@ -70,16 +72,20 @@ def summarise(players_dir, player, status, break_question=botlog.BREAK_QUESTION)
     summary = {
         "player": dataclasses.asdict(player),
         "machine": socket.gethostname(),
-        "worker": f"{os.getpid()}/{threading.current_thread().name}",
+        "worker": worker or f"{os.getpid()}/{threading.current_thread().name}",
         "status": status,
         "problems": problems + row_problems,
         "checks": records.check(folder, events) if events else [],
         "break_question": break_question,
         **botlog.ads_by_placement(events, break_question),
     }
+    write_summary(players_dir, player, summary)
+    return summary
+
+
+def write_summary(players_dir, player, summary):
     with open(os.path.join(players_dir, f"{player.id}.json"), "w", encoding="utf-8") as file:
         json.dump(summary, file, indent=1, sort_keys=True)
-    return summary
 
 
 def write_csv(path, rows):
