@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -65,6 +68,10 @@ constexpr double secondsToWaitForLives =
     8;  // an out-of-lives dialog offering nothing for this long ends play
 constexpr double secondsToWaitForNetwork = 120;  // waiting for the network this long ends play
 constexpr double secondsBetweenTriesAgain = 10;  // the no-internet dialog's try again, while it waits
+constexpr double secondsBeforeClosingVideo = 3;  // a video closed early is closed this far in
+constexpr double longestThinkSeconds = 25;       // an answer comes within the question's 30 s clock
+constexpr int nightFromHour = 23;                // with the day's pattern nobody comes back until morning
+constexpr int nightToHour = 7;
 // Lives and hints that come this long after what pays them (hearts fly first) are still its.
 constexpr double secondsOfGainSource = 15;
 
@@ -135,6 +142,9 @@ void AutoPlayer::SessionStarted() {
     log_->SessionStart();
     // What waited in the last session is looked at afresh.
     wantsToLeave_ = false;
+    sessionAds_ = 0;
+    wrongRun_ = 0;
+    wrongStreaks_ = 0;
     outOfLivesSince_ = -1;
     outOfLivesRolled_ = false;
     Observe();
@@ -143,9 +153,21 @@ void AutoPlayer::SessionStarted() {
 void AutoPlayer::SessionEnded() {
     Observe();
     log_->SessionEnd();
+    if (observed_ && lives_ == 0) ++emptyEnds_;
+}
+
+bool AutoPlayer::ComesBack() {
+    const Options::Churn& c = options_.churn;
+    const double chance = std::clamp(
+        c.base + c.perEmptyEnd * emptyEnds_ + c.perAd * sessionAds_ + c.perWrongStreak * wrongStreaks_, 0.0,
+        1.0);
+    if (!Roll(chance)) return true;
+    log_->Churned(chance);
+    return false;
 }
 
 void AutoPlayer::AdSeen(bool video, const std::string& location, bool watched) {
+    ++sessionAds_;
     std::string placement = location;
     for (char& c : placement) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (!video) {
@@ -156,6 +178,58 @@ void AutoPlayer::AdSeen(bool video, const std::string& location, bool watched) {
     if (watched) NoteGain("video", engine_.time().time());
 }
 
+double AutoPlayer::SessionSeconds() {
+    return AroundMean(options_.sessionMinutes, options_.sessionSpread) * 60;
+}
+
+double AutoPlayer::GapSeconds() {
+    double gap = AroundMean(options_.gapMinutes, options_.gapSpread) * 60;
+    if (!options_.dayPattern) return gap;
+    const double back = engine_.clock().SecondsSinceEpoch() + gap;
+    const double hour = std::fmod(back, 86400) / 3600;
+    if (hour >= nightFromHour || hour < nightToHour) {
+        // Back in the morning, within two hours of the night's end.
+        const double toMorning = std::fmod(nightToHour - hour + 24, 24) * 3600;
+        gap += toMorning + engine_.random().Value() * 7200;
+    }
+    return gap;
+}
+
+bool AutoPlayer::ClosesVideo(bool videoPlays, double frameSeconds) {
+    if (!videoPlays) {
+        videoPlayedFor_ = -1;
+        return false;
+    }
+    if (videoPlayedFor_ < 0) {
+        videoPlayedFor_ = 0;
+        videoClosing_ = Roll(options_.videoCloseRate);
+    }
+    videoPlayedFor_ += frameSeconds;
+    return videoClosing_ && videoPlayedFor_ >= secondsBeforeClosingVideo;
+}
+
+double AutoPlayer::AroundMean(double mean, double sigma) {
+    if (sigma <= 0) return mean;
+    // Box-Muller; the log-normal's mean stays `mean`.
+    const double u = std::max(1e-9, static_cast<double>(engine_.random().Value()));
+    const double v = engine_.random().Value();
+    const double z = std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * v);
+    return mean * std::exp(sigma * z - sigma * sigma / 2);
+}
+
+double AutoPlayer::ThinkSeconds(const QuestionModel& question) {
+    if (options_.answerSeconds <= 0) return 0;
+    // Characters, not bytes, are read.
+    const auto characters =
+        std::count_if(question.question_Text.begin(), question.question_Text.end(),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const double reading =
+        options_.readingCharsPerSecond > 0 ? characters / options_.readingCharsPerSecond : 0;
+    const double answering =
+        -options_.answerSeconds * std::log(std::max(1e-9, 1.0 - engine_.random().Value()));
+    return std::min(longestThinkSeconds, reading + answering);
+}
+
 bool AutoPlayer::Roll(double rate) {
     if (rate <= 0) return false;
     if (rate >= 1) return true;
@@ -163,6 +237,10 @@ bool AutoPlayer::Roll(double rate) {
 }
 
 void AutoPlayer::NoteGain(const char* source, double now) {
+    // What a watched video pays is the video's, though the dialog that offered it still shows.
+    if (gainSource_ == "video" && std::string_view(source) != "video" &&
+        now - gainSourceAt_ <= secondsOfGainSource)
+        return;
     gainSource_ = source;
     gainSourceAt_ = now;
 }
@@ -218,6 +296,8 @@ void AutoPlayer::Observe() {
                               : state == QuestionState::QuestionSkiped            ? outcomes[3]
                                                                                   : outcomes[4];
         log_->Question(watchedNumber_, watchedKind_, outcome);
+        wrongRun_ = state == QuestionState::QuestionAnswerdIncorectly ? wrongRun_ + 1 : 0;
+        if (wrongRun_ == 3) ++wrongStreaks_;
     }
     // The counts the player starts with are the ones of the first settled screen after the loading:
     // the host's starting values land as it ends.
@@ -673,6 +753,11 @@ bool AutoPlayer::Act() {
                 Usable(help->askFriendBtn) && Press(*help->askFriendBtn))
                 return true;
         }
+        if (question != thinking_) {
+            thinking_ = question;
+            answerAt_ = now + ThinkSeconds(*question);
+        }
+        if (now < answerAt_) return true;
         AnswerQuestion();
         return true;
     }

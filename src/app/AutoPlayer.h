@@ -43,6 +43,27 @@ public:
         double shareFunFactRate = 0.05;   // share of fun facts shared before continuing
         double videoRate = 1;             // share of video offers taken: out of lives, shop, wheel
         double shopRate = 0;              // share of main-menu visits that open the shop
+        // The chance of not coming back after a session: base, plus perEmptyEnd for every session so
+        // far that ended with no lives, perAd for every ad of the session and perWrongStreak for
+        // every run of three wrong answers in it.
+        struct Churn {
+            double base = 0;
+            double perEmptyEnd = 0;
+            double perAd = 0;
+            double perWrongStreak = 0;
+        } churn{};
+        double videoCloseRate = 0;  // share of rewarded videos closed a few seconds in, unwatched
+        // Think time before an answer: the question's text read at readingCharsPerSecond, then an
+        // answer time drawn around answerSeconds, within the question's clock; 0: at once.
+        double answerSeconds = 0;
+        double readingCharsPerSecond = 15;
+        // Session lengths and gaps drawn around their means with a log-normal spread (0: always the
+        // mean); with dayPattern a return that falls in the night waits for the morning.
+        double sessionMinutes = 0;
+        double gapMinutes = 0;
+        double sessionSpread = 0;
+        double gapSpread = 0;
+        bool dayPattern = false;
         // Out of lives with nothing taken, the player leaves (wantsToLeave) instead of ending play.
         bool leaveWhenStuck = false;
         std::filesystem::path screenshotDir{};  // empty: none
@@ -58,6 +79,13 @@ public:
     void SessionStarted();
     void SessionEnded();
     bool wantsToLeave() const { return wantsToLeave_; }
+    // After a session: whether the player comes back, by the churn chance; one who does not is logged.
+    bool ComesBack();
+    // The length of the next session, and of the gap after it from the clock's date now.
+    double SessionSeconds();
+    double GapSeconds();
+    // Called every frame with whether a rewarded video plays: true when the player closes it now.
+    bool ClosesVideo(bool videoPlays, double frameSeconds);
     // A full-screen ad the host showed: an interstitial, or a video and whether it was watched.
     void AdSeen(bool video, const std::string& location, bool watched);
     // Logs what changed since it last looked: lives, hints, questions finished, milestones, the
@@ -109,6 +137,10 @@ private:
     void NoteGain(const char* source, double now);
     // True at the share `rate`; a certain answer draws no random number.
     bool Roll(double rate);
+    // A draw around `mean` with a log-normal spread `sigma` (the mean itself at 0).
+    double AroundMean(double mean, double sigma);
+    // Seconds of reading and answering the question before its answer is pressed.
+    double ThinkSeconds(const QuestionModel& question);
 
     engine::Engine& engine_;
     Options options_;
@@ -158,10 +190,18 @@ private:
     bool outOfLivesRolled_ = false;  // the shown out-of-lives dialog's video was decided
     bool outOfLivesVideo_ = false;   // and taken
     bool wantsToLeave_ = false;
-    bool shopRolled_ = false;        // this main-menu visit's look at the shop was decided
-    bool shopVideoRolled_ = false;   // this shop visit's video offer was decided
-    double shopVideoAt_ = -1;        // when the shop's video was asked for
-    bool wheelVideoRolled_ = false;  // this wheel visit's video spin was decided
-    bool hintVideoRolled_ = false;   // the shown hint-video dialog's offer was decided
-    double hintVideoAt_ = -1;        // when its video was asked for
+    bool shopRolled_ = false;                  // this main-menu visit's look at the shop was decided
+    bool shopVideoRolled_ = false;             // this shop visit's video offer was decided
+    double shopVideoAt_ = -1;                  // when the shop's video was asked for
+    bool wheelVideoRolled_ = false;            // this wheel visit's video spin was decided
+    bool hintVideoRolled_ = false;             // the shown hint-video dialog's offer was decided
+    double hintVideoAt_ = -1;                  // when its video was asked for
+    const QuestionModel* thinking_ = nullptr;  // the question being thought over
+    double answerAt_ = 0;                      // when its answer is pressed
+    double videoPlayedFor_ = -1;               // seconds the playing video has run; below 0: none plays
+    bool videoClosing_ = false;                // the playing video is closed early
+    int emptyEnds_ = 0;                        // sessions ended with no lives
+    int sessionAds_ = 0;                       // interstitials and videos of this session
+    int wrongRun_ = 0;                         // wrong answers in a row
+    int wrongStreaks_ = 0;                     // runs of three wrong answers in this session
 };

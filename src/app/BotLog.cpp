@@ -53,6 +53,10 @@ void BotLog::Interstitial(std::string_view placement) {
     Write("interstitial", fmt::format(R"(, "placement": {})", JsonText::Quote(placement)));
 }
 
+void BotLog::Churned(double chance) {
+    Write("churned", fmt::format(R"(, "chance": {:.4f})", chance));
+}
+
 void BotLog::Video(std::string_view placement, bool watched) {
     Write("video", fmt::format(R"(, "placement": {}, "watched": {})", JsonText::Quote(placement),
                                watched ? "true" : "false"));

@@ -31,6 +31,8 @@ public:
     void LivesEmpty();
     void Diploma();
     void ShopOffer(std::string_view offer);
+    // The player will not come back; `chance` was the chance of it.
+    void Churned(double chance);
 
     int session() const { return session_; }
 

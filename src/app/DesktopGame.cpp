@@ -118,12 +118,18 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
         throw std::runtime_error("the content base " + options_.contentBase +
                                  " is not an http or https address");
     web_ = std::make_unique<engine::WebRequests>(*engine_);
+    if (options_.fast)
+        web_->SimulateLatency(
+            {.minSeconds = options_.webLatencySeconds,
+             .maxSeconds = options_.webLatencyMaxSeconds.value_or(options_.webLatencySeconds),
+             .seed = options_.seed});
     // Shared and saved pictures go to the user's pictures folder only from a window a person plays.
     host_ = std::make_unique<engine::DesktopHost>(
         *engine_, engine::DesktopHost::Options{
                       .language = options_.language,
                       .picturesFolder = options_.headless ? std::filesystem::path{}
                                                           : engine::DesktopHost::UserPicturesFolder(),
+                      .keepPictures = options_.keepSharedPictures,
                       .seed = options_.seed});
     socialLogin_ = std::make_unique<engine::DesktopSocialLogin>(
         *engine_, engine::DesktopSocialLogin::Options{
@@ -247,11 +253,9 @@ void DesktopGame::PumpEvents() {
 
 void DesktopGame::Frame(double stepSeconds) {
     PumpEvents();
-    // A simulated frame waits for nothing, except a request on the wire or a file on its way to
-    // the disk: those keep to the wall clock, so that the game's time limits mean what they mean
-    // against a real server and disk.
-    if (options_.fast && (web_->inFlight() > 0 || engine::DataFileWriter::WritesUnderWay() > 0))
-        std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
+    // A simulated frame never waits for the wall clock: a file on its way to the disk lands
+    // before it, and a request ends after its simulated latency.
+    if (options_.fast) engine::DataFileWriter::WaitForWritesUnderWay();
     engine_->Step(stepSeconds);
 }
 
@@ -306,12 +310,25 @@ int DesktopGame::AutoPlay() {
     const bool sessions = options_.sessionMinutes.has_value();
     AutoPlayer player(*engine_, {.questions = options_.autoplay.value_or(INT_MAX),
                                  .correctRate = options_.correctRate,
+                                 .skipRate = options_.skipRate,
                                  .hintRate = options_.hintRate,
                                  .streakVideoRate = options_.streakVideoRate,
                                  .askFriendRate = options_.askFriendRate,
                                  .shareFunFactRate = options_.shareFunFactRate,
                                  .videoRate = options_.videoRate,
                                  .shopRate = options_.shopRate,
+                                 .churn = {.base = options_.churnBase,
+                                           .perEmptyEnd = options_.churnPerEmptyEnd,
+                                           .perAd = options_.churnPerAd,
+                                           .perWrongStreak = options_.churnPerWrongStreak},
+                                 .videoCloseRate = options_.videoCloseRate,
+                                 .answerSeconds = options_.answerSeconds,
+                                 .readingCharsPerSecond = options_.readingCharsPerSecond,
+                                 .sessionMinutes = options_.sessionMinutes.value_or(0),
+                                 .gapMinutes = options_.gapMinutes,
+                                 .sessionSpread = options_.sessionSpread,
+                                 .gapSpread = options_.gapSpread,
+                                 .dayPattern = options_.dayPattern,
                                  .leaveWhenStuck = sessions,
                                  .screenshotDir = options_.screenshotDir,
                                  .logFile = options_.dataDir / BotLog::fileName});
@@ -328,7 +345,7 @@ int DesktopGame::AutoPlay() {
     int lastPlayed = 0;
     player.SessionStarted();
     while (playing) {
-        const double sessionEnd = sessions ? engine_->time().unscaledTime() + *options_.sessionMinutes * 60
+        const double sessionEnd = sessions ? engine_->time().unscaledTime() + player.SessionSeconds()
                                            : std::numeric_limits<double>::max();
         while (engine_->time().unscaledTime() < sessionEnd) {
             if (interrupted || engine_->quitRequested() || daysPassed() || !player.Act()) {
@@ -336,6 +353,10 @@ int DesktopGame::AutoPlay() {
                 break;
             }
             if (sessions && player.wantsToLeave()) break;
+            const auto& ad = host_->fullScreenAd();
+            if (player.ClosesVideo(ad && ad->kind == engine::DesktopHost::Overlay::Kind::RewardedVideo,
+                                   frameSeconds))
+                host_->CloseFullScreenAd();
             if (player.questionsPlayed() != lastPlayed) {
                 lastPlayed = player.questionsPlayed();
                 playedSinceProgress = 0;
@@ -349,11 +370,11 @@ int DesktopGame::AutoPlay() {
             Frame();
         }
         player.SessionEnded();
-        if (!playing) break;
+        if (!playing || !player.ComesBack()) break;
         // Away from the game as from a phone's app: paused, the time passes, notifications come due.
         SetPaused(true);
         engine_->store().Save();
-        PassTime(options_.gapMinutes * 60);
+        PassTime(player.GapSeconds());
         host_->ShowDueNotifications();
         if (daysPassed()) break;
         SetPaused(false);

@@ -380,6 +380,10 @@ void DesktopHost::ShowDueNotifications() {
 }
 
 void DesktopHost::CopyPicture(const std::string& imagePath, const std::string& why) {
+    if (!options_.keepPictures) {
+        Toast("Picture shared");
+        return;
+    }
     const std::filesystem::path source(imagePath);
     const std::string stamp =
         fmt::format("{:%Y%m%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(engine_.clock().Now()));

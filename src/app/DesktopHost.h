@@ -29,6 +29,7 @@ public:
     struct Options {
         std::string language;                    // overrides the settings' language
         std::filesystem::path picturesFolder{};  // empty: pictures/ in the data folder
+        bool keepPictures = true;                // false: a share or save is logged, its picture not copied
         uint32_t seed = 0;                       // for the fill-rate draws; 0: from the clock
     };
 

@@ -17,6 +17,7 @@ struct GameOptions {
     std::filesystem::path screenshot;  // reach the main menu, save what the player sees, quit
     std::optional<int> autoplay;       // questions the bot plays
     std::filesystem::path screenshotDir;
+    bool keepSharedPictures = true;  // false: shares and saves reach the host, no picture is kept
     double correctRate = 0.7;        // share of the bot's answers that are right
     double streakVideoRate = 0.5;    // share of in-a-row dialogs whose video offer the bot takes
     double askFriendRate = 0.05;     // share of questions on which the bot asks a friend
@@ -26,12 +27,28 @@ struct GameOptions {
     // without waiting, from startTime (seconds since the epoch; absent: the time at start).
     bool fast = false;
     std::optional<int64_t> startTime;
+    // Simulated time: a web request ends this long after it was sent, or after a time drawn
+    // between this and webLatencyMaxSeconds when that is given.
+    double webLatencySeconds = 0.1;
+    std::optional<double> webLatencyMaxSeconds;
     double days = 0;                       // the bot stops after this many simulated days; 0: no limit
     std::optional<double> sessionMinutes;  // simulated play per session; absent: one session
     double gapMinutes = 0;                 // simulated time away between sessions
     double hintRate = 0.07;                // share of questions on which the bot uses a hint it has
     double videoRate = 1;                  // share of video offers the bot takes, in-a-row ones apart
     double shopRate = 0;                   // share of main-menu visits that open the shop
+    double skipRate = 0.05;                // share of questions the bot skips
+    double videoCloseRate = 0;             // share of rewarded videos it closes early
+    double answerSeconds = 0;              // its mean answer time after reading; 0: at once
+    double readingCharsPerSecond = 15;     // its reading speed
+    double sessionSpread = 0;              // log-normal spread of its session lengths; 0: fixed
+    double gapSpread = 0;                  // and of its gaps
+    bool dayPattern = false;               // its returns wait out the night
+    // The bot's chance of not coming back after a session (AutoPlayer::Options::Churn).
+    double churnBase = 0;
+    double churnPerEmptyEnd = 0;
+    double churnPerAd = 0;
+    double churnPerWrongStreak = 0;
 
     // The data folder when none is given: $XDG_DATA_HOME/trivia-trail, else ~/.local/share/trivia-trail.
     static std::filesystem::path DefaultDataDir();

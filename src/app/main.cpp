@@ -70,6 +70,12 @@ int main(int argc, char** argv) {
                  "with --headless: simulated time, a frame's worth a frame, no waiting");
     app.add_option("--start-time", options.startTime,
                    "with --fast: the simulated clock's start, in epoch seconds");
+    app.add_option("--web-latency", options.webLatencySeconds,
+                   "with --fast: simulated seconds from a web request's start to its end (default 0.1)")
+        ->check(CLI::Range(0.0, 600.0));
+    app.add_option("--web-latency-max", options.webLatencyMaxSeconds,
+                   "with --fast: draw each request's latency from --web-latency up to this, by the seed")
+        ->check(CLI::Range(0.0, 600.0));
     app.add_option("--days", options.days,
                    "the autoplayer stops after this many simulated days (0: no limit)")
         ->check(CLI::Range(0.0, 36500.0));
@@ -82,6 +88,33 @@ int main(int argc, char** argv) {
     addRate("--video-rate", options.videoRate,
             "share of video offers the autoplayer takes: out of lives, shop, wheel");
     addRate("--shop-rate", options.shopRate, "share of main-menu visits on which the autoplayer shops");
+    addRate("--skip-rate", options.skipRate, "share of questions the autoplayer skips");
+    addRate("--video-close-rate", options.videoCloseRate,
+            "share of rewarded videos the autoplayer closes a few seconds in, unwatched");
+    app.add_option("--answer-seconds", options.answerSeconds,
+                   "the autoplayer's mean answer time after reading the question (0: answers at once)")
+        ->check(CLI::Range(0.0, 30.0));
+    app.add_option("--reading-speed", options.readingCharsPerSecond,
+                   "characters a second the autoplayer reads a question at")
+        ->check(CLI::Range(1.0, 1000.0));
+    app.add_option(
+           "--session-spread", options.sessionSpread,
+           "log-normal spread of the autoplayer's session lengths around --session-minutes (0: fixed)")
+        ->check(CLI::Range(0.0, 3.0));
+    app.add_option("--gap-spread", options.gapSpread,
+                   "log-normal spread of its gaps around --gap-minutes (0: fixed)")
+        ->check(CLI::Range(0.0, 3.0));
+    app.add_flag("--day-pattern", options.dayPattern,
+                 "the autoplayer comes back in the morning, not at night");
+    addRate("--churn-base", options.churnBase, "the autoplayer's chance of not coming back after a session");
+    addRate("--churn-per-empty-end", options.churnPerEmptyEnd,
+            "added to it for every session so far that ended with no lives");
+    addRate("--churn-per-ad", options.churnPerAd, "added to it for every ad of the session");
+    addRate("--churn-per-wrong-streak", options.churnPerWrongStreak,
+            "added to it for every run of three wrong answers in the session");
+    app.add_flag(
+        "--no-share-pictures", [&options](int64_t) { options.keepSharedPictures = false; },
+        "keep no copy of the pictures shared or saved (many simulated players)");
     app.add_option("--screenshot-dir", options.screenshotDir,
                    "keep a screenshot of every screen met, in this folder");
     CLI11_PARSE(app, argc, argv);
@@ -115,6 +148,10 @@ int main(int argc, char** argv) {
     }
     if (options.fast && !options.headless) {
         std::cerr << "--fast needs --headless\n";
+        return 2;
+    }
+    if (options.webLatencyMaxSeconds && *options.webLatencyMaxSeconds < options.webLatencySeconds) {
+        std::cerr << "--web-latency-max is below --web-latency\n";
         return 2;
     }
 

@@ -120,4 +120,65 @@ TEST(BotLog, ItsFiguresAgreeWithTheStoreAndTheHost) {
     EXPECT_GT(events["hints"], 1) << "hints were used";
 }
 
+TEST(BotLog, APlayerWhoChurnsComesBackNoMore) {
+    struct Case {
+        const char* name;
+        double base, perAd;
+        bool churns;
+    };
+    for (const Case& c : {Case{"certain churn", 1, 0, true}, Case{"the entry interstitial's ad", 0, 1, true},
+                          Case{"no churn", 0, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        SimulatedRun run;
+        Profile(run, 9);
+        run.options.autoplay = 200;
+        run.options.days = 0.25;
+        run.options.gapMinutes = 60;
+        run.options.churnBase = c.base;
+        run.options.churnPerAd = c.perAd;
+        ASSERT_EQ(run.Run(), 0);
+        int sessions = 0, churned = 0;
+        for (const BotLogLine& line : run.BotLog()) {
+            sessions += line.event() == "session_start";
+            if (line.event() != "churned") continue;
+            ++churned;
+            EXPECT_EQ(line.Number("chance"), 1);
+            EXPECT_EQ(line.Number("session"), 1);
+        }
+        EXPECT_EQ(churned, c.churns ? 1 : 0);
+        EXPECT_EQ(sessions == 1, c.churns) << sessions << " sessions";
+    }
+}
+
+TEST(BotLog, WhatAnInARowVideoPaysIsFiledUnderTheVideo) {
+    struct Case {
+        double streakVideoRate;
+        const char* paidBy;
+    };
+    for (const Case& c : {Case{1, "video"}, Case{0, "streak"}}) {
+        SCOPED_TRACE(c.paidBy);
+        SimulatedRun run;
+        run.options.seed = 3;
+        run.options.autoplay = 12;
+        run.options.correctRate = 1;
+        run.options.hintRate = 0;
+        run.options.askFriendRate = 0;
+        run.options.streakVideoRate = c.streakVideoRate;
+        run.hostSettings = R"({"network": "localNetwork"})";
+        ASSERT_EQ(run.Run(), 0);
+        int streakVideos = 0;
+        std::map<std::string, int> gains;
+        for (const BotLogLine& line : run.BotLog()) {
+            if (line.event() == "video" && line.Text("watched") == "true" &&
+                line.Text("placement").find("IN_ROW") != std::string::npos)
+                ++streakVideos;
+            if ((line.event() == "lives" || line.event() == "hints") && line.Number("delta") > 0)
+                ++gains[line.Text("source")];
+        }
+        EXPECT_EQ(streakVideos > 0, c.streakVideoRate > 0);
+        EXPECT_GT(gains[c.paidBy], 0);
+        if (c.streakVideoRate > 0) EXPECT_EQ(gains["streak"], 0) << "every in-a-row reward came by a video";
+    }
+}
+
 }  // namespace

@@ -37,4 +37,16 @@ TEST(HeadlessPictures, SharedPicturesStayInTheDataFolderUnderNamesOfTheirOwn) {
     EXPECT_GE(names.size(), 3u);
 }
 
+TEST(HeadlessPictures, WithoutSharePicturesASharedPictureReachesTheHostAndIsNotKept) {
+    SimulatedRun run;
+    run.options.autoplay = 4;
+    run.options.correctRate = 1;
+    run.options.shareFunFactRate = 1;
+    run.options.askFriendRate = 0;
+    run.options.keepSharedPictures = false;
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_GE(run.HostLogLinesWith("ShareFunFactScreen"), 3) << "the shares are still made";
+    EXPECT_FALSE(std::filesystem::exists(run.data() / "pictures"));
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -322,6 +324,79 @@ TEST(WebRequests, AbortingByHandleEndsTheRequestAndSkipsNothingElse) {
     EXPECT_EQ(slow->error(), "aborted");
     ASSERT_TRUE(net.StepUntil([&] { return fast->done(); }));
     EXPECT_EQ(fast->body(), "quick");
+}
+
+// Frames stepped back to back, as simulated time steps them, until every request has ended.
+int FramesUntilEnded(Net& net, const std::vector<std::shared_ptr<engine::WebRequest>>& requests,
+                     std::vector<int>* endedAt = nullptr) {
+    if (endedAt) endedAt->assign(requests.size(), 0);
+    int frames = 0;
+    const auto allDone = [&] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->done(); });
+    };
+    while (!allDone() && frames < 6000) {
+        net.game.Frame();
+        ++frames;
+        for (size_t i = 0; endedAt && i < requests.size(); ++i)
+            if (requests[i]->done() && (*endedAt)[i] == 0) (*endedAt)[i] = frames;
+    }
+    return frames;
+}
+
+TEST(WebRequests, OnSimulatedTimeARequestEndsAfterItsLatencyHoweverLongTheWireTakes) {
+    struct Case {
+        const char* name;
+        double serverDelaySeconds;  // on the wall clock
+        double latencySeconds;      // on the game's clock
+        WebRequestOptions options;
+        bool timesOut;
+    };
+    const std::vector<Case> cases = {
+        {"an instant answer is held", 0, 0.5, {}, false},
+        {"a slow answer is waited for without frames", 0.4, 0.05, {}, false},
+        {"a latency over the time limit ends it at the limit", 0, 3, {.timeoutSeconds = 1}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Net net;
+        net.game.engine().clock().Simulate(std::chrono::system_clock::time_point(std::chrono::hours(500000)));
+        net.web->SimulateLatency({.minSeconds = c.latencySeconds, .maxSeconds = c.latencySeconds});
+        net.server.Route("/answer", {.body = "answer", .delaySeconds = c.serverDelaySeconds});
+        auto request = net.web->Get(net.server.Url("/answer"), c.options);
+        const int frames = FramesUntilEnded(net, {request});
+        const double simulated =
+            std::min(c.latencySeconds, c.options.timeoutSeconds > 0 ? c.options.timeoutSeconds : 1e9);
+        EXPECT_NEAR(frames, simulated * 60, 1.01);
+        EXPECT_EQ(request->networkError(), c.timesOut) << request->error();
+        if (c.timesOut)
+            EXPECT_NE(request->error().find("imeout"), std::string::npos) << request->error();
+        else
+            EXPECT_EQ(request->body(), "answer");
+    }
+}
+
+TEST(WebRequests, OnSimulatedTimeDrawnLatenciesFollowTheSeedNotTheWire) {
+    const auto endings = [](uint32_t seed, double firstAnswerDelay) {
+        Net net;
+        net.game.engine().clock().Simulate(std::chrono::system_clock::time_point(std::chrono::hours(500000)));
+        net.web->SimulateLatency({.minSeconds = 0.05, .maxSeconds = 2, .seed = seed});
+        net.server.Route("/first", {.body = "1", .delaySeconds = firstAnswerDelay});
+        net.server.Route("/other", {.body = "2"});
+        std::vector<std::shared_ptr<engine::WebRequest>> requests;
+        for (int i = 0; i < 8; ++i)
+            requests.push_back(net.web->Get(net.server.Url(i == 0 ? "/first" : "/other")));
+        std::vector<int> endedAt;
+        FramesUntilEnded(net, requests, &endedAt);
+        return endedAt;
+    };
+    const std::vector<int> first = endings(7, 0);
+    EXPECT_EQ(endings(7, 0.3), first) << "the wire's speed changes no ending";
+    EXPECT_NE(endings(8, 0), first) << "another seed draws other latencies";
+    for (int frame : first) {
+        EXPECT_GE(frame, 3);
+        EXPECT_LE(frame, 121);
+    }
+    EXPECT_NE(std::set<int>(first.begin(), first.end()).size(), 1u) << "the latencies are drawn, not fixed";
 }
 
 TEST(WebRequests, DestroyingTheServiceEndsWhatIsInFlightWithoutCallingBack) {

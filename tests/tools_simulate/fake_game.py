@@ -16,8 +16,15 @@ parser.add_argument("--data-dir", required=True)
 for option in ("--autoplay", "--seed", "--start-time"):
     parser.add_argument(option, type=int, required=True)
 for option in ("--days", "--session-minutes", "--gap-minutes", "--correct-rate", "--hint-rate",
-               "--video-rate", "--shop-rate"):
+               "--video-rate", "--shop-rate", "--web-latency", "--churn-base", "--churn-per-empty-end",
+               "--churn-per-ad", "--churn-per-wrong-streak", "--streak-video-rate", "--skip-rate",
+               "--ask-friend-rate", "--share-fun-fact-rate", "--video-close-rate", "--answer-seconds",
+               "--reading-speed", "--session-spread", "--gap-spread"):
     parser.add_argument(option, type=float, required=True)
+parser.add_argument("--web-latency-max", type=float)
+parser.add_argument("--content-base")
+parser.add_argument("--no-share-pictures", action="store_true", required=True)
+parser.add_argument("--day-pattern", action="store_true", required=True)
 args = parser.parse_args()
 for rate in (args.correct_rate, args.hint_rate, args.video_rate, args.shop_rate):
     if not 0 <= rate <= 1:
@@ -47,6 +54,7 @@ while t < end and state["number"] < args.autoplay:
         log(t, session, "lives", delta=state["lives"], lives=state["lives"], source="initial")
         log(t, session, "hints", delta=10, hints=10, source="initial")
     clock = t
+    ads = 0
     for _ in range(int(args.session_minutes * 3)):
         clock += 20
         state["number"] += 1
@@ -64,11 +72,13 @@ while t < end and state["number"] < args.autoplay:
             log(clock, session, "lives", delta=2, lives=state["lives"], source="milestone")
         if state["number"] % 4 == 0:
             log(clock, session, "interstitial", placement="CONTINUE_QUESTION")
+            ads += 1
             host.append({"direction": "message", "name": "InterstitialOpened", "arguments": ["true"]})
         if state["lives"] == 0:
             log(clock, session, "lives_empty")
             watched = rng.random() < args.video_rate
             log(clock, session, "video", placement="OUT_OF_LIVES", watched=watched)
+            ads += 1
             host.append({"direction": "message", "name": "VideoAdFinished",
                          "arguments": [str(watched).lower()]})
             host.append({"direction": "message", "name": "VideoPlayBackClosed", "arguments": [""]})
@@ -77,6 +87,10 @@ while t < end and state["number"] < args.autoplay:
             state["lives"] += 1
             log(clock, session, "lives", delta=1, lives=state["lives"], source="video")
     log(t + args.session_minutes * 60, session, "session_end")
+    chance = min(1, args.churn_base + args.churn_per_ad * ads)
+    if chance > 0 and rng.random() < chance:
+        log(t + args.session_minutes * 60, session, "churned", chance=round(chance, 4))
+        break
     t += (args.session_minutes + args.gap_minutes) * 60
 
 with open(os.path.join(args.data_dir, "bot-log.jsonl"), "w") as file:

@@ -1,21 +1,40 @@
 #!/usr/bin/python3
 """Runs tools/simulate with the built game: two players' figures against their store,
-analytics.jsonl and host-log.jsonl, and two runs with the same seed give the same CSVs.
+analytics.jsonl and host-log.jsonl, and the same seed gives the same CSVs byte for byte under
+other --jobs, a slow content server and shards.
 Usage: real_game_test.py GAME. Exits 77 (skipped) when the game lacks simulated time."""
 import csv
 import json
 import os
+import random
 import shutil
 import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SIMULATE = os.path.join(REPO, "tools", "simulate")
 SKIPPED = 77
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(REPO, "build", "release", "trivia-trail")
+PLAYERS = ["p0001", "p0002", "p0003", "p0004"]
+
+sys.path.insert(0, os.path.join(REPO, "tools"))
+from simulate_lib import content  # noqa: E402
+
+
+class SlowHandler(content.QuietHandler):
+    """Answers as a loaded machine would: each answer a random while late."""
+    def do_GET(self):
+        time.sleep(random.uniform(0.1, 0.4))
+        super().do_GET()
+
+
+def slow_server():
+    """content/ served slowly on a port of its own."""
+    return content.serve(REPO, SlowHandler)
 
 
 def lines(path):
@@ -27,13 +46,21 @@ class RealGameTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.dir = tempfile.mkdtemp(prefix="simulate-game-")
-        cls.runs = []
-        for name in ("first", "second"):
+
+        def simulate(name, *options):
             out = os.path.join(cls.dir, name)
-            result = subprocess.run([SIMULATE, "--players", "2", "--days", "1", "--seed", "5",
-                                     "--jobs", "2", "--game", GAME, "--out", out],
-                                    capture_output=True, text=True)
-            cls.runs.append((out, result))
+            result = subprocess.run([SIMULATE, "--players", str(len(PLAYERS)), "--days", "1", "--seed", "5",
+                                     "--game", GAME, "--out", out, *options], capture_output=True, text=True)
+            return out, result
+
+        cls.runs = [simulate("first", "--jobs", "4")]
+        server = slow_server()
+        cls.runs.append(simulate("slow", "--jobs", "1", "--content-base", content.base_of(server)))
+        server.shutdown()
+        server.server_close()
+        cls.slices = [simulate(f"slice{k}", "--jobs", "2", "--shard", f"{k}/2") for k in (1, 2)]
+        cls.merged = subprocess.run([SIMULATE, "--merge", *(out for out, _ in cls.slices),
+                                     "--out", os.path.join(cls.dir, "merged")], capture_output=True, text=True)
 
     @classmethod
     def tearDownClass(cls):
@@ -48,9 +75,9 @@ class RealGameTest(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr[-3000:])
             with open(os.path.join(out, "report.md")) as file:
                 text = file.read()
-            self.assertIn("| all | 2 |", text)
+            self.assertIn(f"| all | {len(PLAYERS)} |", text)
             self.assertIn("Every player's figures agree.", text)
-            self.assertEqual(len(os.listdir(os.path.join(out, "charts"))), 6)
+            self.assertEqual(len(os.listdir(os.path.join(out, "charts"))), 7)
 
     def test_the_csv_figures_are_the_games_own(self):
         out = self.runs[0][0]
@@ -78,10 +105,22 @@ class RealGameTest(unittest.TestCase):
                 self.assertEqual(total("interstitials"), messages.count(("InterstitialOpened", ["true"])))
                 self.assertEqual(total("videos_watched"), messages.count(("VideoAdFinished", ["true"])))
 
-    def test_the_same_seed_gives_the_same_csvs(self):
-        for player in ("p0001", "p0002"):
-            with self.subTest(player=player):
-                self.assertEqual(self.rows(self.runs[0][0], player), self.rows(self.runs[1][0], player))
+    def test_the_same_seed_gives_the_same_csvs_whatever_the_jobs_the_wire_or_the_slices(self):
+        for _, result in self.slices:
+            self.assertEqual(result.returncode, 0, result.stderr[-3000:])
+        self.assertEqual(self.merged.returncode, 0, self.merged.stderr[-3000:])
+        folders = {"--jobs 1 on a slow server": self.runs[1][0]}
+        for player in PLAYERS:
+            slice_of = self.slices[(int(player[1:]) - 1) % 2][0]
+            for name, folder in dict(folders, **{"a slice": slice_of}).items():
+                with self.subTest(player=player, run=name):
+                    with open(os.path.join(self.runs[0][0], "players", player + ".csv"), "rb") as file:
+                        expected = file.read()
+                    with open(os.path.join(folder, "players", player + ".csv"), "rb") as file:
+                        self.assertEqual(file.read(), expected)
+        with open(os.path.join(self.dir, "merged", "report.md"), "rb") as merged, \
+                open(os.path.join(self.runs[0][0], "report.md"), "rb") as whole:
+            self.assertEqual(merged.read(), whole.read())
 
 
 if __name__ == "__main__":

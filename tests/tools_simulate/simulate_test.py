@@ -5,6 +5,7 @@ import glob
 import json
 import os
 import shutil
+import socket
 import sqlite3
 import subprocess
 import sys
@@ -15,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tools"))
 
-from simulate_lib import profiles, report, runner  # noqa: E402
+from simulate_lib import profiles, report, runner, stats  # noqa: E402
 
 SIMULATE = os.path.join(REPO, "tools", "simulate")
 FAKE_GAME = os.path.join(HERE, "fake_game.py")
@@ -170,6 +171,22 @@ class RecordsCheckTest(FixtureCase):
                 change(None)
                 self.assertEqual(self.failed(), {what: figures})
 
+    def test_a_count_the_game_never_changed_is_the_starting_one(self):
+        def drop_hints():
+            connection = sqlite3.connect(os.path.join(self.players_dir, "p0001", "store.sqlite3"))
+            connection.execute("DELETE FROM prefs WHERE key = 'HINT_NUMBER_KEY'")
+            connection.commit()
+            connection.close()
+
+        # p0001 ends with the 10 hints it started with: a store without the key agrees.
+        drop_hints()
+        self.assertEqual(self.failed(), {})
+        # Had it started with 12, the missing key would still read 12, and disagree with the 10 it ended with.
+        self.edit("p0001", "bot-log.jsonl", lambda t: t.replace(
+            '"delta": 10, "hints": 10, "source": "initial"', '"delta": 12, "hints": 12, "source": "initial"', 1)
+            .replace('"delta": -1, "hints": 9, "cause": "hint"', '"delta": -3, "hints": 9, "cause": "hint"', 1))
+        self.assertEqual(self.failed(), {"store hints": (10, 12)})
+
     def test_a_missing_store_fails_the_check(self):
         os.remove(os.path.join(self.players_dir, "p0001", "store.sqlite3"))
         self.assertEqual(self.failed(), {"store": ("", "missing")})
@@ -208,7 +225,43 @@ class ReportTest(FixtureCase):
                 self.assertIn(row + "\n", text)
         for chart in glob.glob(os.path.join(self.dir, "charts", "*.png")):
             self.assertIn(f"(charts/{os.path.basename(chart)})", text)
-        self.assertEqual(len(glob.glob(os.path.join(self.dir, "charts", "*.png"))), 6)
+        self.assertEqual(len(glob.glob(os.path.join(self.dir, "charts", "*.png"))), 7)
+
+    def test_retention_tells_who_played_on_which_day_how_far_and_why_each_stopped(self):
+        _, text = self.write_report()
+        for row in ("| D1 | 50% |", "| stopped: diploma | 50% |", "| stopped: days over | 50% |",
+                    "| 1 | 100% |", "| 5 | 50% |"):
+            with self.subTest(row=row):
+                self.assertIn(row + "\n", text)
+        self.assertIn("defaults: 50% stopped before the days ran out.", text)
+
+        self.edit("p0001", "bot-log.jsonl", lambda log: log + json.dumps(
+            {"t": 1735812180.0, "session": 2, "event": "churned", "chance": 0.2}) + "\n")
+        _, text = self.write_report()
+        self.assertEqual(runner.read_csv(os.path.join(self.players_dir, "p0001.csv"))[-1]["churned"], "1")
+        for row in ("| stopped: churned | 50% |", "| stopped: days over | 0% |"):
+            with self.subTest(row=row):
+                self.assertIn(row + "\n", text)
+        self.assertIn("defaults: 100% stopped before the days ran out.", text)
+
+    def test_ads_are_shown_by_placement_around_the_break_question(self):
+        for index in (0, 1):
+            runner.summarise(self.players_dir, self.players[index], 0, 3 if index == 0 else 20)
+        report.write(self.dir, self.META, [[self.dir]])
+        with open(os.path.join(self.dir, "report.md")) as file:
+            text = file.read()
+        # p0001 passes question 3 a minute in: 1 minute before, 4 after; p0002 stays before.
+        summary = runner.summarise(self.players_dir, self.players[0], 0, 3)
+        self.assertEqual(summary["minutes"], {"before": 1.0, "after": 4.0})
+        self.assertEqual(summary["ads"], {
+            "interstitial": {"ENTRY_CONTINUE": {"before": 1, "after": 0},
+                             "CONTINUE_FUN_FACT": {"before": 0, "after": 1}},
+            "video": {"SHOP": {"before": 0, "after": 1}, "WHEEL": {"before": 0, "after": 1}}})
+        for row in ("| video | SHOP | 0.00 | 15.00 | 6.67 | 0.33 |",
+                    "| interstitial | all interstitials |",
+                    "Lives paid by videos: 1.00 per player, 11% of the lives earned."):
+            with self.subTest(row=row):
+                self.assertIn(row, text)
 
     def test_the_play_before_the_lives_first_ran_out_spans_sessions(self):
         self.edit("p0001", "bot-log.jsonl", lambda text: text.replace(
@@ -290,6 +343,15 @@ class WholeRunTest(unittest.TestCase):
             sliced.update(folder_files(self.path(f"slice{k}"), "players/*.csv"))
         self.assertEqual(sliced, folder_files(self.path("whole"), "players/*.csv"))
 
+        # The long table holds every player's sessions, each naming where it was played.
+        table = runner.read_csv(self.path("merged", "sessions.csv"))
+        players = [row for n in range(1, 6)
+                   for row in runner.read_csv(self.path("whole", "players", f"p{n:04d}.csv"))]
+        figures = [{k: v for k, v in row.items() if k not in ("arm", "machine", "worker")} for row in table]
+        self.assertEqual(figures, players)
+        self.assertEqual({(row["arm"], row["machine"]) for row in table}, {("defaults", socket.gethostname())})
+        self.assertTrue(all(row["worker"] for row in table))
+
     def test_a_run_in_a_used_folder_reports_only_its_own_players(self):
         self.run_ok("--players", "4", "--days", "1", "--out", self.path("run"))
         self.run_ok("--players", "2", "--days", "1", "--out", self.path("run"))
@@ -329,8 +391,37 @@ class WholeRunTest(unittest.TestCase):
         with open(self.path("run", "compare", "players", "p0001", "host-settings.json")) as file:
             self.assertEqual(json.load(file)["network"], "mobileData")
         self.assertIn("| initial | 10.00 | 2.00 |", text)
+        # The same players under both: their own differences, and what is noise.
+        self.assertIn("| figure | ten | two | difference | 95% interval | verdict |", text)
+        self.assertIn("| hours of play | ", text)
+        hours = next(line for line in text.splitlines()
+                     if line.startswith("| hours of play | ") and "±" in line)
+        self.assertTrue(hours.endswith("| within noise |"), hours)
         self.assertEqual(sorted(folder_files(self.path("run"), "players/*.csv")),
                          sorted(folder_files(self.path("run", "compare"), "players/*.csv")))
+
+    def test_a_sweep_plays_the_same_players_at_every_point_of_its_grid(self):
+        base = self.settings("base.json", {"timeBetweenAds": 45})
+        self.run_ok("--players", "3", "--days", "1", "--settings", base, "--sweep", "initialLives=2,5",
+                    "--sweep", "breakQuestionNumber=10,30", "--out", self.path("run"))
+        points = [(2, 10), (2, 30), (5, 10), (5, 30)]
+        for number, (lives, break_question) in enumerate(points, 1):
+            with self.subTest(lives=lives, break_question=break_question):
+                folder = self.path("run", f"sweep{number}", "players")
+                with open(os.path.join(folder, "p0001", "host-settings.json")) as file:
+                    self.assertEqual(json.load(file), {"timeBetweenAds": 45, "initialLives": lives,
+                                                       "breakQuestionNumber": break_question,
+                                                       "network": "localNetwork"})
+                self.assertEqual(sorted(os.path.basename(p) for p in glob.glob(os.path.join(folder, "*.csv"))),
+                                 ["p0001.csv", "p0002.csv", "p0003.csv"])
+                self.assertEqual(runner.read_csv(os.path.join(folder, "p0002.csv"))[0]["lives_from_initial"],
+                                 str(lives))
+        with open(self.path("run", "report.md")) as file:
+            text = file.read()
+        self.assertIn("## Sweep", text)
+        self.assertIn("| figure | initialLives=2 breakQuestionNumber=10 | initialLives=2 breakQuestionNumber=30 "
+                      "| initialLives=5 breakQuestionNumber=10 | initialLives=5 breakQuestionNumber=30 |", text)
+        self.assertTrue(os.path.exists(self.path("run", "charts", "sweep.png")))
 
     def test_failures_of_the_game_are_reported_and_fail_the_run(self):
         cases = [
@@ -356,6 +447,31 @@ class WholeRunTest(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("p0001 is in both", result.stderr)
 
+    def test_seeds_repeat_the_run_and_report_each_figure_over_them(self):
+        common = ["--players", "3", "--days", "1"]
+        self.run_ok(*common, "--seed", "4", "--seeds", "2", "--out", self.path("seeds"))
+        self.run_ok(*common, "--seed", "5", "--out", self.path("five"))
+        self.assertEqual(folder_files(self.path("seeds", "seeds", "5"), "players/*.csv"),
+                         folder_files(self.path("five"), "players/*.csv"))
+        with open(self.path("seeds", "report.md")) as file:
+            text = file.read()
+        self.assertIn("| figure | seed 4 | seed 5 | mean | 95% interval |", text)
+        per_player = lambda seed: [  # noqa: E731
+            stats.player_figures(runner.read_csv(path))["questions"]
+            for path in sorted(glob.glob(self.path("seeds", "seeds", seed, "players", "*.csv")))]
+        mean, half = stats.interval([stats.interval(per_player(s))[0] for s in ("4", "5")])
+        self.assertIn(f"| {mean:.2f} | ±{half:.2f} |", next(line for line in text.splitlines()
+                                                          if line.startswith("| questions |")))
+
+    def test_merge_names_a_missing_slice(self):
+        common = ["--players", "5", "--days", "1", "--seed", "3"]
+        for k in (1, 3):
+            self.run_ok(*common, "--shard", f"{k}/3", "--out", self.path(f"s{k}"))
+        result = simulate("--merge", self.path("s1"), self.path("s3"), "--out", self.path("m"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("slice 2/3 is missing", result.stderr)
+        self.assertFalse(os.path.exists(self.path("m", "report.md")))
+
     def test_bad_arguments_stop_before_playing(self):
         settings = self.settings("list.json", [1, 2])
         for args, message in [
@@ -363,12 +479,36 @@ class WholeRunTest(unittest.TestCase):
             (["--shard", "x"], "expected K/N"),
             (["--settings", settings], "are not a JSON object"),
             (["--game", self.path("none")], "no game at"),
+            (["--sweep", "initialLives"], "expected NAME=V1,V2"),
+            (["--sweep", "initialLives=1,2", "--compare", settings], "--sweep takes no --compare"),
+            (["--seeds", "2", "--shard", "1/2"], "--seeds takes no --shard"),
         ]:
             with self.subTest(args=args):
                 result = simulate("--players", "1", "--out", self.path("bad"), *args)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(message, result.stderr)
                 self.assertFalse(os.path.exists(self.path("bad", "players", "p0001")))
+
+
+class StatsTest(unittest.TestCase):
+    def test_percentiles_lie_between_neighbours(self):
+        for values, share, expected in [([5], 0.9, 5), ([1, 2, 3, 4, 5], 0.5, 3), ([1, 2, 3, 4, 5], 0.1, 1.4),
+                                        ([10, 0, 20], 0.9, 18), ([], 0.5, 0)]:
+            with self.subTest(values=values, share=share):
+                self.assertAlmostEqual(stats.percentile(values, share), expected)
+
+    def test_intervals_of_means_and_of_paired_differences(self):
+        self.assertEqual(stats.interval([4.0]), (4.0, None))
+        mean, half = stats.interval([1, 2, 3])
+        self.assertEqual(mean, 2)
+        self.assertAlmostEqual(half, 4.303 / 3 ** 0.5, places=3)
+        many = [1, 3] * 40
+        self.assertAlmostEqual(stats.interval(many)[1], 1.96 / 80 ** 0.5 * stats.statistics.stdev(many))
+        # Paired by player: a steady small gain is a difference, a large swing either way noise.
+        base = {"a": 10, "b": 20, "c": 30, "d": 40}
+        self.assertFalse(stats.paired(base, {k: v + 1 + (k == "a") * 0.1 for k, v in base.items()})[2])
+        self.assertTrue(stats.paired(base, {"a": 20, "b": 10, "c": 40, "d": 31})[2])
+        self.assertEqual(stats.paired(base, {"a": 11, "z": 0})[:2], (1, None), "only players in both count")
 
 
 class ProfilesTest(unittest.TestCase):

@@ -16,8 +16,33 @@ COLUMNS = (
     + [f"hints_from_{s}" for s in HINT_SOURCES]
     + [f"hints_for_{c}" for c in HINT_CAUSES]
     + ["interstitials", "videos", "videos_watched", "shop_offers", "milestones", "lives_empty",
-       "first_empty_minute", "first_empty_question", "diploma"]
+       "first_empty_minute", "first_empty_question", "diploma", "churned"]
 )
+
+
+PHASES = ("before", "after")  # of the break question
+BREAK_QUESTION = 20  # the host's breakQuestionNumber when the settings give none
+
+
+def ads_by_placement(events, break_question):
+    """Interstitials and videos by kind, placement and phase, and the minutes of play in each
+    phase: an ad is after the break question once the player has finished that many questions.
+    The time between two events of a session is play in the phase the first one left."""
+    ads = {"interstitial": {}, "video": {}}
+    minutes = dict.fromkeys(PHASES, 0.0)
+    finished, previous = 0, None  # previous: (session, t) of the event before
+    for event in events:
+        t, kind = float(event["t"]), event["event"]
+        phase = "after" if finished >= break_question else "before"
+        if previous and previous[0] == event["session"]:
+            minutes[phase] += (t - previous[1]) / 60
+        previous = (event["session"], t)
+        if kind == "question" and isinstance(event.get("number"), int):
+            finished = max(finished, event["number"])
+        elif kind in ads:
+            counts = ads[kind].setdefault(str(event.get("placement", "")), dict.fromkeys(PHASES, 0))
+            counts[phase] += 1
+    return {"ads": ads, "minutes": {phase: round(m, 3) for phase, m in minutes.items()}}
 
 
 def read_events(path):
@@ -109,6 +134,8 @@ def session_rows(events, player, profile):
             row["lives_empty"] += 1
         elif kind == "diploma":
             row["diploma"] = 1
+        elif kind == "churned":
+            row["churned"] = 1
         elif kind not in ("session_start", "session_end"):
             problems.append(f"event {kind!r} unknown; skipped")
 

@@ -2,11 +2,8 @@
 content server every request of theirs fails and is retried, and simulated time crawls."""
 import functools
 import http.server
-import json
 import os
-import socket
 import threading
-import urllib.parse
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -21,24 +18,14 @@ class QuietServer(http.server.ThreadingHTTPServer):
         pass  # a game that quits mid-download hangs up on its request
 
 
-def address(repo):
-    """The (host, port) of the game's picture host, from assets/config/addresses.json."""
-    with open(os.path.join(repo, "assets", "config", "addresses.json"), encoding="utf-8") as file:
-        url = urllib.parse.urlsplit(json.load(file)["pictureHost"])
-    return url.hostname, url.port or 80
-
-
-def serve(repo):
-    """Starts serving content/ in a thread and returns the server, or None when something
-    already answers at the address (scripts/serve-content, or another run's server)."""
-    host, port = address(repo)
-    with socket.socket() as probe:
-        if probe.connect_ex((host, port)) == 0:
-            return None
-    handler = functools.partial(QuietHandler, directory=os.path.join(repo, "content"))
-    try:
-        server = QuietServer((host, port), handler)
-    except OSError:
-        return None  # taken since the probe
+def serve(repo, handler_class=QuietHandler):
+    """Starts serving content/ on 127.0.0.1 at a port the system picks, in a thread; the players
+    reach it with the game's --content-base (base_of)."""
+    handler = functools.partial(handler_class, directory=os.path.join(repo, "content"))
+    server = QuietServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def base_of(server):
+    return f"http://127.0.0.1:{server.server_address[1]}"

@@ -1,17 +1,19 @@
 """The kinds of player the simulator draws from, and the draw itself."""
 import dataclasses
+import json
+import os
 import random
 
-# Each knob is drawn uniformly from its range; weight is the profile's share of the players.
-PROFILES = {
-    "casual": dict(weight=0.5, correct_rate=(0.5, 0.7), hint_rate=(0.02, 0.08), video_rate=(0.1, 0.5),
-                   shop_rate=(0.0, 0.1), session_minutes=(3, 8), gap_minutes=(240, 720)),
-    "regular": dict(weight=0.35, correct_rate=(0.6, 0.8), hint_rate=(0.05, 0.15), video_rate=(0.4, 0.8),
-                    shop_rate=(0.1, 0.3), session_minutes=(8, 20), gap_minutes=(120, 360)),
-    "binger": dict(weight=0.15, correct_rate=(0.7, 0.9), hint_rate=(0.1, 0.25), video_rate=(0.7, 1.0),
-                   shop_rate=(0.3, 0.6), session_minutes=(25, 60), gap_minutes=(30, 120)),
-}
-KNOBS = ("correct_rate", "hint_rate", "video_rate", "shop_rate", "session_minutes", "gap_minutes")
+# Each knob is drawn uniformly from its range; weight is the profile's share of the players. The
+# churn knobs make the chance of not coming back after a session (the game's --churn-* options);
+# the rest are the game's bot options of the same names.
+PROFILE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "profiles.json")
+with open(PROFILE_FILE, encoding="utf-8") as _file:
+    PROFILES = json.load(_file)
+KNOBS = ("correct_rate", "hint_rate", "video_rate", "shop_rate", "session_minutes", "gap_minutes",
+         "churn_base", "churn_per_empty_end", "churn_per_ad", "churn_per_wrong_streak", "streak_video_rate",
+         "skip_rate", "ask_friend_rate", "share_fun_fact_rate", "video_close_rate", "answer_seconds",
+         "reading_speed", "session_spread", "gap_spread")
 
 
 @dataclasses.dataclass(frozen=True)
@@ -26,6 +28,19 @@ class Player:
     gap_minutes: float
     start_offset: int  # seconds after the run's start time at which this player first plays
     seed: int
+    churn_base: float = 0
+    churn_per_empty_end: float = 0
+    churn_per_ad: float = 0
+    churn_per_wrong_streak: float = 0
+    streak_video_rate: float = 0.5
+    skip_rate: float = 0.05
+    ask_friend_rate: float = 0.05
+    share_fun_fact_rate: float = 0.05
+    video_close_rate: float = 0
+    answer_seconds: float = 0
+    reading_speed: float = 15
+    session_spread: float = 0
+    gap_spread: float = 0
 
     @property
     def id(self):
@@ -37,7 +52,7 @@ def draw(seed, number):
     rng = random.Random(f"trivia-trail-simulation:{seed}:{number}")
     names = sorted(PROFILES)
     profile = rng.choices(names, weights=[PROFILES[n]["weight"] for n in names])[0]
-    knobs = {knob: round(rng.uniform(*PROFILES[profile][knob]), 2) for knob in KNOBS}
+    knobs = {knob: round(rng.uniform(*PROFILES[profile][knob]), 4) for knob in KNOBS}
     return Player(number=number, profile=profile, start_offset=rng.randrange(0, 12 * 3600, 60),
                   seed=rng.randrange(1, 2**31), **knobs)
 

@@ -81,10 +81,14 @@ def check(folder, events):
         checks.append({"what": "store", "bot": "", "game": "missing" if store is None else store[""],
                        "ok": False})
     else:
+        # A count the game never changed is not in the store: it is still the starting one.
+        def starting(kind):
+            return next((e[kind] for e in events if e["event"] == kind and e.get("source") == "initial"), None)
+
         if bot["lives"] is not None:
-            add("store lives", bot["lives"], store.get("LIVES_NUMBER_KEY"))
+            add("store lives", bot["lives"], store.get("LIVES_NUMBER_KEY", starting("lives")))
         if bot["hints"] is not None:
-            add("store hints", bot["hints"], store.get("HINT_NUMBER_KEY"))
+            add("store hints", bot["hints"], store.get("HINT_NUMBER_KEY", starting("hints")))
         # The diploma rewrites the counters to the full score.
         if not bot["diploma"]:
             for outcome, key in STORE_COUNTERS.items():

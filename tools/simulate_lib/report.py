@@ -1,9 +1,11 @@
 """Builds report.md and its charts from the players' CSVs and summaries."""
+import csv
+import importlib.util
 import json
 import os
 import statistics
 
-from . import botlog, runner
+from . import botlog, runner, stats
 
 # Charts are drawn off screen, and files do not depend on where or when they were made.
 import matplotlib
@@ -41,6 +43,26 @@ def _number(value):
 
 def _mean(values):
     return statistics.fmean(values) if values else 0.0
+
+
+STOP_REASONS = ("diploma", "churned", "days over", "game failed")
+
+
+def stop_reason(rows, summary):
+    """Why a player's play ended: the diploma, churn, the run's days, or a game that failed."""
+    if summary.get("status", 0) != 0:
+        return "game failed"
+    if any(row["diploma"] == "1" for row in rows):
+        return "diploma"
+    if any(row.get("churned") == "1" for row in rows):
+        return "churned"
+    return "days over"
+
+
+def funnel_steps(most):
+    """The question numbers the funnel shows, up to `most`."""
+    steps = [1, 5, 10, 20, 30, 50, 75, 100, 150, 200, 300, 400, 500, 750, 1000]
+    return [n for n in steps if n <= most] or [1]
 
 
 def _percentile(values, share):
@@ -87,6 +109,21 @@ class Figures:
         }
         self.shop_offers = per_player("shop_offers")
 
+        # Ads by kind, placement and phase of the break question, with the play of each phase.
+        self.ads = {"interstitial": {}, "video": {}}
+        self.phase_hours = dict.fromkeys(botlog.PHASES, 0.0)
+        self.player_days = len({(row["player"], row["day"]) for row in rows})
+        for player in sorted(players):
+            summary = players[player][1]
+            for kind, placements in summary.get("ads", {}).items():
+                for placement, counts in placements.items():
+                    total_counts = self.ads[kind].setdefault(placement, dict.fromkeys(botlog.PHASES, 0))
+                    for phase in botlog.PHASES:
+                        total_counts[phase] += counts[phase]
+            for phase in botlog.PHASES:
+                self.phase_hours[phase] += summary.get("minutes", {}).get(phase, 0) / 60
+        self.lives_earned = sum(self.lives_from.values())
+
         # Play time and questions before the lives first ran out, per player who ran out.
         self.first_empty_minutes, self.first_empty_questions = [], []
         self.milestones, self.diplomas = {}, 0
@@ -109,6 +146,21 @@ class Figures:
                 self.milestones[number] = self.milestones.get(number, 0) + 1
             self.diplomas += any(row["diploma"] == "1" for row in player_rows)
 
+        # Retention: who played on which day, how far each got, and why each stopped.
+        self.active_by_day = [self.share(len({row["player"] for row in rows if int(row["day"]) == day}))
+                              for day in self.day_numbers]
+        self.furthest = []
+        self.stopped = dict.fromkeys(STOP_REASONS, 0)
+        for player in sorted(players):
+            player_rows, summary = players[player]
+            self.furthest.append(max([int(row["last_question"]) for row in player_rows], default=0))
+            self.stopped[stop_reason(player_rows, summary)] += 1
+
+        self.per_player = {player: stats.player_figures(players[player][0]) for player in sorted(players)}
+        self.profile_of = {player: (players[player][0][0]["profile"] if players[player][0]
+                                    else players[player][1].get("player", {}).get("profile", ""))
+                           for player in sorted(players)}
+
         self.failed_checks = []
         self.failed_runs = []
         self.problems = []
@@ -123,6 +175,85 @@ class Figures:
 
     def share(self, count):
         return count / self.count if self.count else 0.0
+
+
+def _figure(name, value):
+    return _pct(value) if name in stats.SHARES else _f(value)
+
+
+def spread_sections(arms):
+    """Each figure's spread over the players, its means by profile, and with two arms the paired
+    differences with their 95% intervals."""
+    md = ["\n## Spread over players\n",
+          "Each player's own figure over the run: the mean, and the 10th, 50th and 90th percentiles.\n"]
+    for name, f in arms:
+        values = {figure: [p[figure] for p in f.per_player.values()] for figure in stats.PLAYER_FIGURES}
+        md.append(f"\n**{name}**\n")
+        md.append(_table(["figure", "mean", "p10", "p50", "p90"], [
+            [figure, _figure(figure, stats.interval(v)[0])]
+            + [_f(stats.percentile(v, q)) if figure not in stats.SHARES else "" for q in (0.1, 0.5, 0.9)]
+            for figure, v in values.items()]))
+    md.append("\n## By profile (means per player)\n")
+    for name, f in arms:
+        profiles = sorted(set(f.profile_of.values()))
+        md.append(f"\n**{name}**\n")
+        md.append(_table(["figure"] + profiles, [
+            [figure] + [_figure(figure, stats.interval([f.per_player[p][figure] for p in f.per_player
+                                                         if f.profile_of[p] == profile])[0])
+                        for profile in profiles]
+            for figure in stats.PLAYER_FIGURES]))
+    if len(arms) == 2:
+        (base_name, base), (other_name, other) = arms
+        md.append("\n## Differences\n")
+        md.append(f"The same players under both settings: each difference is the mean of the players' own "
+                  f"differences ({other_name} minus {base_name}) with its 95% interval; a difference whose "
+                  f"interval holds 0 is within noise.\n")
+        rows = []
+        for figure in stats.PLAYER_FIGURES:
+            values = lambda f: {p: v[figure] for p, v in f.per_player.items()}  # noqa: E731
+            delta, half, noise = stats.paired(values(base), values(other))
+            scale = 100 if figure in stats.SHARES else 1
+            unit = " points" if figure in stats.SHARES else ""
+            rows.append([figure, _figure(figure, stats.interval(list(values(base).values()))[0]),
+                         _figure(figure, stats.interval(list(values(other).values()))[0]),
+                         f"{delta * scale:+.2f}{unit}", "" if half is None else f"±{half * scale:.2f}",
+                         "within noise" if noise else "a difference"])
+        md.append(_table(["figure", base_name, other_name, "difference", "95% interval", "verdict"], rows))
+    return md
+
+
+def sweep_section(arms, arm_metas, charts_dir):
+    """Each figure's mean per player at every point of the sweep, with its 95% interval over the
+    players, and a chart of each against the first swept setting (a line for each value of the others)."""
+    names = list(arm_metas[0]["sweep"])
+    means = [{figure: stats.interval([p[figure] for p in f.per_player.values()])
+              for figure in stats.PLAYER_FIGURES} for _, f in arms]
+    md = ["\n## Sweep\n", "The same players at every point of the sweep: each figure's mean per player, "
+          "± its 95% interval over the players.\n"]
+    md.append(_table(["figure"] + [name for name, _ in arms], [
+        [figure] + [_figure(figure, mean) + ("" if half is None else " ± " + _figure(figure, half))
+                    for mean, half in (m[figure] for m in means)]
+        for figure in stats.PLAYER_FIGURES]))
+    figures = list(stats.PLAYER_FIGURES)
+    columns = 4
+    figure, axes = plt.subplots((len(figures) + columns - 1) // columns, columns, figsize=(14, 9))
+    lines = {}
+    for arm, m in zip(arm_metas, means):
+        others = tuple((k, json.dumps(v)) for k, v in arm["sweep"].items() if k != names[0])
+        lines.setdefault(others, []).append((arm["sweep"][names[0]], m))
+    for axis, name in zip(axes.flat, figures):
+        for others, points in lines.items():
+            label = " ".join(f"{k}={v}" for k, v in others) or None
+            axis.errorbar([str(x) for x, _ in points], [p[name][0] for _, p in points],
+                          yerr=[p[name][1] or 0 for _, p in points], marker="o", capsize=3, label=label)
+        axis.set_title(name, fontsize=9)
+        axis.set_xlabel(names[0], fontsize=8)
+        if len(lines) > 1:
+            axis.legend(fontsize=6)
+    for axis in list(axes.flat)[len(figures):]:
+        axis.set_visible(False)
+    md.append(f"\n![sweep]({_save(figure, charts_dir, 'sweep.png')})\n")
+    return md
 
 
 def _table(header, rows):
@@ -212,24 +343,68 @@ def charts(arms, charts_dir):
     axis.set_ylim(0, 1)
     axis.set_xlabel("milestone (question number)")
     drawn["milestones"] = _save(figure, charts_dir, "milestones.png")
+
+    figure, (days_axis, funnel_axis) = plt.subplots(1, 2, figsize=(10, 4))
+    for name, figures in arms:
+        days_axis.plot(figures.day_numbers, figures.active_by_day, marker="o", label=name)
+        most = max(figures.furthest, default=0)
+        numbers = list(range(1, most + 1))
+        funnel_axis.plot(numbers, [figures.share(sum(1 for q in figures.furthest if q >= n)) for n in numbers],
+                         label=name)
+    days_axis.set_xlabel("day")
+    days_axis.set_ylabel("share of players active")
+    days_axis.set_ylim(0, 1)
+    days_axis.legend()
+    funnel_axis.set_xlabel("question number")
+    funnel_axis.set_ylabel("share of players who finished it")
+    funnel_axis.set_ylim(0, 1)
+    funnel_axis.legend()
+    drawn["retention"] = _save(figure, charts_dir, "retention.png")
     return drawn
+
+
+SESSION_COLUMNS = ["arm", "machine", "worker"] + list(botlog.COLUMNS)
+
+
+def write_sessions(out_dir, arms):
+    """One long table of every arm's sessions, sessions.csv, and sessions.parquet where pyarrow is
+    installed: the players' rows with the arm, machine and worker that played them."""
+    path = os.path.join(out_dir, "sessions.csv")
+    with open(path, "w", newline="", encoding="utf-8") as file:
+        writer = csv.DictWriter(file, fieldnames=SESSION_COLUMNS, lineterminator="\n")
+        writer.writeheader()
+        for label, players in arms:
+            for player in sorted(players):
+                rows, summary = players[player]
+                where = {"arm": label, "machine": summary.get("machine", ""),
+                         "worker": summary.get("worker", "")}
+                writer.writerows(dict(row, **where) for row in rows)
+    if importlib.util.find_spec("pyarrow") is None:
+        return
+    from pyarrow import csv as arrow_csv, parquet
+
+    parquet.write_table(arrow_csv.read_csv(path), os.path.join(out_dir, "sessions.parquet"))
 
 
 def write(out_dir, meta, arm_dirs):
     """Writes out_dir/report.md and out_dir/charts/ for the arms of `meta`, whose players were
     written under arm_dirs (one list of folders per arm)."""
-    arms = []
+    arms, loaded = [], []
     for arm, dirs in zip(meta["arms"], arm_dirs):
         players = {}
         for folder in dirs:
             players.update(load_arm(folder))
+        loaded.append((arm["label"], players))
         arms.append((arm["label"], Figures(players, meta["days"])))
+    write_sessions(out_dir, loaded)
     drawn = charts(arms, os.path.join(out_dir, "charts"))
     names = [name for name, _ in arms]
     header = lambda first: [first] + names  # noqa: E731
     md = ["# Simulated play\n"]
-    md.append(f"{meta['players']} players, {meta['days']:g} days each, seed {meta['seed']}, first start at "
-              f"{meta['start_time']} (epoch seconds) plus each player's offset.\n")
+    md.append(f"{meta['players']} players, up to {meta['days']:g} days each, seed {meta['seed']}, first start "
+              f"at {meta['start_time']} (epoch seconds) plus each player's offset. "
+              + "; ".join(f"{name}: {_pct(f.share(f.count - f.stopped['days over']))} stopped before the "
+                          "days ran out" for name, f in arms) + ".\n")
 
     md.append("## Settings\n")
     keys = sorted({k for arm in meta["arms"] for k in (arm["settings"] or {})})
@@ -280,6 +455,33 @@ def write(out_dir, meta, arm_dirs):
         + [["shop offers taken per player"] + [_f(f.shop_offers) for _, f in arms]]))
     md.append(f"\n![ads per hour]({drawn['ads_per_hour']})\n")
 
+    md.append("\n## Ads by placement, around the break question\n")
+    md.append("Before the break question the host spaces interstitials by `timeBetweenAds` and "
+              "`questionNumberForShowingAd`, after it by `timeBetweenAdsAfterBreakQuestion` and "
+              "`questionNumberForShowingAdAfterBreakQuestion`: a player past the break question sees "
+              "only the second pair at work. Rates are per hour of play in the phase; a player-day is a "
+              "day on which a player played.\n")
+    for (name, f), arm in zip(arms, meta["arms"]):
+        settings = arm["settings"] or {}
+        md.append(f"\n**{name}**: break question {settings.get('breakQuestionNumber', botlog.BREAK_QUESTION)}, "
+                  f"{_f(f.phase_hours['before'])} hours of play before it and {_f(f.phase_hours['after'])} "
+                  f"after, {f.player_days} player-days.\n")
+        rows = []
+        for kind in ("interstitial", "video"):
+            placements = f.ads[kind]
+            every = {phase: sum(c[phase] for c in placements.values()) for phase in botlog.PHASES}
+            for placement, counts in sorted(placements.items()) + [(f"all {kind}s", every)]:
+                rows.append([kind, placement]
+                            + [_f(counts[phase] / f.phase_hours[phase]) if f.phase_hours[phase] else ""
+                               for phase in botlog.PHASES]
+                            + [_f(sum(counts.values()) / max(f.hours, 1e-9)),
+                               _f(sum(counts.values()) / max(f.player_days, 1))])
+        md.append(_table(["ad", "placement", "per hour before", "per hour after", "per hour", "per player-day"],
+                         rows))
+        paid = f.lives_from["video"] / f.lives_earned if f.lives_earned else 0
+        md.append(f"\nLives paid by videos: {_f(f.lives_from['video'])} per player, {_pct(paid)} of the lives "
+                  "earned.\n")
+
     md.append("\n## Until the lives first run out\n")
     md.append(_table(header("figure"), [
         ["players whose lives ran out"] + [_pct(f.share(len(f.first_empty_minutes))) for _, f in arms],
@@ -297,6 +499,24 @@ def write(out_dir, meta, arm_dirs):
                      + [["diploma"] + [_pct(f.share(f.diplomas)) for _, f in arms]]))
     md.append(f"\n![milestones]({drawn['milestones']})\n")
 
+    md.append("\n## Retention\n")
+    md.append("DN is the share of players who played on the N-th day after their first (day N + 1 of "
+              "the CSVs); a player who churned or reached the diploma plays no more.\n")
+    marks = [d for d in (1, 7, 30) if d < max(len(f.day_numbers) for _, f in arms)]
+    md.append(_table(header("figure"), [
+        [f"D{d}"] + [_pct(f.active_by_day[d]) if d < len(f.active_by_day) else "" for _, f in arms]
+        for d in marks]
+        + [[f"stopped: {reason}"] + [_pct(f.share(f.stopped[reason])) for _, f in arms]
+           for reason in STOP_REASONS]))
+    steps = funnel_steps(max(max(f.furthest, default=0) for _, f in arms))
+    md.append("\n" + _table(header("finished question"), [
+        [n] + [_pct(f.share(sum(1 for q in f.furthest if q >= n))) for _, f in arms] for n in steps]))
+    md.append(f"\n![retention]({drawn['retention']})\n")
+
+    md += spread_sections(arms)
+    if any("sweep" in arm for arm in meta["arms"]):
+        md += sweep_section(arms, meta["arms"], os.path.join(out_dir, "charts"))
+
     md.append("\n## Checks\n")
     md.append("The bot's figures against the store, analytics.jsonl and host-log.jsonl of each player.\n")
     faults = []
@@ -310,3 +530,43 @@ def write(out_dir, meta, arm_dirs):
     with open(os.path.join(out_dir, "report.md"), "w", encoding="utf-8") as file:
         file.write("\n".join(part.strip("\n") + "\n" for part in md))
     return clean
+
+
+def write_seeds(out_dir, meta, seed_arm_dirs):
+    """Writes out_dir/report.md over runs of several seeds: each figure's mean per player in every
+    seed, their mean and its 95% interval, and with two arms the per-seed differences."""
+    labels = [arm["label"] for arm in meta["arms"]]
+    by_seed = {}  # seed: [Figures of each arm]
+    for seed, arm_dirs in sorted(seed_arm_dirs.items()):
+        by_seed[seed] = [Figures(load_arm(folder), meta["days"]) for folder in arm_dirs]
+    seeds = sorted(by_seed)
+    mean_of = lambda f, figure: stats.interval([p[figure] for p in f.per_player.values()])[0]  # noqa: E731
+    md = ["# Simulated play over seeds\n",
+          f"{meta['players']} players, up to {meta['days']:g} days each, seeds {seeds[0]} to {seeds[-1]}; each "
+          "seed's own report is in seeds/SEED/report.md. A figure is the mean per player in a seed; the "
+          "interval is the 95% interval of its mean over the seeds.\n"]
+    for index, label in enumerate(labels):
+        md.append(f"\n## {label}\n")
+        rows = []
+        for figure in stats.PLAYER_FIGURES:
+            values = [mean_of(by_seed[seed][index], figure) for seed in seeds]
+            mean, half = stats.interval(values)
+            rows.append([figure] + [_figure(figure, v) for v in values] + [
+                _figure(figure, mean), "" if half is None else "±" + _figure(figure, half)])
+        md.append(_table(["figure"] + [f"seed {s}" for s in seeds] + ["mean", "95% interval"], rows))
+    if len(labels) == 2:
+        md.append(f"\n## Differences ({labels[1]} minus {labels[0]})\n")
+        md.append("The difference in each seed, their mean and its 95% interval; a difference whose interval "
+                  "holds 0 is within noise.\n")
+        rows = []
+        for figure in stats.PLAYER_FIGURES:
+            deltas = [mean_of(by_seed[s][1], figure) - mean_of(by_seed[s][0], figure) for s in seeds]
+            mean, half = stats.interval(deltas)
+            noise = half is None or abs(mean) <= half
+            scale, unit = (100, " points") if figure in stats.SHARES else (1, "")
+            rows.append([figure] + [f"{d * scale:+.2f}" for d in deltas]
+                        + [f"{mean * scale:+.2f}{unit}", "" if half is None else f"±{half * scale:.2f}",
+                           "within noise" if noise else "a difference"])
+        md.append(_table(["figure"] + [f"seed {s}" for s in seeds] + ["mean", "95% interval", "verdict"], rows))
+    with open(os.path.join(out_dir, "report.md"), "w", encoding="utf-8") as file:
+        file.write("\n".join(part.strip("\n") + "\n" for part in md))

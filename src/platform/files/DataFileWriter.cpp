@@ -15,6 +15,7 @@ DataFileWriter::~DataFileWriter() {
         underWay_.fetch_sub(queued_.size(), std::memory_order_release);
         queued_.clear();
     }
+    underWay_.notify_all();
     wake_.notify_one();
     thread_.join();
 }
@@ -27,6 +28,11 @@ void DataFileWriter::Write(uint64_t id, std::string path, std::string bytes, Dat
     }
     ++unfinished_;
     wake_.notify_one();
+}
+
+void DataFileWriter::WaitForWritesUnderWay() {
+    for (size_t left = WritesUnderWay(); left > 0; left = WritesUnderWay())
+        underWay_.wait(left, std::memory_order_acquire);
 }
 
 std::vector<DataFileWriter::Outcome> DataFileWriter::TakeWritten() {
@@ -55,6 +61,7 @@ void DataFileWriter::Run() {
         written_.push_back(outcome);
         hasWritten_.store(true, std::memory_order_release);
         underWay_.fetch_sub(1, std::memory_order_release);
+        underWay_.notify_all();
     }
 }
 

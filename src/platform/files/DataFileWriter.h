@@ -39,9 +39,11 @@ public:
     bool HasWritten() const { return hasWritten_.load(std::memory_order_acquire); }
     // Writes given whose outcomes have not been taken yet.
     size_t unfinished() const { return unfinished_; }
-    // Writes of every writer given and not yet on the disk: what a run on simulated time waits
-    // for in wall time, as it waits for a request on the wire.
+    // Writes of every writer given and not yet on the disk.
     static size_t WritesUnderWay() { return underWay_.load(std::memory_order_acquire); }
+    // Blocks until every writer's writes given so far are on the disk or dropped: on simulated
+    // time a write lands before the next frame, however slow the disk.
+    static void WaitForWritesUnderWay();
 
 private:
     struct Job {

@@ -93,6 +93,9 @@ private:
     WebResponse response_;
     bool done_ = false;
     bool tooLarge_ = false;
+    bool transferred_ = false;  // its transfer ended; on simulated time it may wait for dueAt_
+    double dueAt_ = 0;          // simulated time: the clock's seconds at which it ends
+    bool timesOut_ = false;     // simulated time: it ends at dueAt_ as timed out
     std::function<void(const WebResponse&)> onDone_;  // only for call-back requests
     WebRequests* service_ = nullptr;                  // while in flight
     CURL* easy_ = nullptr;                            // while in flight

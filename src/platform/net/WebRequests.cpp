@@ -115,6 +115,14 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
 
     request->easy_ = easy;
     request->service_ = this;
+    if (latency_) {
+        std::uniform_real_distribution<double> draw(latency_->minSeconds,
+                                                    std::max(latency_->minSeconds, latency_->maxSeconds));
+        const double latency = draw(latencyRandom_);
+        const double limit = request->options_.timeoutSeconds;
+        request->timesOut_ = limit > 0 && latency > limit;
+        request->dueAt_ = engine_.clock().SecondsSinceEpoch() + (request->timesOut_ ? limit : latency);
+    }
     curl_multi_add_handle(multi_, easy);
     active_.push_back(request);
     startedSincePoll_ = true;
@@ -131,25 +139,28 @@ size_t WebRequests::WriteBody(char* data, size_t size, size_t count, void* reque
     return bytes;
 }
 
+void WebRequests::SimulateLatency(SimulatedLatency latency) {
+    latency_ = latency;
+    latencyRandom_.seed(latency.seed);
+}
+
 void WebRequests::SendStarted() {
     if (!std::exchange(startedSincePoll_, false)) return;
     int running = 0;
     curl_multi_perform(multi_, &running);
 }
 
-void WebRequests::Poll() {
-    startedSincePoll_ = false;
+std::vector<std::shared_ptr<WebRequest>> WebRequests::Transfer() {
     int running = 0;
     curl_multi_perform(multi_, &running);
 
-    std::vector<std::shared_ptr<WebRequest>> ended;
-    ended.swap(endedEarly_);
+    std::vector<std::shared_ptr<WebRequest>> transferred;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         WebRequest* request = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
-        ended.push_back(request->shared_from_this());
+        transferred.push_back(request->shared_from_this());
 
         WebResponse& response = request->response_;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
@@ -170,8 +181,44 @@ void WebRequests::Poll() {
             response.body.clear();
             spdlog::info("web request {} failed: {}", request->url_, response.error);
         }
-        Finish(*request);
+        request->transferred_ = true;
+        Release(*request);
     }
+    return transferred;
+}
+
+void WebRequests::Land(WebRequest& request) {
+    if (request.timesOut_) {
+        Release(request);
+        request.Fail(fmt::format("Timeout was reached: the simulated latency is over the request's {:g} s",
+                                 request.options_.timeoutSeconds));
+        spdlog::info("web request {} failed: {}", request.url_, request.response_.error);
+        return;
+    }
+    while (!request.transferred_) {
+        curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+        Transfer();
+    }
+}
+
+void WebRequests::Poll() {
+    startedSincePoll_ = false;
+    std::vector<std::shared_ptr<WebRequest>> ended;
+    ended.swap(endedEarly_);
+    std::vector<std::shared_ptr<WebRequest>> transferred = Transfer();
+    if (latency_) {
+        // In the order they were sent, whatever order their transfers ended in.
+        const double now = engine_.clock().SecondsSinceEpoch();
+        for (const auto& request : std::vector(active_))
+            if (request->dueAt_ <= now) {
+                Land(*request);
+                ended.push_back(request);
+            }
+    } else {
+        ended.insert(ended.end(), transferred.begin(), transferred.end());
+    }
+    for (const auto& request : ended)
+        if (!request->done()) Finish(*request);
 
     // Call-backs may start or abort requests.
     for (const auto& request : ended)
@@ -179,10 +226,15 @@ void WebRequests::Poll() {
             Engine::Guarded("web request call-back", [&] { call(request->response_); });
 }
 
-void WebRequests::Finish(WebRequest& request) {
+void WebRequests::Release(WebRequest& request) {
+    if (!request.easy_) return;
     curl_multi_remove_handle(multi_, request.easy_);
     curl_easy_cleanup(request.easy_);
     request.easy_ = nullptr;
+}
+
+void WebRequests::Finish(WebRequest& request) {
+    Release(request);
     request.service_ = nullptr;
     request.done_ = true;
     std::erase_if(active_, [&request](const auto& r) { return r.get() == &request; });

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,17 +45,34 @@ public:
     // Idle connections kept open for later requests.
     static constexpr int keptConnections = 8;
 
+    // On simulated time a request ends when the game's clock has moved a latency past its start,
+    // however long its transfer took on the wall clock: a transfer done early is held, one still
+    // running then is waited for without a frame. The same run thus ends its requests in the same
+    // frames on any machine. A latency over the request's time limit ends it at the limit, timed out.
+    struct SimulatedLatency {
+        double minSeconds = 0.1;
+        double maxSeconds = 0.1;  // above minSeconds: each request's latency drawn between the two
+        uint32_t seed = 1;
+    };
+    void SimulateLatency(SimulatedLatency latency);
+
 private:
     friend class WebRequest;
 
     // Moves every transfer on and ends the finished ones; run before Update in every frame.
     void Poll();
+    // Moves the transfers on; the ones that ended keep their answers and leave libcurl.
+    std::vector<std::shared_ptr<WebRequest>> Transfer();
+    // Ends a request whose simulated latency has passed, waiting for its transfer if need be.
+    void Land(WebRequest& request);
     // Moves the transfers on when requests were started since the last poll, so that they go out
     // in the frame that started them; ends none. Run at the end of every frame.
     void SendStarted();
     static size_t WriteBody(char* data, size_t size, size_t count, void* request);
 
     void Start(const std::shared_ptr<WebRequest>& request);
+    // Hands a transfer's easy handle back to libcurl.
+    void Release(WebRequest& request);
     // Takes a request out of the transfers and marks it done.
     void Finish(WebRequest& request);
 
@@ -67,6 +86,8 @@ private:
     uint64_t connectionsMade_ = 0;
     std::vector<std::shared_ptr<WebRequest>> active_;
     std::vector<std::shared_ptr<WebRequest>> endedEarly_;  // refused at once; told in the next poll
+    std::optional<SimulatedLatency> latency_;
+    std::mt19937 latencyRandom_;
 };
 
 }  // namespace engine
