@@ -113,7 +113,7 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, request->options_.lowSpeedSeconds);
     }
 
-    request->easy_ = easy;
+    request->transfer_ = std::shared_ptr<void>(easy, curl_easy_cleanup);
     request->service_ = this;
     curl_multi_add_handle(multi_, easy);
     active_.push_back(request);
@@ -179,9 +179,8 @@ void WebRequests::Poll() {
 }
 
 void WebRequests::Finish(WebRequest& request) {
-    curl_multi_remove_handle(multi_, request.easy_);
-    curl_easy_cleanup(request.easy_);
-    request.easy_ = nullptr;
+    curl_multi_remove_handle(multi_, request.transfer_.get());
+    request.transfer_.reset();
     request.service_ = nullptr;
     request.done_ = true;
     std::erase_if(active_, [&request](const auto& r) { return r.get() == &request; });
