@@ -16,12 +16,16 @@
 #include "foundation/ContentAddresses.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/BrowserDevice.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/media/AudioService.h"
 #include "platform/net/WebRequests.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 #include "scenes/GameAssembly.h"
+#include "shell/LoaderController.h"
+#include "shell/MainMenueScreenController.h"
 #include "web/PageHost.h"
 
 namespace {
@@ -31,6 +35,8 @@ constexpr double frameSeconds = 1.0 / 60;
 constexpr int fastStepsPerFrame = 40;
 // A longer gap between frames (a stalled tab) moves the game on by this much only.
 constexpr double longestFrameSeconds = 0.25;
+// Frames the main menu shows before the page is told it is ready for a screenshot.
+constexpr int settleFrames = 60;
 
 // The page's settings for the social login and the native ads, from its host settings.
 EM_JS(char*, PageSetting, (const char* name), {
@@ -39,6 +45,7 @@ EM_JS(char*, PageSetting, (const char* name), {
 // Copies the data folder to IndexedDB.
 EM_JS(void, PageSyncStore, (), { Module.page.syncStore(); });
 EM_JS(void, PageBotFinished, (int played), { Module.page.botFinished(played); });
+EM_JS(void, PageMainMenuShown, (), { Module.page.mainMenuShown(); });
 EM_JS(void, PageCanvasSize, (int* width, int* height), {
     const size = Module.page.canvasSize();
     HEAP32[width >> 2] = size[0];
@@ -132,6 +139,7 @@ void WebGame::Start() {
         };
         player_->SessionStarted();
     }
+    if (options_.screenshot == "main-menu") menuFrames_ = 0;
     SetPaused(false);
     lastFrame_ = emscripten_get_now() / 1000;
     emscripten_set_main_loop_arg(RunFrame, this, 0, false);
@@ -142,6 +150,7 @@ void WebGame::Frame() {
     const double elapsed = std::clamp(now - lastFrame_, 0.0, longestFrameSeconds);
     lastFrame_ = now;
     PumpEvents();
+    if (menuFrames_ >= 0) ReachMainMenu();
     if (options_.fast && player_ && web_->inFlight() == 0)
         for (int i = 0; i < fastStepsPerFrame && player_; ++i) Step(frameSeconds);
     else
@@ -155,6 +164,22 @@ void WebGame::Step(double seconds) {
         return;
     }
     engine_->Step(seconds);
+}
+
+void WebGame::ReachMainMenu() {
+    auto* loader = LoaderController::loaderController;
+    if (!loader) return;
+    if (!continuePressed_ && loader->continueBtn && loader->continueBtn->object().activeInHierarchy() &&
+        loader->continueBtn->interactable()) {
+        engine::Rect r = loader->continueBtn->object().WorldRect();
+        engine_->input().Tap({r.x + r.width / 2, r.y + r.height / 2});
+        continuePressed_ = true;
+    }
+    auto* menu = MainMenueScreenController::mainMenueScreenController;
+    if (LoaderController::LoadingScreenShown() || !menu || !menu->shown()) return;
+    if (++menuFrames_ < settleFrames) return;
+    menuFrames_ = -1;
+    PageMainMenuShown();
 }
 
 void WebGame::BotFinished() {

@@ -51,6 +51,9 @@ private:
     void Step(double seconds);
     void SyncStoreWhenCommitted();
     void BotFinished();
+    // For a screenshot: presses continue on the loading screen as a player would, and tells the
+    // page once the main menu has shown for a second.
+    void ReachMainMenu();
 
     static WebGame* current_;
 
@@ -66,5 +69,7 @@ private:
     std::unique_ptr<AutoPlayer> player_;  // while the bot plays
     double lastFrame_ = 0;                // the page's clock at the last frame, in seconds
     uint64_t syncedCommits_ = 0;
+    bool continuePressed_ = false;
+    int menuFrames_ = -1;  // frames the main menu has shown for; -1: not reaching it
     bool paused_ = true;  // until the game runs
 };

@@ -38,11 +38,12 @@ int main(int argc, char** argv) {
     const auto addRate = [&app](const char* name, double& rate) {
         app.add_option(name, rate)->check(CLI::Range(0.0, 1.0));
     };
-    app.add_option("--language", options.language, "the language the host reports, e.g. FRENCH");
     app.add_flag("--dev", options.developerMode, "developer mode");
     app.add_option("--seed", options.seed, "seed of the random numbers (0: from the clock)");
     app.add_option("--autoplay", options.autoplay, "the bot plays this many questions")
         ->check(CLI::Range(0, 100000));
+    app.add_option("--screenshot", options.screenshot,
+                   "main-menu: reach the main menu and tell the page, for a screenshot of it");
     app.add_flag("--fast", options.fast, "the bot plays on simulated time, many frames a display frame");
     addRate("--correct-rate", options.correctRate);
     addRate("--streak-video-rate", options.streakVideoRate);

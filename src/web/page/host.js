@@ -40,7 +40,7 @@
   const dataFolder = "/data";
   const notificationsKey = "trivia-trail-notifications";
   // The game's options, from the address: ?autoplay=3&seed=7&fast=1 become --autoplay 3 ...
-  const gameOptions = ["autoplay", "seed", "fast", "dev", "correct-rate", "streak-video-rate", "ask-friend-rate",
+  const gameOptions = ["autoplay", "seed", "fast", "dev", "screenshot", "correct-rate", "streak-video-rate", "ask-friend-rate",
                        "share-fun-fact-rate", "hint-rate", "video-rate", "shop-rate"];
   const flags = new Set(["fast", "dev"]);
 
@@ -486,6 +486,8 @@
       document.title = `Trivia Trail: played ${played} questions`;
     },
     botPlayed: null,
+    mainMenuShown: () => { Module.page.mainMenuReady = true; },
+    mainMenuReady: false,
     closeFullScreenAd: () => endFullScreenAd(false),
     showNativeAd: () => answer("ShowNativeAdInFront"),
     adRevenue: () => adRevenue,
