@@ -30,7 +30,8 @@
 
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
+constexpr int framesPerSecond = 30;
+constexpr double frameSeconds = 1.0 / 60;  // a simulated frame of the fast bot, as on the desktop
 // Simulated frames played in one display frame when the bot plays fast.
 constexpr int fastStepsPerFrame = 40;
 // A longer gap between frames (a stalled tab) moves the game on by this much only.
@@ -39,9 +40,8 @@ constexpr double longestFrameSeconds = 0.25;
 constexpr int settleFrames = 60;
 
 // The page's settings for the social login and the native ads, from its host settings.
-EM_JS(char*, PageSetting, (const char* name), {
-    return stringToNewUTF8(String(Module.page.setting(UTF8ToString(name))));
-});
+EM_JS(char*, PageSetting, (const char* name),
+      { return stringToNewUTF8(String(Module.page.setting(UTF8ToString(name)))); });
 // Copies the data folder to IndexedDB.
 EM_JS(void, PageSyncStore, (), { Module.page.syncStore(); });
 EM_JS(void, PageBotFinished, (int played), { Module.page.botFinished(played); });
@@ -75,11 +75,12 @@ WebGame::WebGame(const GameOptions& options) : options_(options) {
 
     int width = 0, height = 0;
     PageCanvasSize(&width, &height);
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.dataFolder = dataFolder,
-                                                                    .device = std::make_unique<engine::BrowserDevice>(),
-                                                                    .randomSeed = options_.seed,
-                                                                    .screenWidth = width,
-                                                                    .screenHeight = height});
+    engine_ = std::make_unique<engine::Engine>(
+        engine::EngineConfig{.dataFolder = dataFolder,
+                             .device = std::make_unique<engine::BrowserDevice>(),
+                             .randomSeed = options_.seed,
+                             .screenWidth = width,
+                             .screenHeight = height});
     if (options_.fast) engine_->clock().Simulate(std::chrono::system_clock::now());
     web_ = std::make_unique<engine::WebRequests>(*engine_);
     host_ = std::make_unique<PageHost>();
@@ -97,7 +98,8 @@ WebGame::WebGame(const GameOptions& options) : options_(options) {
                       .seed = options_.seed});
     window_ = SDL_CreateWindow("Trivia Trail", 0, 0, width, height, 0);
     if (!window_) throw std::runtime_error(std::string("cannot open the canvas: ") + SDL_GetError());
-    renderer_ = engine::Renderer::ForWindow(window_);
+    // The page's canvas keeps its picture between frames: only what changed is drawn again.
+    renderer_ = engine::Renderer::ForWindow(window_, true);
     if (!renderer_) throw std::runtime_error("cannot start the renderer");
     renderer_->AttachTo(*engine_);
     AssembleGame(*engine_);
@@ -142,7 +144,9 @@ void WebGame::Start() {
     if (options_.screenshot == "main-menu") menuFrames_ = 0;
     SetPaused(false);
     lastFrame_ = emscripten_get_now() / 1000;
-    emscripten_set_main_loop_arg(RunFrame, this, 0, false);
+    // Thirty frames a second: a phone's page keeps its cost low, and every clock of the game is
+    // paced by the time that passed.
+    emscripten_set_main_loop_arg(RunFrame, this, framesPerSecond, false);
 }
 
 void WebGame::Frame() {

@@ -71,5 +71,5 @@ private:
     uint64_t syncedCommits_ = 0;
     bool continuePressed_ = false;
     int menuFrames_ = -1;  // frames the main menu has shown for; -1: not reaching it
-    bool paused_ = true;  // until the game runs
+    bool paused_ = true;   // until the game runs
 };

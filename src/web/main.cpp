@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <emscripten/emscripten.h>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include <exception>
 #include <memory>
@@ -15,7 +15,8 @@ EMSCRIPTEN_KEEPALIVE void tt_host_message(const char* name, const char* text) {
     if (PageHost* host = PageHost::Current()) host->Receive(name, text);
 }
 EMSCRIPTEN_KEEPALIVE void tt_ad_seen(int video, const char* location, int watched) {
-    if (PageHost* host = PageHost::Current(); host && host->onAd) host->onAd(video != 0, location, watched != 0);
+    if (PageHost* host = PageHost::Current(); host && host->onAd)
+        host->onAd(video != 0, location, watched != 0);
 }
 EMSCRIPTEN_KEEPALIVE void tt_set_paused(int paused) {
     if (WebGame* game = WebGame::Current()) game->SetPaused(paused != 0);

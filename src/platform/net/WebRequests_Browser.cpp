@@ -21,7 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 // The address the page fetches for the game's: the content server the packed settings and the
 // question files name is served by the page's own origin.
-EM_JS(char*, PageAddress, (const char* url), { return stringToNewUTF8(Module.page.address(UTF8ToString(url))); });
+EM_JS(char*, PageAddress, (const char* url),
+      { return stringToNewUTF8(Module.page.address(UTF8ToString(url))); });
 
 std::string PageAddressOf(const std::string& url) {
     char* raw = PageAddress(url.c_str());
@@ -144,14 +145,16 @@ void WebRequests::Poll() {
             if (transfer.status == 0) failure = "the request failed";
         } else if (limits.timeoutSeconds > 0 && seconds > limits.timeoutSeconds) {
             failure = "timed out after " + std::to_string(seconds) + " seconds";
-        } else if (limits.connectTimeoutSeconds > 0 && !transfer.headers && seconds > limits.connectTimeoutSeconds) {
+        } else if (limits.connectTimeoutSeconds > 0 && !transfer.headers &&
+                   seconds > limits.connectTimeoutSeconds) {
             failure = "no answer within " + std::to_string(limits.connectTimeoutSeconds) + " seconds";
         } else if (limits.lowSpeedBytesPerSecond > 0 && limits.lowSpeedSeconds > 0) {
             const double window = std::chrono::duration<double>(now - transfer.speedWindow).count();
             if (window >= static_cast<double>(limits.lowSpeedSeconds)) {
                 if (static_cast<double>(transfer.loaded - transfer.windowBytes) / window <
                     static_cast<double>(limits.lowSpeedBytesPerSecond))
-                    failure = "slower than " + std::to_string(limits.lowSpeedBytesPerSecond) + " bytes a second";
+                    failure =
+                        "slower than " + std::to_string(limits.lowSpeedBytesPerSecond) + " bytes a second";
                 transfer.speedWindow = now;
                 transfer.windowBytes = transfer.loaded;
             }

@@ -12,8 +12,8 @@
 namespace engine {
 
 // The fonts texts are drawn with: one face per script, found with fontconfig on the desktop and in
-// the packed list of fonts in the browser, each opened once per pixel size. Text is split into runs of one face; a face that lacks a glyph passes it on
-// down the chain, ending with the fallback face.
+// the packed list of fonts in the browser, each opened once per pixel size. Text is split into runs of one
+// face; a face that lacks a glyph passes it on down the chain, ending with the fallback face.
 class FontChain {
 public:
     enum Face { Latin, Arabic, Thai, Cjk, Fallback, faceCount };

@@ -497,6 +497,9 @@
   // ---- start: settings, the saved game from IndexedDB, then the game ----
 
   Module.canvas = document.getElementById("canvas");
+  // The canvas keeps its picture between frames, so that the game draws only what changed.
+  Module.preinitializedWebGLContext = Module.canvas.getContext("webgl", {
+    alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true });
   Module.arguments = [];
   for (const name of gameOptions) {
     if (!query.has(name)) continue;

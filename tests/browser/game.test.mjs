@@ -1,0 +1,259 @@
+// The browser game in Debian's Chromium, headless: the bot plays at a phone's size and at a
+// desktop's, the progress survives a reload, the main menu looks as the desktop renderer draws it,
+// the first load stays small and an idle question costs little.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import { fileURLToPath } from "node:url";
+
+import { chromium } from "playwright-core";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const site = path.join(root, "build/web");
+const desktopGame = path.join(root, "build/release/trivia-trail");
+const built = fs.existsSync(path.join(site, "index.html")) && fs.existsSync(path.join(site, "index.wasm"));
+const skip = built ? false : "the web build was not built (scripts/web --no-serve builds it)";
+
+const phone = { width: 412, height: 915 };
+const desktop = { width: 1280, height: 800 };
+const playTimeout = 180_000;
+const firstLoadLimit = 10 * 1024 * 1024;
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
+                ".data": "application/octet-stream", ".png": "image/png", ".jpg": "image/jpeg" };
+
+// build/web/ and content/ from one loopback origin, compressed as a static host or CDN does.
+function serve() {
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, "http://localhost");
+    const relative = decodeURIComponent(url.pathname).replace(/^\/+/, "") || "index.html";
+    const file = relative.startsWith("content/") ? path.join(root, relative) : path.join(site, relative);
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" };
+    let body = fs.readFileSync(file);
+    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
+      body = zlib.gzipSync(body, { level: 6 });
+      headers["Content-Encoding"] = "gzip";
+    }
+    response.writeHead(200, headers);
+    response.end(request.method === "HEAD" ? undefined : body);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+function findChromium() {
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error("no chromium on PATH (Debian's package chromium)");
+}
+
+let server;
+let origin;
+let browser;
+
+before(async () => {
+  if (skip) return;
+  server = await serve();
+  origin = `http://127.0.0.1:${server.address().port}`;
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--no-first-run", "--autoplay-policy=no-user-gesture-required"];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page of a fresh profile (its own IndexedDB), its console kept.
+async function openPage(viewport) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  page.lines = [];
+  page.on("console", (message) => page.lines.push(message.text()));
+  page.on("pageerror", (error) => page.lines.push(`page error: ${error.message}`));
+  return { context, page };
+}
+
+async function playBot(page, query, questions) {
+  await page.goto(`${origin}/?${query}`);
+  await page.waitForFunction((n) => window.Module?.page?.botPlayed === n, questions, { timeout: playTimeout });
+  // The log reaches IndexedDB before the reload.
+  await page.waitForFunction(() => Module.page.synced > 0);
+}
+
+async function botQuestions(page) {
+  const text = await page.evaluate(() => FS.readFile("/data/bot-log.jsonl", { encoding: "utf8" }));
+  return text.trim().split("\n").map((line) => JSON.parse(line)).filter((line) => line.event === "question");
+}
+
+for (const [name, viewport] of [["a phone", phone], ["a desktop", desktop]]) {
+  describe(`the bot at ${name}'s size (${viewport.width}x${viewport.height})`, { skip }, () => {
+    test("plays 3 questions, and after a reload goes on where it was", { timeout: 2 * playTimeout }, async () => {
+      const { context, page } = await openPage(viewport);
+      try {
+        await playBot(page, "autoplay=3&seed=7", 3);
+        assert.ok(page.lines.some((line) => line.includes("played 3 questions")), page.lines.slice(-20).join("\n"));
+        const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+        assert.deepEqual(canvas, [viewport.width, viewport.height]);
+        const first = await botQuestions(page);
+        assert.equal(first.length, 3);
+        const hostCalls = await page.evaluate(() => window.hostLog.filter((l) => l.direction === "call").map((l) => l.name));
+        assert.ok(hostCalls.includes("FrontHasStarted"));
+        assert.ok(hostCalls.includes("StopFakeFlash"));
+        const analytics = await page.evaluate(() => window.analyticsLog);
+        assert.ok(analytics.length > 0 && analytics.every((l) => l.time && l.channel && l.name));
+
+        await page.reload();
+        await playBot(page, "autoplay=1&seed=8", 1);
+        // The bot's log starts anew with each visit; the question it plays comes from the store.
+        const [next] = await botQuestions(page);
+        const lastBefore = Math.max(...first.map((q) => q.number));
+        assert.ok(next.number > lastBefore,
+                  `after the reload the bot played question ${next.number}, not one after ${lastBefore}`);
+      } finally {
+        await context.close();
+      }
+    });
+  });
+}
+
+// Mean difference per channel (0-255) and the share of pixels off by more than `far` in a channel,
+// of two PNG pictures of the same size, decoded by the browser.
+async function compare(page, a, b, far) {
+  return page.evaluate(async ([a, b, far]) => {
+    const decode = async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [x, y] = [await decode(a), await decode(b)];
+    if (x.width !== y.width || x.height !== y.height) return { size: [x.width, x.height, y.width, y.height] };
+    let sum = 0;
+    let farPixels = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; c++) {
+        const d = Math.abs(x.data[i + c] - y.data[i + c]);
+        sum += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > far) farPixels++;
+    }
+    const pixels = x.data.length / 4;
+    return { mean: sum / (pixels * 3), farShare: farPixels / pixels };
+  }, [a.toString("base64"), b.toString("base64"), far]);
+}
+
+describe("the main menu", { skip }, () => {
+  test("looks as the headless desktop renderer draws it", { timeout: 120_000 }, async () => {
+    assert.ok(fs.existsSync(desktopGame), `${desktopGame} is missing: build the release preset first`);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "trivia-trail-menu-"));
+    try {
+      const desktopShot = path.join(folder, "desktop.png");
+      execFileSync(desktopGame, ["--headless", "--screenshot", desktopShot, "--screen", `${phone.width}x${phone.height}`,
+                                 "--data-dir", path.join(folder, "data")], { stdio: "ignore" });
+      const { context, page } = await openPage(phone);
+      try {
+        await page.goto(`${origin}/?screenshot=main-menu`);
+        await page.waitForFunction(() => window.Module?.page?.mainMenuReady === true, null, { timeout: 60_000 });
+        const browserShot = await page.screenshot();
+        fs.writeFileSync(path.join(folder, "browser.png"), browserShot);
+        // WebGL scales pictures and blends text edges a little differently from SDL's software
+        // renderer: edges differ by a few levels, whole pixels hardly ever. A missing or moved
+        // element changes thousands of pixels by far more.
+        const { mean, farShare, size } = await compare(page, browserShot, fs.readFileSync(desktopShot), 64);
+        assert.equal(size, undefined, `the pictures differ in size: ${size}`);
+        assert.ok(mean < 3, `the pictures differ by ${mean.toFixed(2)} levels on average (kept in ${folder})`);
+        assert.ok(farShare < 0.01, `${(farShare * 100).toFixed(2)}% of the pixels differ widely (kept in ${folder})`);
+      } finally {
+        await context.close();
+      }
+      fs.rmSync(folder, { recursive: true, force: true });
+    } catch (error) {
+      error.message += ` (pictures in ${folder})`;
+      throw error;
+    }
+  });
+});
+
+// CPU seconds used so far by the processes under this one: the browser and its helpers.
+function browserCpuSeconds() {
+  const pid = process.pid;
+  const ticks = Number(execFileSync("getconf", ["CLK_TCK"]).toString());
+  const parents = new Map();
+  const used = new Map();
+  for (const entry of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parents.set(Number(entry), Number(fields[1]));
+      used.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / ticks);
+    } catch {
+      // the process ended meanwhile
+    }
+  }
+  const under = (p) => {
+    for (let q = p; q; q = parents.get(q)) if (q === pid) return true;
+    return false;
+  };
+  let total = 0;
+  for (const [p, seconds] of used) if (p !== pid && under(p)) total += seconds;
+  return total;
+}
+
+describe("the page's cost", { skip }, () => {
+  test(`the first visit transfers at most ${firstLoadLimit / 1024 / 1024} MB`, { timeout: 120_000 }, async () => {
+    const { context, page } = await openPage(phone);
+    try {
+      const finished = [];
+      page.on("requestfinished", (request) => finished.push(request.sizes()));
+      await page.goto(`${origin}/?screenshot=main-menu`);
+      await page.waitForFunction(() => window.Module?.page?.mainMenuReady === true, null, { timeout: 60_000 });
+      await page.waitForLoadState("networkidle");
+      let bytes = 0;
+      for (const sizes of await Promise.all(finished)) bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+      console.log(`first load: ${(bytes / 1024 / 1024).toFixed(2)} MB transferred`);
+      assert.ok(bytes <= firstLoadLimit, `${bytes} bytes transferred`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("an idle question costs under 10% of a core", { timeout: 120_000 }, async () => {
+    const { context, page } = await openPage(phone);
+    try {
+      await page.goto(`${origin}/?screenshot=main-menu`);
+      await page.waitForFunction(() => window.Module?.page?.mainMenuReady === true, null, { timeout: 60_000 });
+      // PLAY, as a player presses it; then the question waits for an answer, its timer running.
+      // PLAY on the phone's main menu: the button's centre in the desktop renderer's picture.
+      await page.mouse.click(206, 343);
+      await page.waitForTimeout(3000);
+      await page.screenshot({ path: path.join(os.tmpdir(), "trivia-trail-idle-question.png") });
+      const start = browserCpuSeconds();
+      const seconds = 10;
+      await page.waitForTimeout(seconds * 1000);
+      const share = (browserCpuSeconds() - start) / seconds;
+      console.log(`idle question: ${(share * 100).toFixed(1)}% of a core`);
+      assert.ok(share < 0.1, `${(share * 100).toFixed(1)}% of a core`);
+    } finally {
+      await context.close();
+    }
+  });
+});
