@@ -358,9 +358,10 @@ void Renderer::EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FR
     if (amount <= 0 || rect.w == 0 || rect.h == 0) return;
     constexpr float pi = std::numbers::pi_v<float>;
     float hw = std::abs(rect.w) / 2, hh = std::abs(rect.h) / 2;
-    // A sweep moves by whole pixels of its rim, so that a running timer draws again only when it shows.
-    const float rimPixels = std::ceil(2 * pi * std::max(hw, hh));
-    amount = std::round(amount * rimPixels) / rimPixels;
+    // A sweep moves in steps of two pixels along its picture's rim: a running timer draws again a few
+    // times a second, not in every frame.
+    const float rimSteps = std::ceil(pi * std::max(hw, hh));
+    amount = std::round(amount * rimSteps) / rimSteps;
     if (amount <= 0) return;
     float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
     float start = -pi / 2, sweep = 2 * pi * amount;
