@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "app/AutoPlayer.h"
@@ -15,7 +15,6 @@
 #include "app/HouseAdNetwork.h"
 #include "foundation/ContentAddresses.h"
 #include "foundation/DeveloperMode.h"
-#include "platform/engine/BrowserDevice.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -77,7 +76,6 @@ WebGame::WebGame(const GameOptions& options) : options_(options) {
     PageCanvasSize(&width, &height);
     engine_ = std::make_unique<engine::Engine>(
         engine::EngineConfig{.dataFolder = dataFolder,
-                             .device = std::make_unique<engine::BrowserDevice>(),
                              .randomSeed = options_.seed,
                              .screenWidth = width,
                              .screenHeight = height});
@@ -101,7 +99,8 @@ WebGame::WebGame(const GameOptions& options) : options_(options) {
     // The page's canvas keeps its picture between frames: only what changed is drawn again.
     renderer_ = engine::Renderer::ForWindow(window_, true);
     if (!renderer_) throw std::runtime_error("cannot start the renderer");
-    renderer_->AttachTo(*engine_);
+    // Simulated time is watched by nobody: its frames are not drawn, as on the desktop.
+    if (!options_.fast) renderer_->AttachTo(*engine_);
     AssembleGame(*engine_);
     syncedCommits_ = engine_->store().commits();
     current_ = this;
@@ -142,6 +141,7 @@ void WebGame::Start() {
         player_->SessionStarted();
     }
     if (options_.screenshot == "main-menu") menuFrames_ = 0;
+    SDL_StartTextInput();
     SetPaused(false);
     lastFrame_ = emscripten_get_now() / 1000;
     // Thirty frames a second: a phone's page keeps its cost low, and every clock of the game is
