@@ -179,6 +179,7 @@ describe("the main menu", { skip }, () => {
         // element changes thousands of pixels by far more.
         const { mean, farShare, size } = await compare(page, browserShot, fs.readFileSync(desktopShot), 64);
         assert.equal(size, undefined, `the pictures differ in size: ${size}`);
+        console.log(`main menu: ${mean.toFixed(2)} levels apart on average, ${(farShare * 100).toFixed(3)}% of pixels far apart`);
         assert.ok(mean < 3, `the pictures differ by ${mean.toFixed(2)} levels on average (kept in ${folder})`);
         assert.ok(farShare < 0.01, `${(farShare * 100).toFixed(2)}% of the pixels differ widely (kept in ${folder})`);
       } finally {
