@@ -74,11 +74,8 @@ WebGame::WebGame(const GameOptions& options) : options_(options) {
 
     int width = 0, height = 0;
     PageCanvasSize(&width, &height);
-    engine_ = std::make_unique<engine::Engine>(
-        engine::EngineConfig{.dataFolder = dataFolder,
-                             .randomSeed = options_.seed,
-                             .screenWidth = width,
-                             .screenHeight = height});
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{
+        .dataFolder = dataFolder, .randomSeed = options_.seed, .screenWidth = width, .screenHeight = height});
     if (options_.fast) engine_->clock().Simulate(std::chrono::system_clock::now());
     web_ = std::make_unique<engine::WebRequests>(*engine_);
     host_ = std::make_unique<PageHost>();
