@@ -175,13 +175,14 @@ describe("the main menu", { skip }, () => {
         const browserShot = await page.screenshot();
         fs.writeFileSync(path.join(folder, "browser.png"), browserShot);
         // WebGL scales pictures and blends text edges a little differently from SDL's software
-        // renderer: edges differ by a few levels, whole pixels hardly ever. A missing or moved
-        // element changes thousands of pixels by far more.
+        // renderer: measured 0.1 levels apart on average and no pixel more than 64 apart. A missing
+        // label ("309 questions left ...") puts 0.3% of the pixels far apart, the shop button 10
+        // pixels lower 0.9%; the bounds sit well between.
         const { mean, farShare, size } = await compare(page, browserShot, fs.readFileSync(desktopShot), 64);
         assert.equal(size, undefined, `the pictures differ in size: ${size}`);
         console.log(`main menu: ${mean.toFixed(2)} levels apart on average, ${(farShare * 100).toFixed(3)}% of pixels far apart`);
-        assert.ok(mean < 3, `the pictures differ by ${mean.toFixed(2)} levels on average (kept in ${folder})`);
-        assert.ok(farShare < 0.01, `${(farShare * 100).toFixed(2)}% of the pixels differ widely (kept in ${folder})`);
+        assert.ok(mean < 1, `the pictures differ by ${mean.toFixed(2)} levels on average (kept in ${folder})`);
+        assert.ok(farShare < 0.001, `${(farShare * 100).toFixed(2)}% of the pixels differ widely (kept in ${folder})`);
       } finally {
         await context.close();
       }

@@ -35,6 +35,15 @@ bool IsWebAddress(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
+// Stops a fetch's request and detaches its handlers: closing a fetch in flight does not stop it in
+// this Emscripten, and its late answer would write into memory already freed.
+EM_JS(void, PageStopFetch, (unsigned int id), {
+    const xhr = Fetch.xhrs[id - 1];
+    if (!xhr) return;
+    xhr.onload = xhr.onerror = xhr.onprogress = xhr.onreadystatechange = xhr.ontimeout = null;
+    xhr.abort();
+});
+
 // One fetch in flight; the browser's call-backs only note what happened, the poll acts on it.
 struct Transfer {
     emscripten_fetch_t* fetch = nullptr;
@@ -48,7 +57,9 @@ struct Transfer {
     std::string body;
 
     ~Transfer() {
-        if (fetch) emscripten_fetch_close(fetch);  // aborts a fetch still on the wire
+        if (!fetch) return;
+        if (!ended) PageStopFetch(fetch->id);
+        emscripten_fetch_close(fetch);
     }
 };
 
