@@ -112,6 +112,8 @@ for (const [name, viewport] of [["a phone", phone], ["a desktop", desktop]]) {
         const first = await botQuestions(page);
         assert.equal(first.length, 3);
         const hostCalls = await page.evaluate(() => window.hostLog.filter((l) => l.direction === "call").map((l) => l.name));
+        const failed = await page.evaluate(() => window.hostLog.filter((l) => l.error !== undefined));
+        assert.deepEqual(failed, [], "every host call of the game has its answer in the page");
         assert.ok(hostCalls.includes("FrontHasStarted"));
         assert.ok(hostCalls.includes("StopFakeFlash"));
         const analytics = await page.evaluate(() => window.analyticsLog);
@@ -130,6 +132,35 @@ for (const [name, viewport] of [["a phone", phone], ["a desktop", desktop]]) {
     });
   });
 }
+
+describe("the page as the phone's activity", { skip }, () => {
+  test("hiding the page pauses the game, which schedules its notifications; showing it cancels them",
+       { timeout: 120_000 }, async () => {
+    const { context, page } = await openPage(phone);
+    try {
+      await page.goto(`${origin}/?screenshot=main-menu`);
+      await page.waitForFunction(() => window.Module?.page?.mainMenuReady === true, null, { timeout: 60_000 });
+      const visibility = (hidden) => page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      const calls = (name) => page.evaluate((name) => window.hostLog.filter((l) => l.name === name).length, name);
+      const kept = () => page.evaluate(() => JSON.parse(localStorage.getItem("trivia-trail-notifications") || "[]"));
+
+      await visibility(true);
+      await page.waitForFunction(() => window.hostLog.some((l) => l.name === "SqueduleNotif"));
+      assert.ok((await kept()).length > 0, "without the Notification API granted, the page keeps them for the next visit");
+
+      const cancelled = await calls("UnSqueduleNotif");
+      await visibility(false);
+      await page.waitForFunction((before) => window.hostLog.filter((l) => l.name === "UnSqueduleNotif").length > before,
+                                 cancelled);
+      assert.deepEqual(await kept(), []);
+    } finally {
+      await context.close();
+    }
+  });
+});
 
 // Mean difference per channel (0-255) and the share of pixels off by more than `far` in a channel,
 // of two PNG pictures of the same size, decoded by the browser.
