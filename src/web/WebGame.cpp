@@ -256,6 +256,6 @@ void WebGame::BackKey() {
 
 void WebGame::Leave() {
     SetPaused(true);
-    engine_->store().Save();
-    PageSyncStore();
+    engine_->store().Save();  // also when the page was hidden first
+    SyncStoreWhenCommitted();
 }
