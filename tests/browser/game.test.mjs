@@ -15,6 +15,7 @@ import { chromium } from "playwright-core";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.join(root, "build/web");
+const testPages = path.join(root, "build/web-tests");
 const desktopGame = path.join(root, "build/release/trivia-trail");
 const built = fs.existsSync(path.join(site, "index.html")) && fs.existsSync(path.join(site, "index.wasm"));
 const skip = built ? false : "the web build was not built (scripts/web --no-serve builds it)";
@@ -27,12 +28,30 @@ const firstLoadLimit = 10 * 1024 * 1024;
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
                 ".data": "application/octet-stream", ".png": "image/png", ".jpg": "image/jpeg" };
 
-// build/web/ and content/ from one loopback origin, compressed as a static host or CDN does.
+// Answers of the web requests' test, by path.
+const testAnswers = {
+  "/test/ok": (response) => response.writeHead(200, { "Content-Type": "text/plain" }).end("hello"),
+  "/test/status/404": (response) => response.writeHead(404).end("missing"),
+  "/test/silent": () => {},  // never answers
+  "/test/trickle": (response) => {
+    response.writeHead(200, { "Content-Type": "application/octet-stream" });
+    const timer = setInterval(() => response.write("0123456789"), 1000);
+    response.on("close", () => clearInterval(timer));
+  },
+};
+
+// build/web/ and content/ from one loopback origin, compressed as a static host or CDN does, and the
+// test pages of build/web-tests/ under web-tests/ with the answers their tests ask for.
 function serve() {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
+    if (testAnswers[url.pathname]) return testAnswers[url.pathname](response);
+    const bytes = url.pathname.match(/^\/test\/bytes\/(\d+)$/);
+    if (bytes) return response.writeHead(200).end(Buffer.alloc(Number(bytes[1]), "x"));
     const relative = decodeURIComponent(url.pathname).replace(/^\/+/, "") || "index.html";
-    const file = relative.startsWith("content/") ? path.join(root, relative) : path.join(site, relative);
+    const file = relative.startsWith("content/") ? path.join(root, relative)
+               : relative.startsWith("web-tests/") ? path.join(testPages, relative.slice("web-tests/".length))
+               : path.join(site, relative);
     if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
@@ -75,6 +94,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
+  server?.closeAllConnections();
   server?.close();
 });
 
@@ -156,6 +176,46 @@ describe("the page as the phone's activity", { skip }, () => {
       await page.waitForFunction((before) => window.hostLog.filter((l) => l.name === "UnSqueduleNotif").length > before,
                                  cancelled);
       assert.deepEqual(await kept(), []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("web requests in the browser", { skip }, () => {
+  // What each case of web_requests.cpp must end with; seconds are the game's, counted in frames.
+  const expected = {
+    "answered": { networkError: false, status: 200, bytes: 5 },
+    "status": { networkError: false, status: 404 },
+    "at the limit": { networkError: false, status: 200, bytes: 1000 },
+    "over the limit": { networkError: true, error: /larger than 1000 bytes/ },
+    "timed out": { networkError: true, error: /timed out/, seconds: [0.9, 3] },
+    "no answer": { networkError: true, error: /no answer within/, seconds: [0.9, 3] },
+    "too slow": { networkError: true, error: /slower than 1000 bytes a second/, seconds: [0.9, 4] },
+    "aborted": { networkError: true, error: /^aborted$/, seconds: [0.4, 1.5] },
+    "not a web address": { networkError: true, error: /not an http or https address/ },
+  };
+
+  test("keep the desktop's limits, time limits and cancelling", { timeout: 60_000 }, async () => {
+    const { context, page } = await openPage(phone);
+    try {
+      await page.goto(`${origin}/web-tests/web-requests.html`);
+      await page.waitForFunction(() => window.Module?.results !== undefined, null, { timeout: 30_000 })
+        .catch((error) => { error.message += `\n${page.lines.join("\n")}`; throw error; });
+      const results = await page.evaluate(() => Module.results);
+      assert.deepEqual(results.map((r) => r.name).sort(), Object.keys(expected).sort());
+      for (const result of results) {
+        const want = expected[result.name];
+        assert.ok(result.done, `${result.name}: still in flight`);
+        assert.equal(result.networkError, want.networkError, `${result.name}: ${result.error}`);
+        if (want.status !== undefined) assert.equal(result.status, want.status, result.name);
+        if (want.bytes !== undefined) assert.equal(result.bytes, want.bytes, result.name);
+        if (want.error) assert.match(result.error, want.error, result.name);
+        if (want.seconds) {
+          assert.ok(result.seconds >= want.seconds[0] && result.seconds <= want.seconds[1],
+                    `${result.name}: ended after ${result.seconds} s`);
+        }
+      }
     } finally {
       await context.close();
     }

@@ -76,7 +76,10 @@ void Ended(emscripten_fetch_t* fetch) {
 
 void Progress(emscripten_fetch_t* fetch) {
     Transfer& transfer = TransferOf(fetch);
-    transfer.headers = transfer.headers || fetch->readyState >= 2;
+    if (fetch->readyState >= 2) {
+        transfer.headers = true;
+        transfer.status = fetch->status;  // kept when a limit ends the request, as libcurl keeps it
+    }
     transfer.loaded = fetch->dataOffset + fetch->numBytes;
 }
 
