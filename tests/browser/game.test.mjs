@@ -183,7 +183,7 @@ describe("the page as the phone's activity", { skip }, () => {
 });
 
 describe("web requests in the browser", { skip }, () => {
-  // What each case of web_requests.cpp must end with; seconds are the game's, counted in frames.
+  // What each case of pages/web_requests.cpp must end with; seconds are the game's, counted in frames.
   const expected = {
     "answered": { networkError: false, status: 200, bytes: 5 },
     "status": { networkError: false, status: 404 },
