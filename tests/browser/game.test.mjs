@@ -110,7 +110,11 @@ async function openPage(viewport) {
 
 async function playBot(page, query, questions) {
   await page.goto(`${origin}/?${query}`);
-  await page.waitForFunction((n) => window.Module?.page?.botPlayed === n, questions, { timeout: playTimeout });
+  await page.waitForFunction((n) => window.Module?.page?.botPlayed === n, questions, { timeout: playTimeout })
+    .catch((error) => {
+      error.message += `\nthe page's last lines:\n${page.lines.slice(-30).join("\n")}`;
+      throw error;
+    });
   // The log reaches IndexedDB before the reload.
   await page.waitForFunction(() => Module.page.synced > 0);
 }

@@ -44,6 +44,16 @@
                        "share-fun-fact-rate", "hint-rate", "video-rate", "shop-rate"];
   const flags = new Set(["fast", "dev"]);
 
+  // The fill-rate draws, seeded by ?seed= as the desktop host's are by --seed (0: from the clock).
+  let randomState = (Number(query.get("seed")) >>> 0) || (Date.now() >>> 0);
+  function random() {
+    randomState = (randomState + 0x6d2b79f5) >>> 0;
+    let t = randomState;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  }
+
   window.hostLog = [];
   window.analyticsLog = [];
 
@@ -181,7 +191,7 @@
       answer("ShowNativeAdInFront");
       return;
     }
-    if (fullScreenAd || Math.random() >= settings.interstitialFillRate) {
+    if (fullScreenAd || random() >= settings.interstitialFillRate) {
       answer("InterstitialNoFill");
       return;
     }
