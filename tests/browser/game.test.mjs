@@ -336,7 +336,8 @@ describe("the page's cost", { skip }, () => {
   test("an idle question costs under 10% of a core", { timeout: 120_000 }, async () => {
     const { context, page } = await openPage(phone);
     try {
-      await page.goto(`${origin}/?screenshot=main-menu`);
+      // No interstitial on the way: the question alone is measured.
+      await page.goto(`${origin}/?screenshot=main-menu&seed=1&interstitialFillRate=0`);
       await page.waitForFunction(() => window.Module?.page?.mainMenuReady === true, null, { timeout: 60_000 });
       // PLAY, as a player presses it; then the question waits for an answer, its timer running.
       // PLAY on the phone's main menu: the button's centre in the desktop renderer's picture.

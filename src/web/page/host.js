@@ -148,7 +148,8 @@
     const ends = performance.now() + duration * 1000;
     const tick = () => {
       const left = Math.max(0, Math.ceil((ends - performance.now()) / 1000));
-      countdown.textContent = kind === "video" ? `${left} s` : `${left} s · tap to close`;
+      const text = kind === "video" ? `${left} s` : `${left} s · tap to close`;
+      if (countdown.textContent !== text) countdown.textContent = text;  // a page drawn again costs
     };
     tick();
     fullScreenAd = { kind, location, element, ticker: setInterval(tick, 250),
