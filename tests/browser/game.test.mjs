@@ -86,11 +86,15 @@ before(async () => {
   if (skip) return;
   server = await serve();
   origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await launchBrowser();
+});
+
+function launchBrowser() {
   const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--no-first-run", "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
-});
+  return chromium.launch({ executablePath: findChromium(), headless: true, args });
+}
 
 after(async () => {
   await browser?.close();
@@ -334,6 +338,9 @@ describe("the page's cost", { skip }, () => {
   });
 
   test("an idle question costs under 10% of a core", { timeout: 120_000 }, async () => {
+    // A browser of its own: what the pages before left running is not counted.
+    await browser.close();
+    browser = await launchBrowser();
     const { context, page } = await openPage(phone);
     try {
       // No interstitial on the way: the question alone is measured.
