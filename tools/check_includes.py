@@ -2,14 +2,14 @@
 """Fails when a source file includes a header from a higher floor of src/.
 
 Floors, lowest first; the folders of one floor may include each other:
-platform, foundation, questions, ui, quiz/economy/ads/social, shell, scenes, app.
+platform, foundation, questions, ui, quiz/economy/ads/social, shell, scenes, app and web (the runners).
 """
 import pathlib
 import re
 import sys
 
 FLOORS = [["platform"], ["foundation"], ["questions"], ["ui"], ["quiz", "economy", "ads", "social"],
-          ["shell"], ["scenes"], ["app"]]
+          ["shell"], ["scenes"], ["app", "web"]]
 FLOOR_OF = {folder: level for level, folders in enumerate(FLOORS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
 

@@ -21,6 +21,10 @@ extern char** environ;
 
 namespace engine {
 
+std::unique_ptr<Device> Device::ThisPlatform() {
+    return std::make_unique<DesktopDevice>();
+}
+
 DesktopDevice::~DesktopDevice() {
     CloseProbe();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,9 @@ public:
     virtual std::string systemLanguage() const = 0;
     // Opens an http or https address in the device's browser; anything else is refused and logged.
     virtual void OpenURL(const std::string& url) = 0;
+
+    // The device the game runs on: the desktop, or the browser's page in the browser build.
+    static std::unique_ptr<Device> ThisPlatform();
 };
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 
 #include "platform/engine/Animated.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/DesktopDevice.h"
 #include "platform/engine/RoutineContext.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/files/DataFiles.h"
@@ -44,7 +43,7 @@ uint32_t SeedFromClock() {
 
 Engine::Engine(EngineConfig config)
     : dataFolder_(std::move(config.dataFolder)),
-      device_(config.device ? std::move(config.device) : std::make_unique<DesktopDevice>()),
+      device_(config.device ? std::move(config.device) : Device::ThisPlatform()),
       random_(config.randomSeed ? config.randomSeed : SeedFromClock()),
       screenWidth_(config.screenWidth),
       screenHeight_(config.screenHeight) {

@@ -26,7 +26,7 @@ class Store;
 struct EngineConfig {
     std::filesystem::path dataFolder{};  // the persistent data folder; created when missing
     std::string packedRoot = TT_ASSETS_DIR;
-    std::unique_ptr<Device> device{};  // the desktop when empty
+    std::unique_ptr<Device> device{};  // the platform's own when empty
     uint32_t randomSeed = 0;           // 0: seeded from the clock
     int screenWidth = 1080;            // pixels
     int screenHeight = 1920;

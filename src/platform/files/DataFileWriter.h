@@ -15,7 +15,8 @@
 namespace engine {
 
 // Writes files of the data folder with DataFiles::WriteAtomically on a thread of its own, one at a
-// time in the order given, so that no frame waits for the disk. Used from one thread; the
+// time in the order given, so that no frame waits for the disk (the single-threaded browser writes
+// each at once). Used from one thread; the
 // outcomes come back to it. The data files must outlive the writer.
 class DataFileWriter {
 public:

@@ -10,8 +10,6 @@
 #include "platform/engine/Routine.h"
 #include "platform/net/WebResponse.h"
 
-typedef void CURL;
-
 namespace engine {
 
 class WebRequests;
@@ -98,7 +96,7 @@ private:
     bool timesOut_ = false;     // simulated time: it ends at dueAt_ as timed out
     std::function<void(const WebResponse&)> onDone_;  // only for call-back requests
     WebRequests* service_ = nullptr;                  // while in flight
-    CURL* easy_ = nullptr;                            // while in flight
+    std::shared_ptr<void> transfer_;                  // the platform's transfer while in flight
     std::array<char, 256> errorDetail_{};             // libcurl's message for a failed transfer
 };
 

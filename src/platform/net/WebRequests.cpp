@@ -113,7 +113,7 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, request->options_.lowSpeedSeconds);
     }
 
-    request->easy_ = easy;
+    request->transfer_ = std::shared_ptr<void>(easy, curl_easy_cleanup);
     request->service_ = this;
     if (latency_) {
         std::uniform_real_distribution<double> draw(latency_->minSeconds,
@@ -227,10 +227,9 @@ void WebRequests::Poll() {
 }
 
 void WebRequests::Release(WebRequest& request) {
-    if (!request.easy_) return;
-    curl_multi_remove_handle(multi_, request.easy_);
-    curl_easy_cleanup(request.easy_);
-    request.easy_ = nullptr;
+    if (!request.transfer_) return;
+    curl_multi_remove_handle(multi_, request.transfer_.get());
+    request.transfer_.reset();
 }
 
 void WebRequests::Finish(WebRequest& request) {

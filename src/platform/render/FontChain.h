@@ -11,12 +11,16 @@
 
 namespace engine {
 
-// The fonts texts are drawn with: one face per script, found with fontconfig, each opened once
-// per pixel size. Text is split into runs of one face; a face that lacks a glyph passes it on
-// down the chain, ending with the fallback face. Runs are shaped by HarfBuzz through SDL_ttf.
+// The fonts texts are drawn with: one face per script, found with fontconfig on the desktop and in
+// the packed list of fonts in the browser, each opened once per pixel size. Text is split into
+// runs of one face; a face that lacks a glyph passes it on down the chain, ending with the
+// fallback face. Runs are shaped by HarfBuzz through SDL_ttf.
 class FontChain {
 public:
     enum Face { Latin, Arabic, Thai, Cjk, Fallback, faceCount };
+    // The family of each face.
+    static constexpr std::array<const char*, faceCount> families = {
+        "Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans CJK JP", "DejaVu Sans"};
 
     struct Run {
         size_t begin = 0;  // bytes
@@ -52,6 +56,8 @@ private:
     };
 
     bool HasGlyph(int face, bool bold, char32_t c);
+    // Starts SDL_ttf; false (logged) when it cannot start.
+    bool StartFonts();
 
     std::array<std::array<FaceFile, 2>, faceCount> files_;  // [face][bold]
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;

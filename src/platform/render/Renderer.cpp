@@ -103,7 +103,7 @@ SDL_Rect ToTexels(const SDL_FRect& r) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool keepsPicture) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
@@ -114,7 +114,9 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
         spdlog::error("renderer: cannot draw into the window: {}", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(renderer, window, nullptr));
+    auto drawer = std::unique_ptr<Renderer>(new Renderer(renderer, window, nullptr));
+    drawer->keepsPicture_ = keepsPicture;
+    return drawer;
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
@@ -133,7 +135,11 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
-    : renderer_(renderer), window_(window), surface_(surface), partial_(surface != nullptr) {
+    : renderer_(renderer),
+      window_(window),
+      surface_(surface),
+      partial_(surface != nullptr),
+      keepsPicture_(surface != nullptr) {
     fonts_ = std::make_unique<FontChain>();
     texts_ = std::make_unique<TextCache>(renderer_, *fonts_, textureIds_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -358,6 +364,11 @@ void Renderer::EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FR
     if (amount <= 0 || rect.w == 0 || rect.h == 0) return;
     constexpr float pi = std::numbers::pi_v<float>;
     float hw = std::abs(rect.w) / 2, hh = std::abs(rect.h) / 2;
+    // A sweep moves in steps of two pixels along its picture's rim: a running timer draws again a few
+    // times a second, not in every frame.
+    const float rimSteps = std::ceil(pi * std::max(hw, hh));
+    amount = std::round(amount * rimSteps) / rimSteps;
+    if (amount <= 0) return;
     float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
     float start = -pi / 2, sweep = 2 * pi * amount;
     // The sweep's ends and the rectangle's corners between them: each span is one straight edge.
@@ -697,8 +708,8 @@ void Renderer::FindDamage() {
         if (!keptDrawn_[i]) AddDamage(drawn_[first + i].bounds);
     for (size_t j = 0; j < b; ++j)
         if (!keptNew_[j]) AddDamage(commands_[first + j].bounds);
-    // A window keeps no pixels between frames: any change draws it whole.
-    if (!partial_ && !damage_.empty()) damage_.assign(1, whole);
+    // A window that keeps no pixels between frames: any change draws it whole.
+    if (!keepsPicture_ && !damage_.empty()) damage_.assign(1, whole);
 }
 
 void Renderer::AddDamage(SDL_Rect r) {

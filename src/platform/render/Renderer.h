@@ -33,8 +33,9 @@ class TextCache;
 class Renderer {
 public:
     // Draws into a window, accelerated when the system can, in software otherwise; nullptr on failure
-    // (logged).
-    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window);
+    // (logged). A window that keeps its picture between frames (a browser's canvas that preserves
+    // its drawing buffer) has only its damage drawn again.
+    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, bool keepsPicture = false);
     // Draws into a software surface of a pixel size; needs no display. nullptr on failure (logged).
     static std::unique_ptr<Renderer> Offscreen(int width, int height);
     ~Renderer();
@@ -228,7 +229,8 @@ private:
     std::unordered_map<const Text*, DrawnText> drawnTexts_;
     SDL_Texture* white_ = nullptr;
     uint64_t whiteId_ = 0;
-    bool partial_ = false;  // software target that keeps its pixels: damage only, scaled pictures kept
+    bool partial_ = false;       // software target: pictures drawn at another size are scaled once and kept
+    bool keepsPicture_ = false;  // the target keeps its pixels between frames: damage only
     std::unordered_map<ScaledKey, ScaledTexture, ScaledHash> scaled_;
     size_t scaledBytes_ = 0;
 
