@@ -89,8 +89,8 @@ std::shared_ptr<const engine::AnimatorController> SettingsSlideAnimation() {
 void BuildHeader(engine::SceneObject& menu, InterfaceLabels& labels) {
     engine::SceneObject& object = HeaderBar(menu, "MainMenueHeader");
     auto& header = object.AddComponent<MainMenueHeaderController>();
-    header.leftHeaderBtn = &HeaderIconButton(object, "SettingsBtn", Theme::margin, "ui/settings.png");
-    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", headerIconRightX, "ui/coin.png");
+    header.leftHeaderBtn = &HeaderIconButton(object, "SettingsBtn", HeaderSide::Start, "ui/settings.png");
+    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", HeaderSide::End, "ui/coin.png");
     header.HeartImage = &HeaderLives(object, header).object();
 
     BuildHeaderBonusArea(object, header, 420, 470, labels);
