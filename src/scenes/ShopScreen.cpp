@@ -127,7 +127,7 @@ Shop::OfferClass OfferButton(engine::SceneObject& list, const OfferRow& row, Int
     name.bold = true;
     name.bestFit = true;
     name.minFontSize = Theme::textMin;
-    labels.Add(name, row.title);
+    labels.AddInCapitals(name, row.title);
     if (row.appName) {
         engine::Text& app = SceneKit::Label(object, "btn_app", TopLeft(160, 105, textWidth, 55), row.appName,
                                             Theme::textSmall, Theme::textLight, engine::TextAlign::Left);
@@ -177,7 +177,7 @@ ShopScreenController& BuildShopScreen(engine::SceneObject& canvas, InterfaceLabe
     for (const SectionTitle& section : sectionTitles) {
         engine::Text& title = SectionLabel(list, section.category);
         if (section.text)
-            labels.Add(title, *section.text);
+            labels.AddInCapitals(title, *section.text);
         else
             shop.WathVideo_FreeOfferSectionLabelTxt = &title;
         shop.HedersForOfferCategories.push_back({section.category, title.object().parent()});
