@@ -232,11 +232,11 @@ QuestionInputDataCard& BuildCard(engine::SceneObject& deck, int index) {
     card.questionNoImageController = &plain;
 
     auto& pictured = BuildFace<QuestionWithImageController>(object, "WithImage");
-    engine::Image& picture = Drawn(SceneKit::Panel(pictured.object(), "QuestionImage", FromTop(110, 420, 420),
+    engine::Image& picture = Drawn(SceneKit::Panel(pictured.object(), "QuestionImage", FromTop(100, 340, 340),
                                                    Theme::card.WithAlpha(0)));
     picture.preserveAspect = true;
     pictured.questionImage = &picture;
-    pictured.questionText = &QuestionLabel(pictured.object(), Across(550, 160, 60), Theme::textBody);
+    pictured.questionText = &QuestionLabel(pictured.object(), Across(460, 250, 60), Theme::textQuestion);
     pictured.faceAnimator = &pictured.object().AddComponent<engine::Animator>(RevealAnimation());
     pictured.correctFalseAnswerController = &BuildFeedback(pictured.object());
     pictured.bonusOnFinishedQuestion = &BuildBonusNotice(pictured.object());
