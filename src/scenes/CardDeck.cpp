@@ -57,19 +57,22 @@ RectTransform Across(float y, float height, float inset = 0) {
     return QuestionAreaParts::Across(y, height, inset);
 }
 
-// The front card flies off to the upper right, turning.
-std::shared_ptr<const engine::AnimatorController> ThrowAnimation() {
-    static const auto controller = [] {
-        auto made = std::make_shared<engine::AnimatorController>();
-        const float y = places.back().yPosition;
-        made->AddState("ThrowOff", 0.55f)
-            .Track(AnimationTrack::ForPosition(
-                "", {{0, {0, y}}, {0.15f, {-40, y + 20}}, {0.55f, {1400, y - 320}}}))
-            .Track(AnimationTrack::ForRotation("", {{0, 0}, {0.15f, -4}, {0.55f, 28}}))
-            .Behaviour<QuestionSolvedStateScript>();
-        return made;
-    }();
-    return controller;
+// The front card flies off upwards to the end side (`side` 1), turning; beside the answers of a
+// landscape screen it flies off to the start side (-1), away from them.
+std::shared_ptr<const engine::AnimatorController> MakeThrowAnimation(float side) {
+    auto made = std::make_shared<engine::AnimatorController>();
+    const float y = places.back().yPosition;
+    made->AddState("ThrowOff", 0.55f)
+        .Track(AnimationTrack::ForPosition(
+            "", {{0, {0, y}}, {0.15f, {-40 * side, y + 20}}, {0.55f, {1400 * side, y - 320}}}))
+        .Track(AnimationTrack::ForRotation("", {{0, 0}, {0.15f, -4 * side}, {0.55f, 28 * side}}))
+        .Behaviour<QuestionSolvedStateScript>();
+    return made;
+}
+
+std::shared_ptr<const engine::AnimatorController> ThrowAnimation(bool landscape) {
+    static const auto toEnd = MakeThrowAnimation(1), toStart = MakeThrowAnimation(-1);
+    return landscape ? toStart : toEnd;
 }
 
 // The picture grows in from half its size as it fades in.
@@ -222,7 +225,8 @@ QuestionInputDataCard& BuildCard(engine::SceneObject& deck, int index) {
     engine::SceneObject& object = SceneKit::Child(deck, "Card" + std::to_string(index), rect);
     auto& card = object.AddComponent<QuestionInputDataCard>();
     card.cardRectTransform = &object.rect();
-    card.cardAnimator = &object.AddComponent<engine::Animator>(ThrowAnimation());
+    card.cardAnimator =
+        &object.AddComponent<engine::Animator>(ThrowAnimation(QuestionAreaParts::Landscape(deck)));
     card.cardAnimator->SetEnabled(false);
 
     auto& plain = BuildFace<QuestionNoImageController>(object, "NoImage");
