@@ -56,7 +56,13 @@ void AndroidHintTestNotEnoughLivesDialog::Update() {
 void AndroidHintTestNotEnoughLivesDialog::Refresh() {
     lastUpdateTime = engine::Engine::Get().time().time() + refreshInterval;
     auto* videos = VideoController::videoController;
-    if (WatchVideoBtn) WatchVideoBtn->object().SetActive(videos && videos->AreVideoAdsReady());
+    const bool video = videos && videos->AreVideoAdsReady();
+    if (WatchVideoBtn) WatchVideoBtn->object().SetActive(video);
+    if (const Layout& layout = video ? withVideo : withoutVideo; layout.cardHeight > 0) {
+        if (DialogWrap) DialogWrap->rect().sizeDelta.y = layout.cardHeight;
+        for (engine::SceneObject* part : {collectPart, timerPart})
+            if (part) part->rect().anchoredPosition.y = layout.bonusY;
+    }
     SetUpBonusScreen();
 }
 

@@ -25,6 +25,12 @@ public:
     engine::Text* bonusTimer = nullptr;
     engine::Button* WatchVideoBtn = nullptr;
     engine::Button* ExitBtn = nullptr;
+    // The card's height and the bonus's place, with the video offer shown and without it.
+    struct Layout {
+        float cardHeight = 0;
+        float bonusY = 0;
+    };
+    Layout withVideo, withoutVideo;
     // The countdown's prefix.
     std::string localizedFreLifeText;
     double lastUpdateTime = 0;  // game clock, s

@@ -42,6 +42,9 @@ void SWheelButtonsWrapController::OnDestroy() {
 void SWheelButtonsWrapController::Activate(bool activate) {
     lastUpdateTime = 0;
     object().SetActive(activate);
+    // Hidden, it leaves the wheel to spin.
+    if (!activate && wheelTitle)
+        wheelTitle->text = XmlParserController::ReturnLocalizedText(InterfaceText::FreeSpin, true);
     // Shown, it refreshes at once: a button left from before must not be pressed for a frame.
     if (activate) Update();
 }
@@ -63,4 +66,7 @@ void SWheelButtonsWrapController::SetUpBar() {
         if (auto* videos = VideoController::videoController) video = videos->AreVideoAdsReady();
     if (FreeSpinWatchVideoBtn) FreeSpinWatchVideoBtn->object().SetActive(video);
     if (waiting && bonusTimerText) bonusTimerText->text.clear();
+    if (wheelTitle)
+        wheelTitle->text = XmlParserController::ReturnLocalizedText(
+            waiting ? InterfaceText::FreeSpin : InterfaceText::FreeLives, true);
 }

@@ -9,7 +9,8 @@ class Text;
 }  // namespace engine
 
 // The bar under the wheel: the collect button while the hourly bonus waits; otherwise the
-// countdown to it and, when a video can be played, the button that earns a spin with one.
+// countdown to it and, when a video can be played, the button that earns a spin with one. The
+// wheel's title follows it: a free spin while one waits or turns, free lives while none does.
 class SWheelButtonsWrapController : public engine::Component {
 public:
     static SWheelButtonsWrapController* sWheelButtonsWrapController;
@@ -17,6 +18,7 @@ public:
     engine::Button* CollectFreeLivesBtn = nullptr;
     engine::Button* FreeSpinWatchVideoBtn = nullptr;
     engine::Text* bonusTimerText = nullptr;
+    engine::Text* wheelTitle = nullptr;
     float lastUpdateTime = 0;  // game clock of the next refresh
 
     static constexpr float refreshInterval = 0.5f;

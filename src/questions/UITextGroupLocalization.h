@@ -10,6 +10,7 @@ class Text;
 struct UITextElement {
     int indexInXML = 0;
     engine::Text* UIText = nullptr;
+    bool upperCase = false;  // shown in capitals, as the language writes them
 };
 
 // Labels that never change, filled from the interface texts when the language is applied.

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/ArabicIndicDigits.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +14,7 @@
 #include "platform/files/PackedFiles.h"
 #include "platform/media/Picture.h"
 #include "questions/Language.h"
+#include "questions/LanguageUpperCase.h"
 #include "questions/languagesEnum.h"
 
 namespace {
@@ -164,8 +167,14 @@ void XmlParserController::ChangeLanguage() {
     for (const auto& group : TextListForTranslation)
         for (const auto& element : group.UITextArrayArray)
             if (element.UIText) {
-                element.UIText->text = ReturnLocalizedText(element.indexInXML, isArabic);
-                element.UIText->shorterText = ReturnShorterText(element.indexInXML);
+                std::string text = ReturnLocalizedText(element.indexInXML, isArabic);
+                std::string shorter = ReturnShorterText(element.indexInXML);
+                if (element.upperCase) {
+                    text = LanguageUpperCase::ToUpper(text, Language::SELECTED_LANGUAGE());
+                    shorter = LanguageUpperCase::ToUpper(shorter, Language::SELECTED_LANGUAGE());
+                }
+                element.UIText->text = std::move(text);
+                element.UIText->shorterText = std::move(shorter);
             }
 }
 

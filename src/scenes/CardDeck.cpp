@@ -31,8 +31,6 @@ namespace {
 using engine::AnimationTrack;
 using engine::RectTransform;
 
-constexpr float headerSpace = Theme::headerHeight;
-constexpr float cardWidth = 1080 - 2 * Theme::margin;
 constexpr float cardHeight = 740;
 
 // Back to front: each card behind is a little smaller, stands a little higher and is a little
@@ -49,32 +47,32 @@ constexpr std::array<Place, 3> places{{
     {1.f, -24, Theme::card},
 }};
 
-// The space between the header and the answer input, whatever the screen's height.
-RectTransform DeckSpace() {
-    RectTransform rect = RectTransform::Fill();
-    rect.sizeDelta = {0, -(headerSpace + QuestionAreaParts::inputHeight)};
-    rect.anchoredPosition = {0, (headerSpace - QuestionAreaParts::inputHeight) / 2};
-    return rect;
-}
-
-// A rectangle across the card, its top `y` below the card's top.
+// A rectangle centred across the card, its top `y` below the card's top.
 RectTransform FromTop(float y, float width, float height) {
     return QuestionAreaParts::CentredAt(y, width, height);
 }
 
-// The front card flies off to the upper right, turning.
-std::shared_ptr<const engine::AnimatorController> ThrowAnimation() {
-    static const auto controller = [] {
-        auto made = std::make_shared<engine::AnimatorController>();
-        const float y = places.back().yPosition;
-        made->AddState("ThrowOff", 0.55f)
-            .Track(AnimationTrack::ForPosition(
-                "", {{0, {0, y}}, {0.15f, {-40, y + 20}}, {0.55f, {1400, y - 320}}}))
-            .Track(AnimationTrack::ForRotation("", {{0, 0}, {0.15f, -4}, {0.55f, 28}}))
-            .Behaviour<QuestionSolvedStateScript>();
-        return made;
-    }();
-    return controller;
+// A rectangle over the card's width but for `inset` at either side, its top `y` below the card's top.
+RectTransform Across(float y, float height, float inset = 0) {
+    return QuestionAreaParts::Across(y, height, inset);
+}
+
+// The front card flies off upwards to the end side (`side` 1), turning; beside the answers of a
+// landscape screen it flies off to the start side (-1), away from them.
+std::shared_ptr<const engine::AnimatorController> MakeThrowAnimation(float side) {
+    auto made = std::make_shared<engine::AnimatorController>();
+    const float y = places.back().yPosition;
+    made->AddState("ThrowOff", 0.55f)
+        .Track(AnimationTrack::ForPosition(
+            "", {{0, {0, y}}, {0.15f, {-40 * side, y + 20}}, {0.55f, {1400 * side, y - 320}}}))
+        .Track(AnimationTrack::ForRotation("", {{0, 0}, {0.15f, -4 * side}, {0.55f, 28 * side}}))
+        .Behaviour<QuestionSolvedStateScript>();
+    return made;
+}
+
+std::shared_ptr<const engine::AnimatorController> ThrowAnimation(bool landscape) {
+    static const auto toEnd = MakeThrowAnimation(1), toStart = MakeThrowAnimation(-1);
+    return landscape ? toStart : toEnd;
 }
 
 // The picture grows in from half its size as it fades in.
@@ -141,10 +139,10 @@ template <class Face>
 Face& BuildFace(engine::SceneObject& card, const std::string& name) {
     engine::SceneObject& object = SceneKit::Child(card, name, RectTransform::Fill());
     auto& face = object.AddComponent<Face>();
-    face.questionBackground = &Drawn(SceneKit::Panel(object, "Background", FromTop(0, cardWidth, cardHeight),
-                                                     Theme::card, Theme::cornerCard));
-    engine::Text& number = SceneKit::Label(object, "Number", FromTop(34, cardWidth - 120, 60), "",
-                                           Theme::textSmall, Theme::textMuted);
+    face.questionBackground =
+        &Drawn(SceneKit::Panel(object, "Background", Across(0, cardHeight), Theme::card, Theme::cornerCard));
+    engine::Text& number =
+        SceneKit::Label(object, "Number", Across(34, 60, 60), "", Theme::textSmall, Theme::textMuted);
     number.bold = true;
     face.answered_totalNumber_questionsLabel = &number;
     return face;
@@ -171,9 +169,7 @@ AnimatedHeartController& MilestoneHeart(engine::SceneObject& parent) {
 // The milestone notice over the whole card: it grows from the card's top edge, then shows the
 // milestone's gift and the lives it pays.
 BonusOnFinishedQuestion& BuildBonusNotice(engine::SceneObject& face) {
-    RectTransform areaRect = RectTransform::At({0.5f, 0}, {0, 0}, {cardWidth, 0});
-    areaRect.pivot = {0.5f, 0};
-    engine::SceneObject& area = SceneKit::Child(face, "BonusNotice", areaRect);
+    engine::SceneObject& area = SceneKit::Child(face, "BonusNotice", Across(0, 0));
     auto& bonus = area.AddComponent<BonusOnFinishedQuestion>();
     bonus.finalRectHeight = cardHeight;
     engine::Image& white = Drawn(
@@ -183,15 +179,15 @@ BonusOnFinishedQuestion& BuildBonusNotice(engine::SceneObject& face) {
 
     engine::SceneObject& noticeObject = SceneKit::Child(area, "BonusSpecificQuestion", RectTransform::Fill());
     auto& notice = noticeObject.AddComponent<BonusSpecificQuestion>();
-    engine::Text& wow = SceneKit::Label(noticeObject, "OwwText", FromTop(50, cardWidth - 120, 110), "",
-                                        Theme::textTitle, Theme::secondary);
+    engine::Text& wow =
+        SceneKit::Label(noticeObject, "OwwText", Across(50, 110, 60), "", Theme::textTitle, Theme::secondary);
     wow.bold = true;
     notice.owwText = &wow;
     notice.giftImage = &Drawn(
         SceneKit::Picture(noticeObject, "Gift", FromTop(180, 200, 200), "ui/star.png", Theme::primary));
     notice.gift1Sprite = notice.giftImage->picture;
     notice.gift2Sprite = notice.giftImage->picture;
-    engine::Text& reward = SceneKit::Label(noticeObject, "RewardText", FromTop(400, cardWidth - 160, 120), "",
+    engine::Text& reward = SceneKit::Label(noticeObject, "RewardText", Across(400, 120, 80), "",
                                            Theme::textBody, Theme::textDark);
     reward.bestFit = true;
     reward.minFontSize = Theme::textMin;
@@ -218,28 +214,33 @@ engine::Text& QuestionLabel(engine::SceneObject& face, const RectTransform& rect
 }
 
 QuestionInputDataCard& BuildCard(engine::SceneObject& deck, int index) {
-    RectTransform rect = RectTransform::At({0.5f, 1}, {0, places[index].yPosition}, {cardWidth, cardHeight});
+    // across the deck's space within a readable width, its bottom edge at the place's height
+    RectTransform rect;
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
     rect.pivot = {0.5f, 1};
+    rect.anchoredPosition = {0, places[index].yPosition};
+    rect.sizeDelta = {-2 * Theme::margin, cardHeight};
+    rect.maxWidth = Theme::readableWidth - 2 * Theme::margin;
     engine::SceneObject& object = SceneKit::Child(deck, "Card" + std::to_string(index), rect);
     auto& card = object.AddComponent<QuestionInputDataCard>();
     card.cardRectTransform = &object.rect();
-    card.cardAnimator = &object.AddComponent<engine::Animator>(ThrowAnimation());
+    card.cardAnimator =
+        &object.AddComponent<engine::Animator>(ThrowAnimation(QuestionAreaParts::Landscape(deck)));
     card.cardAnimator->SetEnabled(false);
 
     auto& plain = BuildFace<QuestionNoImageController>(object, "NoImage");
-    plain.questionText =
-        &QuestionLabel(plain.object(), FromTop(130, cardWidth - 120, 560), Theme::textQuestion);
+    plain.questionText = &QuestionLabel(plain.object(), Across(130, 560, 60), Theme::textQuestion);
     plain.correctFalseAnswerController = &BuildFeedback(plain.object());
     plain.bonusOnFinishedQuestion = &BuildBonusNotice(plain.object());
     card.questionNoImageController = &plain;
 
     auto& pictured = BuildFace<QuestionWithImageController>(object, "WithImage");
-    engine::Image& picture = Drawn(SceneKit::Panel(pictured.object(), "QuestionImage", FromTop(110, 420, 420),
+    engine::Image& picture = Drawn(SceneKit::Panel(pictured.object(), "QuestionImage", FromTop(100, 340, 340),
                                                    Theme::card.WithAlpha(0)));
     picture.preserveAspect = true;
     pictured.questionImage = &picture;
-    pictured.questionText =
-        &QuestionLabel(pictured.object(), FromTop(550, cardWidth - 120, 160), Theme::textBody);
+    pictured.questionText = &QuestionLabel(pictured.object(), Across(460, 250, 60), Theme::textQuestion);
     pictured.faceAnimator = &pictured.object().AddComponent<engine::Animator>(RevealAnimation());
     pictured.correctFalseAnswerController = &BuildFeedback(pictured.object());
     pictured.bonusOnFinishedQuestion = &BuildBonusNotice(pictured.object());
@@ -251,7 +252,7 @@ QuestionInputDataCard& BuildCard(engine::SceneObject& deck, int index) {
 }  // namespace
 
 QuestionInputDataController& BuildCardDeck(engine::SceneObject& parent) {
-    engine::SceneObject& deck = SceneKit::Child(parent, "CardDeck", DeckSpace());
+    engine::SceneObject& deck = SceneKit::Child(parent, "CardDeck", QuestionAreaParts::DeckSpace(parent));
     auto& controller = deck.AddComponent<QuestionInputDataController>();
     // A face's body is the whole card.
     controller.QuestionCardNoImageFinalYPos = 0;

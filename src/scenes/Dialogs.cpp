@@ -210,15 +210,40 @@ void BuildPermission3GDialog(engine::SceneObject& container, InterfaceLabels& la
                                  Theme::textLight, labels);
 }
 
-// The hint-video offer: a hint's picture, the watch button and the corner close.
+// A watched hint video gives the hint on the question at once.
+constexpr int hintsForVideo = 1;
+
+// The hint-video offer: the hint a video gives, beside its picture as the in-a-row dialogs show
+// theirs, the watch button that says it again, and the corner close.
 void BuildVideoAdDialog(engine::SceneObject& container, InterfaceLabels& labels, DialogsController& dialogs) {
     auto& dialog = Card<VideoAdDialog>(container, "VideoAdDialog", InterfaceText::Hint, noText, labels,
                                        dialogs, Mode::WatchVideoAdDialog);
-    SceneKit::Picture(*dialog.DialogWrap, "HintIcon", RectTransform::At({0.5f, 0}, {0, 360}, {220, 220}),
-                      "ui/hint.png", Theme::primary);
+    engine::SceneObject& card = *dialog.DialogWrap;
+    const std::string reward = "+" + std::to_string(hintsForVideo);
+    SceneKit::Picture(card, "HintIcon", RectTransform::At({0.5f, 0}, {-80, 330}, {220, 220}), "ui/hint.png",
+                      Theme::hint);
+    SceneKit::Label(card, "Reward", RectTransform::At({0.5f, 0}, {140, 330}, {200, 140}), reward,
+                    Theme::textTitle, Theme::textDark, engine::TextAlign::Left)
+        .bold = true;
     dialog.CloseVideoAdDialog = &CloseButton(dialog);
-    dialog.WatchVideoAd = &CardButton(*dialog.DialogWrap, "WatchVideoAd", 0, Theme::go,
-                                      InterfaceText::WatchVideo, Theme::textLight, labels);
+
+    engine::Button& watch = SceneKit::PlainButton(
+        card, "WatchVideoAd", RectTransform::At({0.5f, 1}, {0, -130}, {wideButtonWidth, 170}), Theme::go,
+        Theme::cornerButton);
+    engine::Text& watchLabel =
+        SceneKit::Label(watch.object(), "Label", RectTransform::At({0, 0.5f}, {250, 0}, {420, 110}), "",
+                        Theme::textButton, Theme::textLight);
+    watchLabel.bold = true;
+    watchLabel.bestFit = true;
+    watchLabel.minFontSize = Theme::textMin;
+    labels.Add(watchLabel, InterfaceText::WatchVideo);
+    SceneKit::Label(watch.object(), "More", RectTransform::At({1, 0.5f}, {-185, 0}, {100, 110}), reward,
+                    Theme::textButton, Theme::textLight)
+        .bold = true;
+    SceneKit::Picture(watch.object(), "Icon", RectTransform::At({1, 0.5f}, {-80, 0}, {80, 80}), "ui/hint.png",
+                      Theme::textLight)
+        .raycastTarget = false;
+    dialog.WatchVideoAd = &watch;
 }
 
 engine::PictureHandle PackedPicture(const std::string& path) {
@@ -260,10 +285,14 @@ void BuildNotEnoughLivesDialog(engine::SceneObject& container, InterfaceLabels& 
                                                              Mode::AndroidHintTestNotEnoughLives);
     engine::SceneObject& card = *dialog.DialogWrap;
     card.rect().sizeDelta.y = noLivesCardHeight;
+    // Without the video offer the bonus moves up into its place and the card closes the gap.
+    constexpr float videoTop = 340, bonusTop = 590;
+    dialog.withVideo = {noLivesCardHeight, bonusTop};
+    dialog.withoutVideo = {noLivesCardHeight - (bonusTop - videoTop), videoTop};
 
     // The video offer on one green button: what it is and what it pays.
     engine::Button& video = SceneKit::PlainButton(
-        card, "WatchVideoBtn", RectTransform::At({0.5f, 0}, {0, 340}, {wideButtonWidth, 220}), Theme::go,
+        card, "WatchVideoBtn", RectTransform::At({0.5f, 0}, {0, videoTop}, {wideButtonWidth, 220}), Theme::go,
         Theme::cornerButton);
     engine::Text& watch =
         SceneKit::Label(video.object(), "Label", RectTransform::At({0.5f, 0}, {0, 70}, {660, 80}), "",
@@ -280,7 +309,7 @@ void BuildNotEnoughLivesDialog(engine::SceneObject& container, InterfaceLabels& 
 
     // The hourly bonus: collect it while it waits, else the time until it does.
     const RectTransform bonusRect =
-        RectTransform::At({0.5f, 0}, {0, 590}, {wideButtonWidth, Theme::buttonHeight});
+        RectTransform::At({0.5f, 0}, {0, bonusTop}, {wideButtonWidth, Theme::buttonHeight});
     engine::SceneObject& collect = SceneKit::Child(card, "collectPart", bonusRect);
     engine::Button& collectBtn = SceneKit::LabelButton(collect, "collectBonusBtn", RectTransform::Fill(),
                                                        Theme::primary, "", Theme::textDark);

@@ -272,8 +272,8 @@ void BuildDiplomaScreenShoot(engine::SceneObject& overlays) {
 CertificateHeaderController& BuildCertificateHeader(engine::SceneObject& parent, InterfaceLabels& labels) {
     engine::SceneObject& object = HeaderBar(parent, "CertificateHeader");
     auto& header = object.AddComponent<CertificateHeaderController>();
-    header.leftHeaderBtn = &HeaderIconButton(object, "BackBtn", Theme::margin, "ui/back.png");
-    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", headerIconRightX, "ui/coin.png");
+    header.leftHeaderBtn = &HeaderIconButton(object, "BackBtn", HeaderSide::Start, "ui/back.png");
+    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", HeaderSide::End, "ui/coin.png");
     header.HeartImage = &HeaderLives(object, header).object();
     BuildHeaderBonusArea(object, header, 420, 470, labels);
     object.SetActive(false);

@@ -22,10 +22,15 @@ engine::SceneObject& HeaderBar(engine::SceneObject& parent, const char* name) {
     return SceneKit::Panel(parent, name, barRect, Theme::headerBar).object();
 }
 
-engine::Button& HeaderIconButton(engine::SceneObject& bar, const char* name, float x, const char* icon) {
-    engine::Button& button = SceneKit::PlainButton(
-        bar, name, TopLeft(x, (Theme::headerHeight - headerIconSize) / 2, headerIconSize, headerIconSize),
-        Theme::backgroundDeep, headerIconSize / 2);
+engine::Button& HeaderIconButton(engine::SceneObject& bar, const char* name, HeaderSide side,
+                                 const char* icon) {
+    const float edge = side == HeaderSide::Start ? 0 : 1;
+    engine::RectTransform place =
+        TopLeft(0, (Theme::headerHeight - headerIconSize) / 2, headerIconSize, headerIconSize);
+    place.anchorMin.x = place.anchorMax.x = place.pivot.x = edge;
+    place.anchoredPosition.x = (1 - 2 * edge) * Theme::margin;
+    engine::Button& button =
+        SceneKit::PlainButton(bar, name, place, Theme::backgroundDeep, headerIconSize / 2);
     SceneKit::Picture(button.object(), "Icon", engine::RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}),
                       icon, Theme::textLight)
         .raycastTarget = false;

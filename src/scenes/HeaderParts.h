@@ -16,10 +16,12 @@ class SceneObject;
 // The header's bar along the top of `parent`.
 engine::SceneObject& HeaderBar(engine::SceneObject& parent, const char* name);
 
-// A round icon button of the bar, `x` from its left edge; `headerIconRightX` places one at the right.
+// A round icon button of the bar, a margin in from its start or its end: at the screen's edge
+// however wide the screen.
 inline constexpr float headerIconSize = 120;
-inline constexpr float headerIconRightX = 1080 - Theme::margin - headerIconSize;
-engine::Button& HeaderIconButton(engine::SceneObject& bar, const char* name, float x, const char* icon);
+enum class HeaderSide { Start, End };
+engine::Button& HeaderIconButton(engine::SceneObject& bar, const char* name, HeaderSide side,
+                                 const char* icon);
 
 // The heart and the lives count beside it, wired to the header; yields the heart.
 engine::Image& HeaderLives(engine::SceneObject& bar, AbstractHeaderController& header);

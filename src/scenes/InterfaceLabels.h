@@ -16,6 +16,10 @@ class InterfaceLabels {
 public:
     // `index` is one of the InterfaceText names.
     void Add(engine::Text& label, int index) { group_.UITextArrayArray.push_back({index, &label}); }
+    // The same, shown in capitals.
+    void AddInCapitals(engine::Text& label, int index) {
+        group_.UITextArrayArray.push_back({index, &label, true});
+    }
     void AddLogo(engine::Image& logo) { logos_.push_back(&logo); }
     UITextGroupLocalization Take() { return std::move(group_); }
     std::vector<engine::Image*> TakeLogos() { return std::move(logos_); }

@@ -44,10 +44,10 @@ constexpr int resetProgressText = 36;
 constexpr int correctAnswersText = 46;
 constexpr int wrongAnswersText = 47;
 
-constexpr float slideWidth = 780;
+constexpr float slideWidth = 900;
 constexpr float slideInner = slideWidth - 2 * Theme::margin;
 constexpr float switchRowHeight = 112;
-constexpr float switchWidth = 240;
+constexpr float switchWidth = 200;
 constexpr float slideButtonHeight = 130;
 // The profile between the title and the switches.
 constexpr float profileTop = 190;
@@ -89,8 +89,8 @@ std::shared_ptr<const engine::AnimatorController> SettingsSlideAnimation() {
 void BuildHeader(engine::SceneObject& menu, InterfaceLabels& labels) {
     engine::SceneObject& object = HeaderBar(menu, "MainMenueHeader");
     auto& header = object.AddComponent<MainMenueHeaderController>();
-    header.leftHeaderBtn = &HeaderIconButton(object, "SettingsBtn", Theme::margin, "ui/settings.png");
-    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", headerIconRightX, "ui/coin.png");
+    header.leftHeaderBtn = &HeaderIconButton(object, "SettingsBtn", HeaderSide::Start, "ui/settings.png");
+    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", HeaderSide::End, "ui/coin.png");
     header.HeartImage = &HeaderLives(object, header).object();
 
     BuildHeaderBonusArea(object, header, 420, 470, labels);
@@ -212,9 +212,14 @@ void BuildSettings(engine::SceneObject& slide, InterfaceLabels& labels) {
     labels.Add(SceneKit::Label(share, "IncorrectLabel", TopLeft(half, 0, half, 70), "", Theme::textSmall,
                                Theme::textDark, engine::TextAlign::Right),
                wrongAnswersText);
+    // Grey until a question is done; then the wrong answers' red under the right answers' green.
     engine::Image& track =
-        SceneKit::Panel(share, "Track", TopLeft(0, 90, slideInner, Theme::progressBarHeight), Theme::wrong,
+        SceneKit::Panel(share, "Track", TopLeft(0, 90, slideInner, Theme::progressBarHeight), Theme::neutral,
                         Theme::progressBarHeight / 2);
+    engine::Image& wrong = SceneKit::Panel(track.object(), "WrongFill", RectTransform::Fill(), Theme::wrong,
+                                           Theme::progressBarHeight / 2);
+    wrong.object().SetActive(false);
+    settings.incorrectlyAnswerdStatisticsImage = &wrong;
     engine::Image& fill = SceneKit::Panel(track.object(), "Fill", RectTransform::Fill(), Theme::correct,
                                           Theme::progressBarHeight / 2);
     fill.fillMethod = engine::Image::FillMethod::Horizontal;

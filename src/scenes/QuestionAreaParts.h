@@ -29,6 +29,17 @@ std::string Ui(int index);
 engine::RectTransform TopLeft(float x, float y, float width, float height);
 // A rectangle centred across the parent, its top at `y`.
 engine::RectTransform CentredAt(float y, float width, float height);
+// A rectangle across the parent but for `inset` at either side, its top at `y`.
+engine::RectTransform Across(float y, float height, float inset);
+
+// Whether the screen is wider than tall: the question card and the answers then stand side by side.
+bool Landscape(const engine::SceneObject& object);
+// Where the card deck stands, between the header and the answer input or, on a landscape screen,
+// in the half at the start beside it.
+engine::RectTransform DeckSpace(const engine::SceneObject& parent);
+// Where the question screens stand, their answer input at the bottom: the whole screen or, on a
+// landscape screen, the half at the end beside the card deck.
+engine::RectTransform InputSpace(const engine::SceneObject& parent);
 
 // The screen's frame: its full-screen object holds `screen`; the animated answer input rises from
 // below ("inputUp") and holds the answers container (returned) over the help bar.

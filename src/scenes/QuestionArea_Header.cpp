@@ -40,8 +40,8 @@ std::shared_ptr<const engine::AnimatorController> TimerAnimation() {
 QuestionsHeaderController& BuildQuestionsHeader(engine::SceneObject& parent) {
     engine::SceneObject& object = HeaderBar(parent, "QuestionsHeader");
     auto& header = object.AddComponent<QuestionsHeaderController>();
-    header.leftHeaderBtn = &HeaderIconButton(object, "BackBtn", Theme::margin, "ui/back.png");
-    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", headerIconRightX, "ui/coin.png");
+    header.leftHeaderBtn = &HeaderIconButton(object, "BackBtn", HeaderSide::Start, "ui/back.png");
+    header.rightHeaderBtn = &HeaderIconButton(object, "ShopBtn", HeaderSide::End, "ui/coin.png");
     HeaderLives(object, header);
 
     engine::SceneObject& timer = SceneKit::Child(

@@ -4,6 +4,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
@@ -36,6 +37,47 @@ engine::RectTransform CentredAt(float y, float width, float height) {
     rect.anchoredPosition = {0, y};
     rect.sizeDelta = {width, height};
     return rect;
+}
+
+engine::RectTransform Across(float y, float height, float inset) {
+    engine::RectTransform rect;
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.anchoredPosition = {0, y};
+    rect.sizeDelta = {-2 * inset, height};
+    return rect;
+}
+
+bool Landscape(const engine::SceneObject& object) {
+    const engine::Rect canvas = object.engine().canvasRect();
+    return canvas.width > canvas.height;
+}
+
+namespace {
+
+// A half of the band as tall as the input, centred below the header: from `start` to `end` across.
+engine::RectTransform HalfBand(float start, float end) {
+    engine::RectTransform rect;
+    rect.anchorMin = {start, 0.5f};
+    rect.anchorMax = {end, 0.5f};
+    rect.anchoredPosition = {0, Theme::headerHeight / 2};
+    rect.sizeDelta = {0, inputHeight};
+    return rect;
+}
+
+}  // namespace
+
+engine::RectTransform DeckSpace(const engine::SceneObject& parent) {
+    if (Landscape(parent)) return HalfBand(0, 0.5f);
+    engine::RectTransform rect = engine::RectTransform::Fill();
+    rect.sizeDelta = {0, -(Theme::headerHeight + inputHeight)};
+    rect.anchoredPosition = {0, (Theme::headerHeight - inputHeight) / 2};
+    return rect;
+}
+
+engine::RectTransform InputSpace(const engine::SceneObject& parent) {
+    return Landscape(parent) ? HalfBand(0.5f, 1) : engine::RectTransform::Fill();
 }
 
 namespace {
@@ -132,8 +174,9 @@ engine::SceneObject& BuildScreenFrame(engine::SceneObject& screenObject, Questio
     engine::SceneObject& input = SceneKit::Child(screenObject, "Input", inputRect);
     auto& animator = input.AddComponent<engine::Animator>(InputUpAnimation());
 
-    engine::SceneObject& answers = SceneKit::Child(input, "Answers", TopLeft(0, 0, 1080, answersHeight));
-    BuildHelpBar(input, TopLeft(0, inputHeight - helpBarHeight - 40, 1080, helpBarHeight));
+    engine::SceneObject& answers = SceneKit::Child(input, "Answers", Across(0, answersHeight, 0));
+    answers.rect().maxWidth = Theme::readableWidth;
+    BuildHelpBar(input, CentredAt(inputHeight - helpBarHeight - 40, 1080, helpBarHeight));
 
     // The game's name, shown in the picture made for asking a friend.
     engine::Text& gameLabel =

@@ -17,7 +17,7 @@
 #include "scenes/Theme.h"
 #include "ui/AccessibilitySettings.h"
 
-using QuestionAreaParts::TopLeft;
+using QuestionAreaParts::Across;
 
 namespace {
 
@@ -70,11 +70,9 @@ void BuildAnswerSlots(engine::SceneObject& answers, QuestionMultipleChoiseContro
     const float top = (QuestionAreaParts::answersHeight - 4 * answerHeight - 3 * answerGap) / 2;
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Answer" + std::to_string(i + 1);
-        engine::Button& answer =
-            SceneKit::LabelButton(answers, name,
-                                  TopLeft(Theme::margin, top + i * (answerHeight + answerGap),
-                                          1080 - 2 * Theme::margin, answerHeight),
-                                  Theme::answer, "", Theme::textDark);
+        engine::Button& answer = SceneKit::LabelButton(
+            answers, name, Across(top + i * (answerHeight + answerGap), answerHeight, Theme::margin),
+            Theme::answer, "", Theme::textDark);
         auto* label = answer.object().Find("Label")->GetComponent<engine::Text>();
         label->bold = true;
         engine::Button& cover = SceneKit::PlainButton(answer.object(), "Cover", engine::RectTransform::Fill(),
@@ -101,7 +99,6 @@ QuestionTrueFalseController& BuildQuestionTrueFalseScreen(engine::SceneObject& p
     engine::SceneObject& object = SceneKit::Child(parent, "QuestionTrueFalse", engine::RectTransform::Fill());
     auto& screen = object.AddComponent<QuestionTrueFalseController>();
     engine::SceneObject& answers = QuestionAreaParts::BuildScreenFrame(object, screen);
-    const float width = (1080 - 2 * Theme::margin - Theme::spacing) / 2;
     const float height = 300;
     const float top = (QuestionAreaParts::answersHeight - height) / 2;
     struct Side {
@@ -116,13 +113,18 @@ QuestionTrueFalseController& BuildQuestionTrueFalseScreen(engine::SceneObject& p
         {"False", InterfaceText::AnswerFalse, "ui/cross.png", Theme::secondary, &screen.answerButtonFalse}};
     for (int i = 0; i < 2; ++i) {
         const Side& side = sides[i];
-        engine::Button& button = SceneKit::PlainButton(
-            answers, side.name, TopLeft(Theme::margin + i * (width + Theme::spacing), top, width, height),
-            Theme::answer, Theme::cornerCard);
+        // each in its half, `margin` from the outer edge and `spacing` apart
+        engine::RectTransform place = Across(top, height, 0);
+        place.anchorMin.x = 0.5f * i;
+        place.anchorMax.x = 0.5f * (i + 1);
+        place.sizeDelta.x = -(Theme::margin + Theme::spacing / 2);
+        place.anchoredPosition.x = (i == 0 ? 1 : -1) * (Theme::margin - Theme::spacing / 2) / 2;
+        engine::Button& button =
+            SceneKit::PlainButton(answers, side.name, place, Theme::answer, Theme::cornerCard);
         SceneKit::Picture(button.object(), "Icon", engine::RectTransform::At({0.5f, 0}, {0, 100}, {120, 120}),
                           side.icon, side.color);
-        SceneKit::Label(button.object(), "Label", TopLeft(20, 180, width - 40, 90),
-                        QuestionAreaParts::Ui(side.text), Theme::textHeading, Theme::textDark)
+        SceneKit::Label(button.object(), "Label", Across(180, 90, 20), QuestionAreaParts::Ui(side.text),
+                        Theme::textHeading, Theme::textDark)
             .bold = true;
         AddAnswerMarks(button.object(),
                        engine::RectTransform::At({1, 0}, {-answerMarkSize / 2 - 20, answerMarkSize / 2 + 20},
@@ -136,7 +138,8 @@ QuestionTrueFalseController& BuildQuestionTrueFalseScreen(engine::SceneObject& p
 }  // namespace
 
 QuestionScreens& BuildQuestionScreens(engine::SceneObject& parent) {
-    engine::SceneObject& object = SceneKit::Child(parent, "QuestionScreens", engine::RectTransform::Fill());
+    engine::SceneObject& object =
+        SceneKit::Child(parent, "QuestionScreens", QuestionAreaParts::InputSpace(parent));
     auto& screens = object.AddComponent<QuestionScreens>();
     SetPalette(screens);
     screens.screens = {&BuildMultipleChoiseScreen<QuestionMultipleChoiseImageController>(

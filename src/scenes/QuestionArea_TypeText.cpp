@@ -18,6 +18,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/Theme.h"
 
+using QuestionAreaParts::CentredAt;
 using QuestionAreaParts::TopLeft;
 
 namespace {
@@ -94,7 +95,7 @@ UserInputItemController& BuildSlot(engine::SceneObject& row, int index) {
 
 UserInputController& BuildGrid(engine::SceneObject& answers) {
     engine::SceneObject& area =
-        SceneKit::Child(answers, "Grid", TopLeft(0, gridTop, 1080, 3 * slotHeight + 2 * rowGap));
+        SceneKit::Child(answers, "Grid", CentredAt(gridTop, 1080, 3 * slotHeight + 2 * rowGap));
     // The shake moves this object about its place.
     engine::SceneObject& shaken = SceneKit::Child(area, "UserInput", engine::RectTransform::Fill());
     auto& grid = shaken.AddComponent<UserInputController>();
@@ -113,7 +114,7 @@ UserInputController& BuildGrid(engine::SceneObject& answers) {
 
 KeyboardController& BuildKeyboard(engine::SceneObject& answers) {
     engine::SceneObject& object = SceneKit::Child(
-        answers, "Keyboard", TopLeft(0, keyboardTop, 1080, keyRows * keyHeight + (keyRows - 1) * keyGap));
+        answers, "Keyboard", CentredAt(keyboardTop, 1080, keyRows * keyHeight + (keyRows - 1) * keyGap));
     auto& keyboard = object.AddComponent<KeyboardController>();
     for (int r = 0; r < keyRows; ++r) {
         engine::SceneObject& row = SceneKit::Child(object, "Row" + std::to_string(r + 1),

@@ -127,7 +127,7 @@ Shop::OfferClass OfferButton(engine::SceneObject& list, const OfferRow& row, Int
     name.bold = true;
     name.bestFit = true;
     name.minFontSize = Theme::textMin;
-    labels.Add(name, row.title);
+    labels.AddInCapitals(name, row.title);
     if (row.appName) {
         engine::Text& app = SceneKit::Label(object, "btn_app", TopLeft(160, 105, textWidth, 55), row.appName,
                                             Theme::textSmall, Theme::textLight, engine::TextAlign::Left);
@@ -135,9 +135,10 @@ Shop::OfferClass OfferButton(engine::SceneObject& list, const OfferRow& row, Int
         app.minFontSize = Theme::textMin;
     }
 
+    RectTransform prizePlace = TopLeft(-20, 35, prizeWidth, 100);
+    prizePlace.anchorMin.x = prizePlace.anchorMax.x = prizePlace.pivot.x = 1;  // at the row's end
     engine::Image& prize =
-        SceneKit::Panel(object, "prize_image", TopLeft(rowWidth - prizeWidth - 20, 35, prizeWidth, 100),
-                        Theme::headerBar, Theme::cornerPill);
+        SceneKit::Panel(object, "prize_image", prizePlace, Theme::headerBar, Theme::cornerPill);
     prize.raycastTarget = false;
     SceneKit::Picture(prize.object(), "Heart", TopLeft(15, 15, 70, 70), "ui/heart.png", Theme::heart)
         .raycastTarget = false;
@@ -150,7 +151,8 @@ Shop::OfferClass OfferButton(engine::SceneObject& list, const OfferRow& row, Int
 }  // namespace
 
 ShopScreenController& BuildShopScreen(engine::SceneObject& canvas, InterfaceLabels& labels) {
-    engine::SceneObject& object = SceneKit::Child(canvas, "Shop", RectTransform::Fill());
+    engine::SceneObject& object =
+        SceneKit::Child(canvas, "Shop", RectTransform::Column(Theme::readableWidth));
     object.SetActive(false);
     auto& shop = object.AddComponent<ShopScreenController>();
     RectTransform cardRect = RectTransform::Fill();
@@ -175,7 +177,7 @@ ShopScreenController& BuildShopScreen(engine::SceneObject& canvas, InterfaceLabe
     for (const SectionTitle& section : sectionTitles) {
         engine::Text& title = SectionLabel(list, section.category);
         if (section.text)
-            labels.Add(title, *section.text);
+            labels.AddInCapitals(title, *section.text);
         else
             shop.WathVideo_FreeOfferSectionLabelTxt = &title;
         shop.HedersForOfferCategories.push_back({section.category, title.object().parent()});
@@ -195,7 +197,7 @@ ShopScreenController& BuildShopScreen(engine::SceneObject& canvas, InterfaceLabe
 ShopHeaderController& BuildShopHeader(engine::SceneObject& parent, InterfaceLabels& labels) {
     engine::SceneObject& object = HeaderBar(parent, "ShopHeader");
     auto& header = object.AddComponent<ShopHeaderController>();
-    header.leftHeaderBtn = &HeaderIconButton(object, "BackBtn", Theme::margin, "ui/back.png");
+    header.leftHeaderBtn = &HeaderIconButton(object, "BackBtn", HeaderSide::Start, "ui/back.png");
     engine::Image& heart = HeaderLives(object, header);
     heart.object().AddComponent<engine::Animator>(HeartBeatAnimation()).SetEnabled(false);
     header.HeartImage = &heart.object();

@@ -55,6 +55,9 @@ struct Theme {
     static constexpr float answerHeight = 170;
     static constexpr float headerHeight = 170;
     static constexpr float margin = 48;
+    // Cards, answers and lists widen with a tablet's screen up to this; a landscape screen lays the
+    // question card and the answers side by side, each in its half.
+    static constexpr float readableWidth = 1440;
     static constexpr float spacing = 28;
     static constexpr float iconSize = 96;
     static constexpr float progressBarHeight = 44;

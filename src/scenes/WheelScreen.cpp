@@ -1,5 +1,6 @@
 #include "scenes/WheelScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
@@ -48,6 +50,7 @@ constexpr float turnSeconds = 4;
 constexpr float brzina = 1;
 constexpr float ubrzanje = 20;
 
+constexpr float titleY = 90, titleBottom = titleY + 55;                // from the panel's top
 constexpr float barTimerY = 325, barButtonY = 465, playButtonY = 645;  // from the panel's centre
 constexpr float buttonWidth = 760;
 
@@ -71,16 +74,37 @@ std::shared_ptr<const AnimatorController> TurningAnimation() {
     return controller;
 }
 
+// Where the wheel stands: at rest above the button bar; while it is asked for and turns, with the
+// bar hidden, grown into the middle of the panel below the title as far as the panel allows.
+struct WheelStage {
+    engine::Vec2 position;
+    float scale = 1;
+};
+
+WheelStage SpinningStage(const engine::SceneObject& panel) {
+    const engine::Rect canvas = panel.engine().canvasRect();
+    const float panelHeight = canvas.height - Theme::headerHeight;
+    const float top = titleBottom + Theme::spacing, bottom = panelHeight - Theme::margin;
+    const float outer = 2 * bulbRadius + bulbSize;
+    const float scale = std::min((canvas.width - 2 * Theme::margin) / outer, (bottom - top) / outer);
+    return {{0, (top + bottom - panelHeight) / 2}, std::max(1.f, scale)};
+}
+
 // The lights: all lit when a spin is asked for (id 0), chasing while it turns (1), blinking
-// slowly at rest (2).
-std::shared_ptr<const AnimatorController> LightsAnimation() {
+// slowly at rest (2); the wheel takes its stage with them.
+std::shared_ptr<const AnimatorController> LightsAnimation(const WheelStage& spinning) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddParameter("id", AnimatorController::ParameterType::Int);
     auto& rest = controller->AddState("Rest", 1.6f, true);
     auto& ready = controller->AddState("Ready", 0.3f, true);
     auto& chase = controller->AddState("Chase", 0.4f, true);
+    rest.Track(AnimationTrack::ForPosition("", {{0, {0, wheelCentreY}}}))
+        .Track(AnimationTrack::ForScale("", {{0, {1, 1}}}));
+    for (auto* turning : {&ready, &chase})
+        turning->Track(AnimationTrack::ForPosition("", {{0, spinning.position}}))
+            .Track(AnimationTrack::ForScale("", {{0, {spinning.scale, spinning.scale}}}));
     for (int i = 0; i < bulbCount; ++i) {
-        const std::string bulb = "Bulb" + std::to_string(i);
+        const std::string bulb = "Lights/Bulb" + std::to_string(i);
         const bool even = i % 2 == 0;
         const float lit = 1, dim = 0.3f;
         rest.Track(AnimationTrack::ForAlpha(
@@ -157,7 +181,7 @@ void BuildWheel(engine::SceneObject& panel, WheelOfFortuneScreenController& scre
     turning.SetEnabled(false);
     auto& motion = pivot.AddComponent<wheeloffortune>();
     motion.animTocka = &turning;
-    motion.lampice = &lights.AddComponent<engine::Animator>(LightsAnimation());
+    motion.lampice = &wheel.AddComponent<engine::Animator>(LightsAnimation(SpinningStage(panel)));
     motion.lampice->SetInteger("id", 2);
     motion.brzina = brzina;
     motion.ubrzanje = ubrzanje;
@@ -168,10 +192,11 @@ void BuildWheel(engine::SceneObject& panel, WheelOfFortuneScreenController& scre
                             "ui/pointer.png", Theme::secondary));
 }
 
-void BuildButtonBar(engine::SceneObject& panel, WheelOfFortuneScreenController& screen,
+void BuildButtonBar(engine::SceneObject& panel, WheelOfFortuneScreenController& screen, engine::Text& title,
                     InterfaceLabels& labels) {
     engine::SceneObject& barObject = SceneKit::Child(panel, "ButtonBar", RectTransform::Fill());
     auto& bar = barObject.AddComponent<SWheelButtonsWrapController>();
+    bar.wheelTitle = &title;
     bar.bonusTimerText = &Bold(SceneKit::Label(barObject, "BonusTimerText", FromCentre(0, barTimerY, 900, 90),
                                                "", Theme::textBody, Theme::textLight));
     bar.CollectFreeLivesBtn = &BarButton(barObject, "CollectFreeLivesBtn", barButtonY, Theme::primary,
@@ -224,9 +249,11 @@ void BuildWheelScreen(engine::SceneObject& canvas, InterfaceLabels& labels, Main
     panelRect.sizeDelta = {0, -Theme::headerHeight};
     engine::SceneObject& panel =
         SceneKit::Panel(overlay, "Panel", panelRect, Theme::backgroundDeep, Theme::cornerCard).object();
-    labels.Add(Bold(SceneKit::Label(panel, "Title", RectTransform::At({0.5f, 0}, {0, 90}, {760, 110}), "",
-                                    Theme::textTitle, Theme::textLight)),
-               InterfaceText::FreeSpin);
+    engine::Text& title =
+        Bold(SceneKit::Label(panel, "Title", RectTransform::At({0.5f, 0}, {0, titleY}, {760, 110}), "",
+                             Theme::textTitle, Theme::textLight));
+    title.bestFit = true;
+    title.minFontSize = Theme::textMin;
     engine::Button& close = SceneKit::PlainButton(
         panel, "CloseXBtn", RectTransform::At({1, 0}, {-80, 90}, {110, 110}), Theme::neutral, 55);
     Drawn(
@@ -234,7 +261,7 @@ void BuildWheelScreen(engine::SceneObject& canvas, InterfaceLabels& labels, Main
     screen.CloseXBtn = &close;
 
     BuildWheel(panel, screen);
-    BuildButtonBar(panel, screen, labels);
+    BuildButtonBar(panel, screen, title, labels);
     auto* header = menu.object().Require("MainMenueHeader").GetComponent<MainMenueHeaderController>();
     BuildReward(overlay, *header->HeartImage, labels);
     overlay.SetActive(false);

@@ -138,6 +138,7 @@ void SettingsScreenController::SetUpSettingsScreen() {
         correct = static_cast<int32_t>(int64_t{answered} * 100 / done);
     }
     if (correctlyAnswerdStatisticsImageMask) correctlyAnswerdStatisticsImageMask->fillAmount = fill;
+    if (incorrectlyAnswerdStatisticsImage) incorrectlyAnswerdStatisticsImage->object().SetActive(done > 0);
     if (correctlyAnswerdPercentigeLabel)
         correctlyAnswerdPercentigeLabel->text = std::to_string(correct) + "%";
     if (incorrectlyAnswerdPercentigeLabel)

@@ -51,6 +51,8 @@ public:
     // Shown while no stored picture is there.
     engine::PictureHandle placeholderFbImage;
     engine::Image* correctlyAnswerdStatisticsImageMask = nullptr;
+    engine::Image* incorrectlyAnswerdStatisticsImage =
+        nullptr;  // the bar's red, shown once a question is done
     engine::Text* correctlyAnswerdPercentigeLabel = nullptr;
     engine::Text* incorrectlyAnswerdPercentigeLabel = nullptr;
 

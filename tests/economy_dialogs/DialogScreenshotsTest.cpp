@@ -25,13 +25,16 @@ struct ShotCase {
 struct Shown {
     const char* name;
     DialogMode mode;
+    bool videoReady = true;
 };
 
 const Shown dialogsShown[] = {
     {"out-of-lives", DialogMode::AndroidHintTestNotEnoughLives},
+    {"out-of-lives-no-video", DialogMode::AndroidHintTestNotEnoughLives, false},
     {"three-in-a-row", DialogMode::AndroidHintTest3inRowDialog},
     {"five-in-a-row", DialogMode::AndroidHintTest5inRowDialog},
     {"milestone-explanation", DialogMode::PackagesExplanationDialog},
+    {"hint-video", DialogMode::WatchVideoAdDialog},
 };
 
 // Every shown text under the dialog's card: in the language's words, and on the card.
@@ -64,6 +67,7 @@ TEST_P(DialogScreenshots, EachDialogShowsItsTextsOnItsCard) {
         const std::string where = std::string(shown.name) + " " + c.language + " " + std::to_string(c.width) +
                                   "x" + std::to_string(c.height);
         SCOPED_TRACE(where);
+        g.videoReady = shown.videoReady;
         g.Open(shown.mode);
         ASSERT_TRUE(g.IsShown(shown.mode));
         const AbstractDialog* dialog = DialogsController::dialogsController->dialogs.at(shown.mode);
@@ -83,7 +87,8 @@ TEST_P(DialogScreenshots, EachDialogShowsItsTextsOnItsCard) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, DialogScreenshots,
                          ::testing::Values(ShotCase{"ENGLISH", 1080, 1920}, ShotCase{"ARABIC", 1080, 1920},
-                                           ShotCase{"ENGLISH", 1536, 2048}, ShotCase{"ARABIC", 1536, 2048}),
+                                           ShotCase{"ENGLISH", 1536, 2048}, ShotCase{"ARABIC", 1536, 2048},
+                                           ShotCase{"ENGLISH", 2048, 1536}),
                          [](const auto& info) {
                              return std::string(info.param.language) + "_" + std::to_string(info.param.width);
                          });

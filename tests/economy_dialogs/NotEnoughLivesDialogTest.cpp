@@ -91,6 +91,39 @@ TEST_F(OutOfLives, TheVideoButtonShowsOnlyWhileAVideoCanBePlayedOnline) {
     EXPECT_TRUE(D().ExitBtn->object().activeInHierarchy()) << "the way back stays";
 }
 
+// Without a video the bonus takes the video's place and the card closes up, the way back as far
+// below the bonus as before; with a video again, all is as it was.
+TEST_F(OutOfLives, WithoutAVideoTheBonusTakesItsPlaceAndTheCardLeavesNoGap) {
+    struct Look {
+        engine::Rect card, bonus, exit;
+    };
+    auto look = [&] {
+        engine::SceneObject* bonus = D().collectPart->activeSelf() ? D().collectPart : D().timerPart;
+        return Look{D().DialogWrap->WorldRect(), bonus->WorldRect(), D().ExitBtn->object().WorldRect()};
+    };
+    auto middle = [](const engine::Rect& r, const engine::Rect& card) { return r.y + r.height / 2 - card.y; };
+    PressPlay();
+    g.played.game.Advance(0.5);  // opened
+    const Look withVideo = look();
+    const engine::Rect video = D().WatchVideoBtn->object().WorldRect();
+    EXPECT_GE(withVideo.bonus.y, video.y + video.height);
+
+    g.videoReady = false;
+    g.played.game.Advance(1.1);
+    ASSERT_FALSE(D().WatchVideoBtn->object().activeInHierarchy());
+    const Look without = look();
+    EXPECT_NEAR(middle(without.bonus, without.card), middle(video, withVideo.card), 0.5f);
+    EXPECT_LT(without.card.height, withVideo.card.height - video.height);
+    EXPECT_NEAR(without.exit.y - without.bonus.y, withVideo.exit.y - withVideo.bonus.y, 0.5f);
+
+    g.videoReady = true;
+    g.played.game.Advance(1.1);
+    ASSERT_TRUE(D().WatchVideoBtn->object().activeInHierarchy());
+    const Look again = look();
+    EXPECT_NEAR(again.card.height, withVideo.card.height, 0.5f);
+    EXPECT_NEAR(again.bonus.y, withVideo.bonus.y, 0.5f);
+}
+
 TEST_F(OutOfLives, AWaitingBonusIsCollectedThroughItsAdAndOpensTheWheel) {
     PressPlay();
     EXPECT_TRUE(D().collectPart->activeInHierarchy()) << "a new player finds the bonus waiting";

@@ -17,6 +17,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollLayout.h"
 #include "platform/store/Store.h"
+#include "questions/LanguageUpperCase.h"
 #include "shell/MainMenueScreenController.h"
 #include "social/ShareController.h"
 #include "support/PlayedGame.h"
@@ -176,6 +177,27 @@ INSTANTIATE_TEST_SUITE_P(Away, ShopReturnRule,
                                            ReturnCase{"TwoSeconds", 2, false},
                                            ReturnCase{"JustUnderThree", 2.9, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every heading of the list and every offer's name is in capitals, the share heading too.
+TEST_F(Shop, TheHeadingsAndTheOffersNamesAreInCapitals) {
+    engine::SceneObject* list = played.game.Find(std::string(offers, std::strlen(offers) - 1));
+    ASSERT_NE(list, nullptr);
+    int names = 0;
+    for (const auto& child : list->children()) {
+        const std::string& name = child->name();
+        const char* label = name.rfind("SectionTitle", 0) == 0 ? "Label" : "btn_name";
+        const std::string text = played.game.TextOf(std::string(offers) + name + "/" + label);
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text, LanguageUpperCase::ToUpper(text, "ENGLISH"));
+        ++names;
+    }
+    EXPECT_GT(names, 3);
+    EXPECT_EQ(played.game.TextOf(
+                  std::string(offers) + "SectionTitle" +
+                  std::to_string(static_cast<int>(ShopScreenController::OfferCategory::SHARE)) + "/Label"),
+              "SHARE WITH FRIENDS");
+}
 
 TEST_F(Shop, AFulfilledOfferStaysHiddenAfterARestartOfTheShop) {
     PressAndReturnAfter(Type::FollowOnTwitter, 10);

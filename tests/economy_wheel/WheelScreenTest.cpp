@@ -18,6 +18,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "quiz/QuestionScreens.h"
+#include "scenes/Theme.h"
 #include "shell/MainMenueHeaderController.h"
 #include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
@@ -311,6 +312,43 @@ TEST(WheelBot, LeavesTheBonusAtRateNought) {
     for (double t = 0; t < 60 && bot.Act(); t += GameHarness::frameSeconds) g.played.game.Frame();
     EXPECT_EQ(bot.questionsPlayed(), 1);
     EXPECT_EQ(LifeBonusController::getBonusState(), State::BonusNotCollected);
+}
+
+// The title promises a free spin only while one waits or turns, and the wheel, with the bar
+// hidden while it turns, stands in the middle of the panel then, back above the bar at rest.
+TEST_F(WheelScreen, TheTitleAndTheWheelsPlaceFollowWhetherThereIsASpin) {
+    const std::string title = std::string(WheelGame::screen) + "/Panel/Title";
+    const std::string wheel = std::string(WheelGame::screen) + "/Panel/Wheel";
+    auto rectOf = [&](const std::string& path) { return g.played.game.Find(path)->WorldRect(); };
+    const engine::Rect panel = rectOf(std::string(WheelGame::screen) + "/Panel");
+    OpenFromTheTimer(seconds(10));
+    EXPECT_EQ(g.played.game.TextOf(title), "FREE LIVES") << "no spin";
+    const engine::Rect atRest = rectOf(wheel);
+    EXPECT_LE(atRest.y + atRest.height, rectOf(WheelGame::timerText).y) << "above the bar";
+
+    WheelGame::TakeBonus(seconds(3600));
+    g.played.game.Advance(0.6);
+    ASSERT_TRUE(g.Shown(WheelGame::collectBtn));
+    EXPECT_EQ(g.played.game.TextOf(title), "FREE SPIN") << "a spin waits";
+
+    g.played.game.Click(WheelGame::collectBtn);
+    g.played.game.Advance(1);
+    ASSERT_TRUE(WheelGame::Wheel().spinning());
+    EXPECT_EQ(g.played.game.TextOf(title), "FREE SPIN") << "it turns";
+    const engine::Rect turning = rectOf(wheel);
+    const float top = rectOf(title).y + rectOf(title).height, bottom = panel.y + panel.height;
+    EXPECT_GE(turning.width, atRest.width);
+    EXPECT_GE(turning.y, top) << "clear of the title";
+    EXPECT_LE(turning.y + turning.height, bottom);
+    EXPECT_NEAR(turning.y + turning.height / 2, (top + bottom) / 2, Theme::margin)
+        << "in the middle below the title";
+
+    ASSERT_TRUE(g.RunUntilReward());
+    g.CollectReward();
+    EXPECT_EQ(g.played.game.TextOf(title), "FREE LIVES");
+    const engine::Rect again = rectOf(wheel);
+    EXPECT_NEAR(again.y, atRest.y, 0.5f);
+    EXPECT_NEAR(again.width, atRest.width, 0.5f);
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ TEST(ScreenMapping, TheCanvasFillsScreensOfEveryShapeAndKeepsItsAspectInOthers) 
         {"small screen", 1080, 1920, 360, 640, 0, 640, 0, 360},
         {"square target: bars at the sides", 1080, 1920, 960, 960, 0, 960, 210, 750},
         {"tall target: bars at the top and bottom", 1080, 1920, 540, 1160, 100, 1060, 0, 540},
+        {"tablet, no bars at the sides", 1536, 2048, 768, 1024, 0, 1024, 0, 768},
+        {"landscape tablet, no bars at the sides", 2048, 1536, 1024, 768, 0, 768, 0, 1024},
+        {"wide window", 1920, 1080, 960, 540, 0, 540, 0, 960},
     };
     for (const Case& c : cases) {
         Screen screen(c.screenWidth, c.screenHeight);

@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Size{720, 1280}, Size{1080, 2340}, Size{1440, 3200}, Size{1536, 2048}, Size{2048, 1536},
                       Size{720, 1280, true}, Size{1080, 2340, true}, Size{1440, 3200, true},
                       Size{1536, 2048, true}, Size{2048, 1536, true}, Size{1080, 2340, false, "ARABIC"},
-                      Size{1536, 2048, false, "ARABIC"}, Size{1080, 2340, false, "JAPANESE"},
-                      Size{1536, 2048, false, "JAPANESE"}, Size{1080, 2340, false, "THAI"},
-                      Size{1536, 2048, false, "THAI"}),
+                      Size{1536, 2048, false, "ARABIC"}, Size{2048, 1536, false, "ARABIC"},
+                      Size{1080, 2340, false, "JAPANESE"}, Size{1536, 2048, false, "JAPANESE"},
+                      Size{1080, 2340, false, "THAI"}, Size{1536, 2048, false, "THAI"}),
     [](const auto& info) {
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                (info.param.largerText ? "_LargerText" : "") +

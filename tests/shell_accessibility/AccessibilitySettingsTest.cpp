@@ -80,6 +80,41 @@ TEST_F(Accessibility, EachSwitchIsStoredAndHonoured) {
     EXPECT_EQ(engine::Text::scale, 1.f);
 }
 
+// With larger text every switch's name is drawn at one size: the rows' capitals stand as tall
+// as each other, the longest name ("REDUCED MOTION") not shrunk below the rest.
+TEST_F(Accessibility, WithLargerTextEverySwitchNameIsDrawnAtOneSize) {
+    engine::ProcessState::ResetAll();
+    store().SetInt(K::SETTINGS_LARGER_TEXT, 1);
+    Begin();
+    OpenSettings();
+    engine::Engine& engine = played.game.engine();
+    const auto picture =
+        engine::Screenshot::RenderToPicture(engine, engine.screenWidth(), engine.screenHeight());
+    ASSERT_TRUE(picture);
+    const float pixels = engine.screenWidth() / engine.canvasRect().width;
+    int first = -1;
+    for (const char* row :
+         {"SoundRow", "NotificationsRow", "LargerTextRow", "ReducedMotionRow", "AnswerMarksRow"}) {
+        const engine::Rect r = played.game.Find(std::string(slide) + "/" + row + "/Label")->WorldRect();
+        // the rows of the label's box that hold ink darker than the card
+        int top = -1, bottom = -1;
+        for (int y = static_cast<int>(r.y * pixels); y < static_cast<int>((r.y + r.height) * pixels); ++y)
+            for (int x = static_cast<int>(r.x * pixels); x < static_cast<int>((r.x + r.width) * pixels);
+                 ++x) {
+                const size_t at = (static_cast<size_t>(y) * picture->width + x) * 4;
+                if (picture->rgba[at] < 128) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+            }
+        ASSERT_GE(top, 0) << row << " draws nothing";
+        const int height = bottom - top + 1;
+        if (first < 0) first = height;
+        EXPECT_NEAR(height, first, 2) << row;
+    }
+}
+
 // Switches stored by an earlier run are in force from the start and shown on the slide.
 TEST_F(Accessibility, StoredSwitchesHoldFromTheStart) {
     engine::ProcessState::ResetAll();

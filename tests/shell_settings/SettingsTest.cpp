@@ -126,11 +126,13 @@ TEST_F(Settings, TheShareOfCorrectAnswersCountsSkipsAndTimeOutsAsIncorrect) {
         const char* correctText;
         const char* incorrectText;
         float fill;
+        bool red;  // the bar's red for the incorrect share shows: not before any question is done
     };
     const Case cases[] = {
-        {0, 0, 0, 0, "0%", "0%", 0},         {2, 1, 0, 0, "66%", "34%", 2.f / 3},
-        {2, 0, 0, 1, "66%", "34%", 2.f / 3}, {29, 40, 20, 11, "29%", "71%", 0.29f},
-        {1, 0, 0, 0, "100%", "0%", 1},       {0, 1, 1, 1, "0%", "100%", 0},
+        {0, 0, 0, 0, "0%", "0%", 0, false},        {2, 1, 0, 0, "66%", "34%", 2.f / 3, true},
+        {2, 0, 0, 1, "66%", "34%", 2.f / 3, true}, {29, 40, 20, 11, "29%", "71%", 0.29f, true},
+        {1, 0, 0, 0, "100%", "0%", 1, true},       {0, 1, 1, 1, "0%", "100%", 0, true},
+        {0, 0, 0, 0, "0%", "0%", 0, false},
     };
     OpenSettings();
     for (const Case& c : cases) {
@@ -144,6 +146,7 @@ TEST_F(Settings, TheShareOfCorrectAnswersCountsSkipsAndTimeOutsAsIncorrect) {
         EXPECT_EQ(played.game.TextOf(std::string(slide) + "/CorrectShare/CorrectPercent"), c.correctText);
         EXPECT_EQ(played.game.TextOf(std::string(slide) + "/CorrectShare/IncorrectPercent"), c.incorrectText);
         EXPECT_NEAR(settings().correctlyAnswerdStatisticsImageMask->fillAmount, c.fill, 1e-6);
+        EXPECT_EQ(Shown("CorrectShare/Track/WrongFill"), c.red);
     }
 }
 

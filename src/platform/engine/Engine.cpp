@@ -89,9 +89,10 @@ void Engine::SetScreenSize(int width, int height) {
 
 Rect Engine::canvasRect() const {
     // The width matched on screens as tall as the reference or taller, the extra height given to the
-    // layout; the height matched on wider screens, where the renderer centres the reference width.
-    float heightAtWidth = referenceWidth * static_cast<float>(screenHeight_) / screenWidth_;
-    return {0, 0, referenceWidth, std::max(referenceHeight, heightAtWidth)};
+    // layout; the height matched on wider screens, the extra width given to the layout.
+    const float aspect = static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
+    return {0, 0, std::max(referenceWidth, referenceHeight * aspect),
+            std::max(referenceHeight, referenceWidth / aspect)};
 }
 
 void Engine::Guarded(const char* what, const std::function<void()>& call) {

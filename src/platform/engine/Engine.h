@@ -72,8 +72,8 @@ public:
     Input& input() { return *input_; }
     const std::filesystem::path& persistentDataPath() const { return dataFolder_; }
 
-    // The screen in pixels, and the canvas in design units: 1080 wide, as tall as the screen's shape asks
-    // and never less than 1920 (a wider screen shows the canvas centred).
+    // The screen in pixels, and the canvas in design units covering it: at least 1080 wide and 1920 tall,
+    // longer in the direction the screen's shape asks (taller phones, tablets and wide windows).
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);

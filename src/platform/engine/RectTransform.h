@@ -9,7 +9,8 @@ namespace engine {
 // size = (anchorMax - anchorMin) * parent size + sizeDelta; the pivot sits at the anchors'
 // reference point plus anchoredPosition. Scale and rotation turn about the pivot. In a parent
 // laid out right to left, x counts from the right edge (left and right are the start and end)
-// and a rotation turns the other way.
+// and a rotation turns the other way. A width beyond maxWidth (when set) is cut to it about the
+// pivot: a column stretched across a wide screen stays readable.
 struct RectTransform {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -18,12 +19,14 @@ struct RectTransform {
     Vec2 sizeDelta{100, 100};
     Vec2 scale{1, 1};
     float rotation = 0;  // degrees, clockwise on screen
+    float maxWidth = 0;  // 0: no bound
 
     // The rectangle inside a parent rectangle, before scale.
     Rect LocalRect(const Rect& parent, bool rightToLeft = false) const {
         if (rightToLeft) return Mirrored().LocalRect(parent);
         Vec2 parentSize{parent.width, parent.height};
         Vec2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;
+        if (maxWidth > 0 && size.x > maxWidth) size.x = maxWidth;
         Vec2 reference = parent.Min() + Lerp(anchorMin, anchorMax, 0) * parentSize +
                          (anchorMax - anchorMin) * parentSize * pivot;
         Vec2 pivotPoint = reference + anchoredPosition;
@@ -46,6 +49,12 @@ struct RectTransform {
         t.anchorMin = {0, 0};
         t.anchorMax = {1, 1};
         t.sizeDelta = {0, 0};
+        return t;
+    }
+    // Stretches over the whole parent's height and over its width up to `width`, centred.
+    static RectTransform Column(float width) {
+        RectTransform t = Fill();
+        t.maxWidth = width;
         return t;
     }
     // A fixed size at a point of the parent given as fractions.
