@@ -1,39 +1,21 @@
 #include "app/JsonText.h"
 
-#include <spdlog/fmt/fmt.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
+namespace {
+
+// Invalid UTF-8 from outside (a host argument, a profile name) is written as U+FFFD, so that
+// every line stays valid JSON.
+std::string Dumped(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
 std::string JsonText::Quote(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '"';
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20)
-                    quoted += fmt::format("\\u{:04x}", static_cast<int>(c));
-                else
-                    quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
+    return Dumped(nlohmann::json(std::string(text)));
 }
 
 std::string JsonText::Value(const HostValue& value) {
@@ -41,11 +23,11 @@ std::string JsonText::Value(const HostValue& value) {
         case HostValueType::Text:
             return Quote(std::get<std::string>(value));
         case HostValueType::Int32:
-            return std::to_string(std::get<int32_t>(value));
+            return Dumped(std::get<int32_t>(value));
         case HostValueType::Bool:
-            return std::get<bool>(value) ? "true" : "false";
+            return Dumped(std::get<bool>(value));
         case HostValueType::Int64:
-            return std::to_string(std::get<int64_t>(value));
+            return Dumped(std::get<int64_t>(value));
     }
     return "null";
 }
