@@ -87,7 +87,7 @@ WebGame::WebGame(const GameOptions& options) : options_(options) {
                       .outcome = engine::DesktopSocialLogin::OutcomeNamed(Setting("loginOutcome"))});
     nativeAds_ = std::make_unique<engine::HouseAdNetwork>(
         *engine_, engine::HouseAdNetwork::Options{
-                      .listUrl = engine::HouseAdNetwork::ListUrlFromConfig(engine_->packedFiles()),
+                      .listUrl = ContentAddresses::Current().nativeAds,
                       .fillRate = std::stod(Setting("nativeAdFillRate")),
                       .failFirstLoads = std::stoi(failedLoads),
                       .seed = options_.seed});

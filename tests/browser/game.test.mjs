@@ -324,20 +324,31 @@ describe("the page's cost", { skip }, () => {
     const { context, page } = await openPage(phone);
     try {
       const finished = [];
-      page.on("requestfinished", (request) => finished.push(request.sizes()));
+      page.on("requestfinished", (request) =>
+        finished.push(request.sizes().then((sizes) => ({ url: request.url(), sizes }))));
       await page.goto(`${origin}/?screenshot=main-menu`);
       await page.waitForFunction(() => window.Module?.page?.mainMenuReady === true, null, { timeout: 60_000 });
       await page.waitForLoadState("networkidle");
+      // The page and what it needs to show the menu; the question pictures the game fetches in
+      // the background from the content origin, as on every platform, are counted apart.
       let bytes = 0;
-      for (const sizes of await Promise.all(finished)) bytes += sizes.responseBodySize + sizes.responseHeadersSize;
-      console.log(`first load: ${(bytes / 1024 / 1024).toFixed(2)} MB transferred`);
+      let pictures = 0;
+      for (const { url, sizes } of await Promise.all(finished)) {
+        const size = sizes.responseBodySize + sizes.responseHeadersSize;
+        if (new URL(url).pathname.includes("/pictures/")) pictures += size;
+        else bytes += size;
+      }
+      console.log(`first load: ${(bytes / 1024 / 1024).toFixed(2)} MB transferred, ` +
+                  `and ${(pictures / 1024 / 1024).toFixed(2)} MB of question pictures in the background`);
       assert.ok(bytes <= firstLoadLimit, `${bytes} bytes transferred`);
     } finally {
       await context.close();
     }
   });
 
-  test("an idle question costs under 10% of a core", { timeout: 120_000 }, async () => {
+  // A measure of speed, run by scripts/bench (TT_BROWSER_BENCH=1), not by the tests.
+  const bench = process.env.TT_BROWSER_BENCH === "1" ? false : "a benchmark: scripts/bench runs it";
+  test("an idle question costs under 10% of a core", { timeout: 120_000, skip: skip || bench }, async () => {
     // A browser of its own: what the pages before left running is not counted.
     await browser.close();
     browser = await launchBrowser();
@@ -350,6 +361,8 @@ describe("the page's cost", { skip }, () => {
       // PLAY on the phone's main menu: the button's centre in the desktop renderer's picture.
       await page.mouse.click(206, 343);
       await page.waitForTimeout(3000);
+      // The question pictures fetched in the background are not the question's own cost.
+      await page.waitForLoadState("networkidle");
       await page.screenshot({ path: path.join(os.tmpdir(), "trivia-trail-idle-question.png") });
       const start = browserCpuSeconds();
       const seconds = 10;

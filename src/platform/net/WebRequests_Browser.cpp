@@ -45,7 +45,7 @@ EM_JS(void, PageStopFetch, (unsigned int id), {
 });
 
 // One fetch in flight; the browser's call-backs only note what happened, the poll acts on it.
-struct Transfer {
+struct FetchTransfer {
     emscripten_fetch_t* fetch = nullptr;
     Clock::time_point started = Clock::now();
     Clock::time_point speedWindow = started;  // start of the window the low-speed limit measures
@@ -56,26 +56,26 @@ struct Transfer {
     long status = 0;
     std::string body;
 
-    ~Transfer() {
+    ~FetchTransfer() {
         if (!fetch) return;
         if (!ended) PageStopFetch(fetch->id);
         emscripten_fetch_close(fetch);
     }
 };
 
-Transfer& TransferOf(emscripten_fetch_t* fetch) {
-    return *static_cast<Transfer*>(fetch->userData);
+FetchTransfer& TransferOf(emscripten_fetch_t* fetch) {
+    return *static_cast<FetchTransfer*>(fetch->userData);
 }
 
 void Ended(emscripten_fetch_t* fetch) {
-    Transfer& transfer = TransferOf(fetch);
+    FetchTransfer& transfer = TransferOf(fetch);
     transfer.ended = true;
     transfer.status = fetch->status;
     if (fetch->data && fetch->numBytes > 0) transfer.body.assign(fetch->data, fetch->numBytes);
 }
 
 void Progress(emscripten_fetch_t* fetch) {
-    Transfer& transfer = TransferOf(fetch);
+    FetchTransfer& transfer = TransferOf(fetch);
     if (fetch->readyState >= 2) {
         transfer.headers = true;
         transfer.status = fetch->status;  // kept when a limit ends the request, as libcurl keeps it
@@ -128,7 +128,7 @@ void WebRequests::Get(const std::string& url, std::function<void(const WebRespon
 }
 
 void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
-    auto transfer = std::make_shared<Transfer>();
+    auto transfer = std::make_shared<FetchTransfer>();
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strcpy(attributes.requestMethod, "GET");
@@ -149,7 +149,7 @@ void WebRequests::Poll() {
     ended.swap(endedEarly_);
     const Clock::time_point now = Clock::now();
     for (const auto& request : std::vector(active_)) {
-        auto& transfer = *static_cast<Transfer*>(request->transfer_.get());
+        auto& transfer = *static_cast<FetchTransfer*>(request->transfer_.get());
         const WebRequestOptions& limits = request->options_;
         const double seconds = std::chrono::duration<double>(now - transfer.started).count();
         std::string failure;
