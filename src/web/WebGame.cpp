@@ -86,11 +86,10 @@ WebGame::WebGame(const GameOptions& options) : options_(options) {
                       .userId = Setting("loginUserId"),
                       .outcome = engine::DesktopSocialLogin::OutcomeNamed(Setting("loginOutcome"))});
     nativeAds_ = std::make_unique<engine::HouseAdNetwork>(
-        *engine_, engine::HouseAdNetwork::Options{
-                      .listUrl = ContentAddresses::Current().nativeAds,
-                      .fillRate = std::stod(Setting("nativeAdFillRate")),
-                      .failFirstLoads = std::stoi(failedLoads),
-                      .seed = options_.seed});
+        *engine_, engine::HouseAdNetwork::Options{.listUrl = ContentAddresses::Current().nativeAds,
+                                                  .fillRate = std::stod(Setting("nativeAdFillRate")),
+                                                  .failFirstLoads = std::stoi(failedLoads),
+                                                  .seed = options_.seed});
     window_ = SDL_CreateWindow("Trivia Trail", 0, 0, width, height, 0);
     if (!window_) throw std::runtime_error(std::string("cannot open the canvas: ") + SDL_GetError());
     // The page's canvas keeps its picture between frames: only what changed is drawn again.
