@@ -1,5 +1,5 @@
 // An interface-text document as the game reads it: every text by its number, and the Arabic
-// shaping of each.
+// digit shaping of each.
 #include <spdlog/spdlog.h>
 
 #include <cstddef>
@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "questions/ArabicFixer.h"
 #include "questions/XmlParserController.h"
 #include "support/GameHarness.h"
 #include "support/TempFolder.h"
@@ -39,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     XmlParserController::InvalidateXmlNode();
     for (int index = -1; index < 40; ++index) {
         const std::string text = XmlParserController::ReturnLocalizedText(index, false);
-        ArabicFixer::Fix(text);
+        XmlParserController::FixArabic(text);
     }
     return 0;
 }

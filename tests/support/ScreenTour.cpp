@@ -120,7 +120,8 @@ std::set<std::string> ScreenTour::Walk(PlayedGame& played, const Visit& visit, b
     if (dialogs) {
         screensOf.ActivateMainScreen();
         played.game.Advance(1.5);
-        for (const auto& [mode, name] : kDialogs) {
+        for (const auto& [dialog, name] : kDialogs) {
+            const auto mode = dialog;  // a structured binding cannot be captured by clang 14
             open(std::string("dialog-") + name,
                  [&] { DialogsController::dialogsController->ActivateDialog(mode); });
             DialogsController::dialogsController->DeactivateAllDialogs();
