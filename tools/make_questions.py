@@ -9,8 +9,11 @@ into pictures. With --template, prints the English texts in the translation form
 """
 
 import argparse
+import difflib
+import itertools
 import json
 import random
+import re
 import sys
 import unicodedata
 import urllib.parse
@@ -35,6 +38,7 @@ TARGETS = [ROOT / "assets" / "Json_files", ROOT / "content" / "Json_files"]
 # The collection's files carry a title but no item number, so a credit links to a search for it.
 CLIPART_SEARCH_URL = "https://openclipart.org/search/?query={}"
 OWN_ART_AUTHOR = "Trivia Trail"
+SERIES = ROOT / "tools" / "content" / "series.txt"
 INTERFACE_DIR = ROOT / "assets" / "Localization" / "Interface"
 PICTURE_URL = "http://127.0.0.1:8765/pictures/s1600/{}.jpg"
 
@@ -195,16 +199,74 @@ def topics(question, answer):
     return {topic for topic in TOPICS if topic in text}
 
 
-def separate_topics(order):
-    """Reorders a level so that questions on the same topic are not played close together."""
+def separate_topics(order, before=()):
+    """Reorders questions so that those on the same topic are not played close together, also
+    after the questions `before` them."""
     pending = list(order)
-    placed = []
+    placed = list(before)[-TOPIC_GAP:]
     while pending:
         recent = set().union(*(e["topics"] for e in placed[-TOPIC_GAP:]))
         pick = next((e for e in pending if not e["topics"] & recent), pending[0])
         pending.remove(pick)
         placed.append(pick)
-    return placed
+    return placed[len(list(before)[-TOPIC_GAP:]):]
+
+
+# Texts this alike ask the same thing when their answers are the same too; statements this alike
+# repeat one another whatever their truth.
+SAME_QUESTION = 0.85
+SAME_STATEMENT = 0.95
+
+
+def words(text):
+    return " ".join(re.findall(r"\w+", unicodedata.normalize("NFKC", text).casefold()))
+
+
+def correct_answer(question):
+    """The correct answer of a built question, None for a statement."""
+    options = question["answers"]
+    if "correct" in options[0]:
+        return next(o["answer"] for o in options if o["correct"])
+    return None if options[0] in ({"answer": "true"}, {"answer": "false"}) else options[0]
+
+
+def repeats(document):
+    """Faults a program can see in a question file: an answer named in its own question, a
+    question asked twice (the same answer to a near-same text, a near-same statement), one
+    picture showing two questions."""
+    faults = []
+    questions = [(f"{category}_ID_{number}", question) for category, members in document.items()
+                 if category != "schedule" for number, question in members.items()]
+    by_answer = {}
+    statements = []
+    for identity, question in questions:
+        text = words(question["question"])
+        answer = correct_answer(question)
+        if answer is None:
+            # Articles and the like aside, so that "a" or "the" does not make another statement.
+            statements.append((identity, " ".join(w for w in text.split() if len(w) > 3) or text))
+            continue
+        answer = words(answer)
+        if len(answer) > 2 and re.search(rf"(^| ){re.escape(answer)}( |$)", text):
+            faults.append(f"{identity}: its question names its answer {answer!r}")
+        by_answer.setdefault(answer, []).append((identity, text))
+    for group in list(by_answer.values()) + [statements]:
+        limit = SAME_STATEMENT if group is statements else SAME_QUESTION
+        for (first, a), (second, b) in itertools.combinations(group, 2):
+            alike = difflib.SequenceMatcher(None, a, b)
+            if alike.real_quick_ratio() >= limit and alike.quick_ratio() >= limit and alike.ratio() >= limit:
+                faults.append(f"{first} and {second} ask the same thing")
+    return faults
+
+
+def shared_pictures(entries):
+    """Picture questions that show the same art: a picture belongs to one question."""
+    shown = {}
+    for entry in entries:
+        if entry["category"] == "guessThePicture_JSON":
+            shown.setdefault(entry["art"], []).append(entry["identity"])
+    return [f"{' and '.join(identities)} show the same picture {art}"
+            for art, identities in shown.items() if len(identities) > 1]
 
 
 def english_questions():
@@ -232,6 +294,30 @@ def question_entry(identity, kind, fields, text, answer, fun_fact, english=True,
     }
 
 
+# How far a question's place may stray from its difficulty: easier questions stay mixed in as the
+# series gets harder.
+DIFFICULTY_SPREAD = 1.5
+# Kinds are spread evenly within each stretch of this many new questions.
+KIND_STRETCH = 40
+
+
+def rising(entries, before):
+    """The order of play of questions new to the series, after the questions `before` them:
+    difficulty rising gently along them with easier ones mixed in, kinds spread, topics apart."""
+    jitter = random.Random("series")
+    keyed = sorted(entries, key=lambda e: e["difficulty"] + jitter.uniform(-DIFFICULTY_SPREAD, DIFFICULTY_SPREAD))
+    spread = []
+    for start in range(0, len(keyed), KIND_STRETCH):
+        spread.extend(interleave(keyed[start:start + KIND_STRETCH]))
+    return separate_topics(spread, before)
+
+
+def read_series():
+    """The order of play so far: a player's place is a count of finished questions, so the
+    questions already played keep their places and new ones only follow them."""
+    return SERIES.read_text(encoding="utf-8").split() if SERIES.exists() else []
+
+
 def build_english():
     document = {"schedule": []}
     entries = []
@@ -242,11 +328,20 @@ def build_english():
         entries.append({"identity": identity, "category": category, "difficulty": fields["difficulty"],
                         "art": fields["art"], "topics": topics(fields["question"], fields["answer"])})
 
-    for level in (1, 2, 3):
-        # Spread each kind's questions over the level instead of playing them in file order.
-        level_entries = [e for e in entries if e["difficulty"] == level]
-        random.Random(level).shuffle(level_entries)
-        document["schedule"].extend(e["identity"] for e in separate_topics(interleave(level_entries)))
+    by_identity = {e["identity"]: e for e in entries}
+    series = read_series()
+    gone = [identity for identity in series if identity not in by_identity]
+    if gone:
+        raise ValueError(f"{len(gone)} questions of the series are gone, so players' places would move: "
+                         f"{', '.join(gone[:5])}")
+    if len(set(series)) != len(series):
+        raise ValueError(f"{SERIES.name} names a question twice")
+    played = [by_identity[identity] for identity in series]
+    new = [e for e in entries if e["identity"] not in set(series)]
+    document["schedule"] = series + [e["identity"] for e in rising(new, played)]
+    faults = shared_pictures(entries) + repeats(document)
+    if faults:
+        raise ValueError("ENGLISH: " + "\nENGLISH: ".join(faults))
     return document, entries
 
 
@@ -380,6 +475,8 @@ def build_translation(english, language, translation, pictures=None):
         document.setdefault(category, {})[number] = question
     for identity in sorted(set(translation) - known):
         faults.append(f"{identity}: not a question of the English file")
+    if not faults:
+        faults = repeats(document)
     if faults:
         raise ValueError(f"{language}: " + f"\n{language}: ".join(faults))
     # Keep the English file's member order so that a language differs from it only in its texts.
@@ -416,6 +513,8 @@ def build(languages=()):
             continue
         built[language] = document
         write(language, document)
+    SERIES.write_text(
+        "".join(f"{identity}\n" for identity in english["schedule"]), encoding="utf-8")
     table = "".join(f"{name}\t{art}\n" for name, art in pictures)
     (ROOT / "tools" / "content" / "pictures.tsv").write_text(table, encoding="utf-8")
     return built, faults

@@ -2,6 +2,7 @@
 """Tests how tools/make_questions.py turns a translation into a language's question file."""
 
 import copy
+import itertools
 import json
 import sys
 import tempfile
@@ -45,12 +46,12 @@ def changed(identity, **members):
 
 class Translations(unittest.TestCase):
     def setUp(self):
-        self.saved = mq.CATEGORIES
-        mq.CATEGORIES = CATEGORIES
+        self.saved = (mq.CATEGORIES, mq.SERIES)
+        mq.CATEGORIES, mq.SERIES = CATEGORIES, Path("/nonexistent/series.txt")
         self.english, _ = mq.build_english()
 
     def tearDown(self):
-        mq.CATEGORIES = self.saved
+        mq.CATEGORIES, mq.SERIES = self.saved
 
     def build(self, translation):
         return mq.build_translation(self.english, "FRENCH", translation)
@@ -173,8 +174,8 @@ class Build(unittest.TestCase):
         self.folder = tempfile.TemporaryDirectory()
         root = Path(self.folder.name)
         (root / "tools" / "content" / "translations").mkdir(parents=True)
-        self.saved = (mq.CATEGORIES, mq.ROOT, mq.TRANSLATIONS_DIR, mq.TARGETS)
-        mq.CATEGORIES, mq.ROOT = CATEGORIES, root
+        self.saved = (mq.CATEGORIES, mq.ROOT, mq.TRANSLATIONS_DIR, mq.TARGETS, mq.SERIES)
+        mq.CATEGORIES, mq.ROOT, mq.SERIES = CATEGORIES, root, root / "tools" / "content" / "series.txt"
         mq.TRANSLATIONS_DIR = root / "tools" / "content" / "translations"
         mq.TARGETS = [root / "assets", root / "content"]
         (mq.TRANSLATIONS_DIR / "FRENCH.json").write_text(json.dumps(FRENCH), encoding="utf-8")
@@ -183,7 +184,7 @@ class Build(unittest.TestCase):
         (mq.TRANSLATIONS_DIR / "POLISH.json").write_text("{", encoding="utf-8")
 
     def tearDown(self):
-        mq.CATEGORIES, mq.ROOT, mq.TRANSLATIONS_DIR, mq.TARGETS = self.saved
+        mq.CATEGORIES, mq.ROOT, mq.TRANSLATIONS_DIR, mq.TARGETS, mq.SERIES = self.saved
         self.folder.cleanup()
 
     def written(self):
@@ -215,6 +216,116 @@ class Build(unittest.TestCase):
                 rows = table.read_text(encoding="utf-8").splitlines()
                 self.assertEqual(rows[:4], [f"{category}_ID_1\t{questions[0][0]}" for category, questions, _ in CATEGORIES])
                 self.assertEqual(rows[4:], ["SPANISH/QA_JSON_ID_1\te:🌊"])
+
+
+def many(tag, count, difficulty_of):
+    """A category of `count` choice questions with the given difficulties, each with art of its own."""
+    return [(f"e:{chr(0x1F400 + n)}", difficulty_of(n), f"{tag} {n}?", [f"{tag}{n}{letter}" for letter in "ABCD"],
+             "Fact.") for n in range(count)]
+
+
+class Series(unittest.TestCase):
+    """The order of play as the series grows: players' places are counts of finished questions."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.saved = (mq.CATEGORIES, mq.SERIES)
+        self.series = mq.SERIES = Path(self.folder.name) / "series.txt"
+
+    def tearDown(self):
+        mq.CATEGORIES, mq.SERIES = self.saved
+        self.folder.cleanup()
+
+    def schedule(self, pictures, texts):
+        mq.CATEGORIES = [("guessThePicture_JSON", many("Picture", pictures, lambda n: 3 - n % 3), "choice"),
+                         ("withoutPicture_JSON", many("Text", texts, lambda n: 1 + n % 3), "choice")]
+        return mq.build_english()[0]["schedule"]
+
+    def test_questions_played_so_far_keep_their_places_and_new_ones_follow(self):
+        first = self.schedule(30, 30)
+        self.series.write_text("".join(f"{i}\n" for i in first), encoding="utf-8")
+        grown = self.schedule(90, 60)
+        self.assertEqual(grown[:60], first)
+        self.assertEqual(len(set(grown)), 150)
+
+    def test_new_questions_get_harder_along_the_series_with_easier_ones_mixed_in(self):
+        schedule = self.schedule(300, 300)
+        difficulty = {f"{category}_ID_{n + 1}": question[1]
+                      for category, questions, _ in mq.CATEGORIES for n, question in enumerate(questions)}
+        thirds = [[difficulty[i] for i in schedule[k * 200:(k + 1) * 200]] for k in range(3)]
+        means = [sum(third) / len(third) for third in thirds]
+        self.assertLess(means[0] + 0.5, means[2])
+        self.assertIn(1, thirds[1])
+        self.assertIn(3, thirds[1])
+        kinds = [i.split("_ID_")[0] for i in schedule]
+        self.assertLessEqual(max(len(list(run)) for _, run in itertools.groupby(kinds)), 3)
+
+    def test_a_question_gone_from_the_series_is_refused(self):
+        self.series.write_text("withoutPicture_JSON_ID_1\nwithoutPicture_JSON_ID_9\n", encoding="utf-8")
+        with self.assertRaisesRegex(ValueError, "withoutPicture_JSON_ID_9"):
+            self.schedule(1, 1)
+
+
+class Repeats(unittest.TestCase):
+    """What a program can see of a question asked twice or giving itself away."""
+
+    CASES = [
+        ("the flag question on two flags", [
+            ("guessThePicture_JSON", ("e:🇯🇵", "Which country's flag is this?", ["Japan", "China", "Laos", "Peru"])),
+            ("guessThePicture_JSON", ("e:🇨🇦", "Which country's flag is this?", ["Canada", "Peru", "Chad", "Mali"]))], None),
+        ("an answer named in its question", [
+            ("guessThePicture_JSON", ("e:🍄", "Mushrooms belong to which kingdom of fungi?",
+                                      ["Fungi", "Plants", "Animals", "Bacteria"]))], "names its answer"),
+        ("a word that only starts with the answer", [
+            ("withoutPicture_JSON", ("e:🌊", "Which sea lies between Africa and Arabia?",
+                                     ["Red Sea", "Black Sea", "Dead Sea", "North Sea"])),
+            ("QA_JSON", ("e:🎨", "Which colour do you get by mixing red and yellow? Reddish?", "ORANGE"))], None),
+        ("the same answer to a near-same text in two kinds", [
+            ("withoutPicture_JSON", ("e:🥐", "What is the capital of France?", ["Paris", "Lyon", "Nice", "Lille"])),
+            ("QA_JSON", ("e:🗼", "What is the capital city of France?", "PARIS"))], "ask the same thing"),
+        ("near-same texts with other answers", [
+            ("QA_JSON", ("e:🦢", "What is a young swan called?", "CYGNET")),
+            ("QA_JSON", ("e:🐄", "What is a young cow called?", "CALF"))], None),
+        ("a statement made twice", [
+            ("trueFalse_JSON", ("e:🍅", "Botanically, a tomato is a fruit.", True)),
+            ("trueFalse_JSON", ("e:🍅", "Botanically, the tomato is a fruit.", True))], "ask the same thing"),
+        ("statements on two subjects", [
+            ("trueFalse_JSON", ("e:🍌", "Botanically, a banana is a berry.", True)),
+            ("trueFalse_JSON", ("e:🍓", "Botanically, a strawberry is a berry.", False))], None),
+        ("one picture on two picture questions", [
+            ("guessThePicture_JSON", ("e:🐆", "Which cat is this?", ["Cheetah", "Lion", "Puma", "Lynx"])),
+            ("guessThePicture_JSON", ("e:🐆", "How fast can this cat run?", ["100 km/h", "50 km/h", "20 km/h", "200 km/h"]))],
+         "show the same picture"),
+    ]
+    KINDS = {"guessThePicture_JSON": "choice", "withoutPicture_JSON": "choice", "trueFalse_JSON": "truefalse",
+             "QA_JSON": "typed"}
+
+    def setUp(self):
+        self.saved = (mq.CATEGORIES, mq.SERIES)
+        mq.SERIES = Path("/nonexistent/series.txt")
+
+    def tearDown(self):
+        mq.CATEGORIES, mq.SERIES = self.saved
+
+    def test_cases(self):
+        for name, questions, fault in self.CASES:
+            with self.subTest(name):
+                categories = {}
+                for category, (art, text, answer) in questions:
+                    categories.setdefault(category, []).append((art, 1, text, answer, "Fact."))
+                mq.CATEGORIES = [(c, q, self.KINDS[c]) for c, q in categories.items()]
+                if fault is None:
+                    mq.build_english()
+                else:
+                    with self.assertRaisesRegex(ValueError, fault):
+                        mq.build_english()
+
+    def test_a_translation_that_names_its_answer_is_not_written(self):
+        mq.CATEGORIES = CATEGORIES
+        english, _ = mq.build_english()
+        given = changed("guessThePicture_JSON_ID_1", question="Quel félin, un guépard ?")
+        with self.assertRaisesRegex(ValueError, "guessThePicture_JSON_ID_1: its question names its answer"):
+            mq.build_translation(english, "FRENCH", given)
 
 
 class Credits(unittest.TestCase):
