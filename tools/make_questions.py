@@ -496,6 +496,9 @@ def build(languages=()):
     english, entries = build_english()
     write("ENGLISH", english)
     pictures = [(e["identity"], e["art"]) for e in entries]
+    table = ROOT / "tools" / "content" / "pictures.tsv"
+    listed = [tuple(row.split("\t", 1)) for row in table.read_text(encoding="utf-8").splitlines()
+              if "/" in row.split("\t", 1)[0]] if table.exists() else []
     built = {"ENGLISH": english}
     faults = []
     for path in sorted(TRANSLATIONS_DIR.glob("*.json")):
@@ -506,6 +509,8 @@ def build(languages=()):
         except (ValueError, json.JSONDecodeError) as fault:
             if not languages or language in languages:
                 faults.append(f"{language}: {fault}" if isinstance(fault, json.JSONDecodeError) else str(fault))
+            # Its file stays as it was, and so do its own pictures.
+            pictures.extend(row for row in listed if row[0].startswith(f"{language}/"))
             continue
         # Every language's own pictures stay in the table, those of the languages not written too.
         pictures.extend(own)
@@ -515,8 +520,7 @@ def build(languages=()):
         write(language, document)
     SERIES.write_text(
         "".join(f"{identity}\n" for identity in english["schedule"]), encoding="utf-8")
-    table = "".join(f"{name}\t{art}\n" for name, art in pictures)
-    (ROOT / "tools" / "content" / "pictures.tsv").write_text(table, encoding="utf-8")
+    table.write_text("".join(f"{name}\t{art}\n" for name, art in pictures), encoding="utf-8")
     return built, faults
 
 

@@ -217,6 +217,19 @@ class Build(unittest.TestCase):
                 self.assertEqual(rows[:4], [f"{category}_ID_1\t{questions[0][0]}" for category, questions, _ in CATEGORIES])
                 self.assertEqual(rows[4:], ["SPANISH/QA_JSON_ID_1\te:🌊"])
 
+    def test_a_translation_broken_later_keeps_its_own_pictures_in_the_table(self):
+        spanish = changed("QA_JSON_ID_1", question="¿Qué mar?", answers=["MAR ROJO"], replacement=True,
+                          picture="e:🌊")
+        path = mq.TRANSLATIONS_DIR / "SPANISH.json"
+        path.write_text(json.dumps(spanish), encoding="utf-8")
+        mq.build()
+        del spanish["trueFalse_JSON_ID_1"]
+        path.write_text(json.dumps(spanish), encoding="utf-8")
+        _, faults = mq.build()
+        self.assertTrue(any(f.startswith("SPANISH: ") for f in faults), faults)
+        rows = (mq.ROOT / "tools" / "content" / "pictures.tsv").read_text(encoding="utf-8").splitlines()
+        self.assertIn("SPANISH/QA_JSON_ID_1\te:🌊", rows)
+
 
 def many(tag, count, difficulty_of):
     """A category of `count` choice questions with the given difficulties, each with art of its own."""
