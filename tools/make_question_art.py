@@ -201,6 +201,24 @@ def great_pyramid():
     return image, "Great Pyramid of Giza", None
 
 
+def emmental():
+    """A wedge of Emmental cheese seen from the side, its faces full of round holes."""
+    image, draw = canvas()
+    top, side, hole, edge = (255, 228, 122, 255), (246, 202, 72, 255), (200, 146, 34, 255), (168, 118, 30, 255)
+    apex_top, apex_bottom = (130, 520), (130, 760)
+    back, front_top, front_bottom = (780, 300), (900, 430), (900, 720)
+    draw.polygon([apex_top, back, front_top], fill=top, outline=edge, width=4)
+    draw.polygon([apex_top, front_top, front_bottom, apex_bottom], fill=side, outline=edge, width=4)
+    # Holes, the cheesemakers' "eyes": round on the upright face, flattened on the top.
+    for x, y, r in [(300, 620, 45), (480, 560, 30), (560, 680, 38), (720, 560, 50), (820, 670, 28),
+                    (390, 710, 22), (640, 610, 20)]:
+        draw.ellipse([x - r, y - r, x + r, y + r], fill=hole)
+        draw.arc([x - r, y - r, x + r, y + r], 200, 340, fill=edge, width=5)
+    for x, y, rx, ry in [(620, 380, 40, 16), (760, 370, 30, 12), (450, 450, 28, 11)]:
+        draw.ellipse([x - rx, y - ry, x + rx, y + ry], fill=hole)
+    return image, "Wedge of Emmental cheese", None
+
+
 ART = {
     "goldfish": goldfish,
     "great_pyramid": great_pyramid,
@@ -209,6 +227,7 @@ ART = {
     "wicket": wicket,
     "longship": longship,
     "welsh_dragon": welsh_dragon,
+    "emmental": emmental,
 }
 
 

@@ -296,7 +296,7 @@ def question_entry(identity, kind, fields, text, answer, fun_fact, english=True,
 
 # How far a question's place may stray from its difficulty: easier questions stay mixed in as the
 # series gets harder.
-DIFFICULTY_SPREAD = 1.5
+DIFFICULTY_SPREAD = 2.0
 # Kinds are spread evenly within each stretch of this many new questions.
 KIND_STRETCH = 40
 
