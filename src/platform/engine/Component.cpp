@@ -24,12 +24,14 @@ bool Component::IsActiveAndEnabled() const {
 void Component::RunEnable() {
     if (live_ || destroyed_) return;
     live_ = true;
+    object_->engine().TreeChanged();
     Engine::Guarded("OnEnable", [this] { OnEnable(); });
 }
 
 void Component::RunDisable() {
     if (!live_) return;
     live_ = false;
+    object_->engine().TreeChanged();
     object_->engine().StopRoutines(*this);
     Engine::Guarded("OnDisable", [this] { OnDisable(); });
 }

@@ -46,7 +46,8 @@ Engine::Engine(EngineConfig config)
       device_(config.device ? std::move(config.device) : Device::ThisPlatform()),
       random_(config.randomSeed ? config.randomSeed : SeedFromClock()),
       screenWidth_(config.screenWidth),
-      screenHeight_(config.screenHeight) {
+      screenHeight_(config.screenHeight),
+      sharedPicturesSeen_(config.sharedPicturesSeen) {
     if (current_) throw std::logic_error("only one engine may run at a time");
     std::filesystem::create_directories(dataFolder_);
     store_ = std::make_unique<Store>(dataFolder_ / "store.sqlite3");
@@ -95,12 +96,8 @@ Rect Engine::canvasRect() const {
             std::max(referenceHeight, referenceWidth / aspect)};
 }
 
-void Engine::Guarded(const char* what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        spdlog::error("{} ended by an exception: {}", what, e.what());
-    }
+void Engine::LogException(const char* what, const std::exception& e) {
+    spdlog::error("{} ended by an exception: {}", what, e.what());
 }
 
 int Engine::AddFrameHook(FrameHook where, std::function<void()> hook) {
@@ -174,8 +171,13 @@ void CollectLive(const SceneObject& object, std::vector<Component*>& out) {
 }  // namespace
 
 void Engine::CollectComponents() {
+    if (collectedGeneration_ == treeGeneration_) return;
+    collectedGeneration_ = treeGeneration_;
     frameComponents_.clear();
     for (SceneObject* root : scenes_->Roots()) CollectLive(*root, frameComponents_);
+    frameAnimated_.clear();
+    for (Component* c : frameComponents_)
+        if (auto* animated = dynamic_cast<Animated*>(c)) frameAnimated_.emplace_back(c, animated);
 }
 
 void Engine::Step(double deltaSeconds) {
@@ -212,10 +214,9 @@ void Engine::Step(double deltaSeconds) {
     RunInvokes();
     ResumeRoutines(RoutinePhase::Update);
 
-    for (Component* c : frameComponents_)
+    for (auto [c, animated] : frameAnimated_)
         if (c->IsActiveAndEnabled())
-            if (auto* animated = dynamic_cast<Animated*>(c))
-                Guarded("animation", [animated, this] { animated->Animate(time_.deltaTime_); });
+            Guarded("animation", [animated, this] { animated->Animate(time_.deltaTime_); });
     for (Component* c : frameComponents_)
         if (c->IsActiveAndEnabled() && c->started_) Guarded("LateUpdate", [c] { c->LateUpdate(); });
 
@@ -327,6 +328,7 @@ void Engine::Reap() {
     if (!reapPending_) return;
     reapPending_ = false;
     for (SceneObject* root : scenes_->Roots()) root->Reap();
+    TreeChanged();
 }
 
 }  // namespace engine

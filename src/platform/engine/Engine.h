@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/Animated.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Input.h"
@@ -30,6 +34,7 @@ struct EngineConfig {
     uint32_t randomSeed = 0;           // 0: seeded from the clock
     int screenWidth = 1080;            // pixels
     int screenHeight = 1920;
+    bool sharedPicturesSeen = true;  // false: nobody looks at shared pictures, so none is made
 };
 
 // Places in the frame where outside parts hook in.
@@ -76,6 +81,7 @@ public:
     // longer in the direction the screen's shape asks (taller phones, tablets and wide windows).
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+    bool sharedPicturesSeen() const { return sharedPicturesSeen_; }
     void SetScreenSize(int width, int height);
     Rect canvasRect() const;
     static constexpr float referenceWidth = 1080;
@@ -105,7 +111,14 @@ public:
 
     // Runs a call from the game, logging an exception instead of letting it through:
     // an exception ends the operation that threw it, and the frame goes on.
-    static void Guarded(const char* what, const std::function<void()>& call);
+    template <class Call>
+    static void Guarded(const char* what, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogException(what, e);
+        }
+    }
 
     // Bookkeeping for objects; called by SceneObject and Component.
     void ComponentAttached(Component& component);
@@ -113,6 +126,8 @@ public:
     void BeginBuild() { ++building_; }
     void EndBuild(SceneObject& root);
     void ObjectDestroyed() { reapPending_ = true; }
+    // A component went live or not, or moved, or was freed: the frame's lists are made again.
+    void TreeChanged() { ++treeGeneration_; }
 
 private:
     struct RunningRoutine;
@@ -123,6 +138,7 @@ private:
         std::function<void()> call;
     };
 
+    static void LogException(const char* what, const std::exception& e);
     void RunHooks(FrameHook where);
     void ResumeRoutines(RoutinePhase phase);
     void RunInvokes();
@@ -143,6 +159,7 @@ private:
     std::unique_ptr<Input> input_;
     int screenWidth_;
     int screenHeight_;
+    bool sharedPicturesSeen_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     bool stepping_ = false;
@@ -154,7 +171,12 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<PendingInvoke> invokes_;
-    std::vector<Component*> frameComponents_;  // reused every frame
+    // The live components in tree order and those of them that animate, kept while the tree
+    // does not change.
+    std::vector<Component*> frameComponents_;
+    std::vector<std::pair<Component*, Animated*>> frameAnimated_;
+    uint64_t treeGeneration_ = 1;
+    uint64_t collectedGeneration_ = 0;
 };
 
 }  // namespace engine
