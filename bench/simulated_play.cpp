@@ -81,6 +81,7 @@ void BM_SimulatedPlay(benchmark::State& state) {
         options.sessionMinutes = 20;
         options.gapMinutes = 60;
         options.shopRate = 0.2;
+        options.keepSharedPictures = false;  // as the simulator plays: nobody looks at them
 
         const double cpuBefore = ProcessCpuSeconds();
         double update = 0, between = 0, mark = 0;

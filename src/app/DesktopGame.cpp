@@ -102,7 +102,8 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
         .packedRoot = options_.assetsDir.empty() ? std::string(TT_ASSETS_DIR) : options_.assetsDir.string(),
         .randomSeed = options_.seed,
         .screenWidth = options_.screenWidth,
-        .screenHeight = options_.screenHeight});
+        .screenHeight = options_.screenHeight,
+        .sharedPicturesSeen = options_.keepSharedPictures});
     // Simulated time starts before anything reads the date, the host's kept notifications first.
     if (options_.fast)
         engine_->clock().Simulate(options_.startTime ? std::chrono::system_clock::time_point(
