@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -96,17 +97,25 @@ void BM_SimulatedPlay(benchmark::State& state) {
             addresses.pictureHost = server.Url("/pictures/");
             if (auto* device = dynamic_cast<engine::DesktopDevice*>(&engine.device()))
                 device->SetContentServer(addresses.pictureHost);
-            engine.AddFrameHook(engine::FrameHook::BeforeUpdate, [&] {
-                const double now = ThreadCpuSeconds();
-                if (mark > 0) between += now - mark;
-                mark = now;
-                ++frames;
-            });
-            engine.AddFrameHook(engine::FrameHook::AfterFrame, [&] {
-                const double now = ThreadCpuSeconds();
-                update += now - mark;
-                mark = now;
-            });
+            // The counting hooks have no work of their own: frames are skipped as without them.
+            const auto never = [] { return std::numeric_limits<double>::infinity(); };
+            engine.AddFrameHook(
+                engine::FrameHook::BeforeUpdate,
+                [&] {
+                    const double now = ThreadCpuSeconds();
+                    if (mark > 0) between += now - mark;
+                    mark = now;
+                    ++frames;
+                },
+                never);
+            engine.AddFrameHook(
+                engine::FrameHook::AfterFrame,
+                [&] {
+                    const double now = ThreadCpuSeconds();
+                    update += now - mark;
+                    mark = now;
+                },
+                never);
             if (game.Run() != 0) state.SkipWithError("the bot did not play its questions");
         }
         const double cpu = ProcessCpuSeconds() - cpuBefore;

@@ -208,6 +208,15 @@ bool AutoPlayer::ClosesVideo(bool videoPlays, double frameSeconds) {
     return videoClosing_ && videoPlayedFor_ >= secondsBeforeClosingVideo;
 }
 
+double AutoPlayer::SecondsToNextAct() const {
+    if (!options_.screenshotDir.empty()) return 0;
+    const double now = engine_.time().time();
+    double next = std::max(nextActionAt_, settledSince_ + secondsToSettle);
+    if (videoPlayedFor_ >= 0 && videoClosing_)
+        next = std::min(next, now + secondsBeforeClosingVideo - videoPlayedFor_);
+    return std::max(0.0, next - now);
+}
+
 double AutoPlayer::AroundMean(double mean, double sigma) {
     if (sigma <= 0) return mean;
     // Box-Muller; the log-normal's mean stays `mean`.

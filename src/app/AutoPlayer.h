@@ -94,6 +94,8 @@ public:
 
     // Acts on what the screen shows now; false once it has played its questions (or cannot go on).
     bool Act();
+    // Seconds until the player may act again (0: it keeps screenshots, so it looks every frame).
+    double SecondsToNextAct() const;
     int questionsPlayed() const { return played_; }
     // Whether play ended on the diploma, the series finished.
     bool reachedDiploma() const { return reachedDiploma_; }

@@ -48,6 +48,9 @@ void OnSignal(int) {
 }
 
 constexpr double frameSeconds = 1.0 / 60;
+// The longest step simulated time takes at once when nothing moves: a clock counting down in an
+// update moves on by at most this much.
+constexpr double longestQuietStep = 1;
 // The bot's play stops when no question is finished for this long: the game is stuck.
 constexpr double secondsWithoutProgress = 600;
 
@@ -354,21 +357,27 @@ int DesktopGame::AutoPlay() {
                 break;
             }
             if (sessions && player.wantsToLeave()) break;
+            // Simulated time skips the frames in which nothing moves and nothing comes due.
+            const double step =
+                options_.fast
+                    ? std::clamp(std::min({engine_->QuietSeconds(longestQuietStep), player.SecondsToNextAct(),
+                                           sessionEnd - engine_->time().unscaledTime()}),
+                                 frameSeconds, longestQuietStep)
+                    : frameSeconds;
             const auto& ad = host_->fullScreenAd();
-            if (player.ClosesVideo(ad && ad->kind == engine::DesktopHost::Overlay::Kind::RewardedVideo,
-                                   frameSeconds))
+            if (player.ClosesVideo(ad && ad->kind == engine::DesktopHost::Overlay::Kind::RewardedVideo, step))
                 host_->CloseFullScreenAd();
             if (player.questionsPlayed() != lastPlayed) {
                 lastPlayed = player.questionsPlayed();
                 playedSinceProgress = 0;
-            } else if ((playedSinceProgress += frameSeconds) > secondsWithoutProgress) {
+            } else if ((playedSinceProgress += step) > secondsWithoutProgress) {
                 spdlog::error("the game did not move on from {}: {} questions played", player.ScreenOnTop(),
                               player.questionsPlayed());
                 playing = false;
                 status = 1;
                 break;
             }
-            Frame();
+            Frame(step);
         }
         player.SessionEnded();
         if (!playing || !player.ComesBack()) break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/engine/Animated.h"
@@ -100,8 +101,8 @@ void Engine::LogException(const char* what, const std::exception& e) {
     spdlog::error("{} ended by an exception: {}", what, e.what());
 }
 
-int Engine::AddFrameHook(FrameHook where, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, where, std::move(hook)});
+int Engine::AddFrameHook(FrameHook where, std::function<void()> hook, std::function<double()> due) {
+    hooks_.push_back({nextHookId_, where, std::move(hook), std::move(due)});
     return nextHookId_++;
 }
 
@@ -145,6 +146,30 @@ void Engine::EndBuild(SceneObject& root) {
     }
     for (Component* c : built)
         if (!c->destroyed_ && c->enabled_ && c->object().activeInHierarchy()) c->RunEnable();
+}
+
+double Engine::QuietSeconds(double limit) {
+    if (scenes_->loading() || input_->HasPending()) return 0;
+    double quiet = limit;
+    for (const Hook& hook : hooks_) quiet = std::min(quiet, hook.due ? hook.due() : 0.0);
+    CollectComponents();
+    for (auto [c, animated] : frameAnimated_)
+        if (c->IsActiveAndEnabled() && !animated->AtRest()) return 0;
+    const double scale = time_.timeScale_;
+    auto untilScaled = [&](double until) {
+        return scale > 0 ? (until - time_.time_) / scale : std::numeric_limits<double>::infinity();
+    };
+    for (const auto& r : routines_) {
+        if (r->dead || !r->frame.waiting) continue;
+        const RoutineWait& wait = r->frame.waiting.promise().wait;
+        if (!wait.ready) return 0;  // a routine that moves something each frame
+        if (wait.until >= 0)
+            quiet =
+                std::min(quiet, wait.unscaled ? wait.until - time_.unscaledTime_ : untilScaled(wait.until));
+    }
+    for (const PendingInvoke& invoke : invokes_)
+        if (!invoke.cancelled) quiet = std::min(quiet, untilScaled(invoke.due));
+    return std::max(0.0, quiet);
 }
 
 void Engine::SendApplicationPause(bool paused) {

@@ -87,8 +87,15 @@ public:
     static constexpr float referenceWidth = 1080;
     static constexpr float referenceHeight = 1920;
 
-    int AddFrameHook(FrameHook where, std::function<void()> hook);
+    // `due`: the seconds until the hook has work again (0: every frame, the default), so that
+    // simulated time can skip the frames in between.
+    int AddFrameHook(FrameHook where, std::function<void()> hook, std::function<double()> due = {});
     void RemoveFrameHook(int id);
+
+    // How long, up to `limit`, the game can be stepped at once and miss nothing: 0 while anything
+    // moves (an animation, a routine waiting for a frame, a scene loading), else the seconds until
+    // the first invoke, timed wait or hook comes due.
+    double QuietSeconds(double limit);
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -136,6 +143,7 @@ private:
         int id;
         FrameHook where;
         std::function<void()> call;
+        std::function<double()> due;
     };
 
     static void LogException(const char* what, const std::exception& e);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -39,9 +40,12 @@ WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     multi_ = curl_multi_init();
     // Ended transfers leave their connections open in the multi handle's pool for the next ones.
     curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(keptConnections));
-    hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Poll(); });
+    hook_ = engine_.AddFrameHook(
+        FrameHook::BeforeUpdate, [this] { Poll(); }, [this] { return SecondsToNextEnd(); });
     // Requests started during the frame are sent before it ends, not a frame later.
-    sendHook_ = engine_.AddFrameHook(FrameHook::AfterFrame, [this] { SendStarted(); });
+    sendHook_ = engine_.AddFrameHook(
+        FrameHook::AfterFrame, [this] { SendStarted(); },
+        [this] { return startedSincePoll_ ? 0.0 : std::numeric_limits<double>::infinity(); });
     current_ = this;
 }
 
@@ -142,6 +146,15 @@ size_t WebRequests::WriteBody(char* data, size_t size, size_t count, void* reque
 void WebRequests::SimulateLatency(SimulatedLatency latency) {
     latency_ = latency;
     latencyRandom_.seed(latency.seed);
+}
+
+double WebRequests::SecondsToNextEnd() const {
+    if (!endedEarly_.empty()) return 0;
+    if (!latency_) return active_.empty() ? std::numeric_limits<double>::infinity() : 0.0;
+    const double now = engine_.clock().SecondsSinceEpoch();
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& request : active_) next = std::min(next, request->dueAt_ - now);
+    return next;
 }
 
 void WebRequests::SendStarted() {

@@ -68,6 +68,9 @@ private:
     // Moves the transfers on when requests were started since the last poll, so that they go out
     // in the frame that started them; ends none. Run at the end of every frame.
     void SendStarted();
+    // Seconds until the next request ends: on simulated time the soonest latency, else 0 while
+    // any is in flight.
+    double SecondsToNextEnd() const;
     static size_t WriteBody(char* data, size_t size, size_t count, void* request);
 
     void Start(const std::shared_ptr<WebRequest>& request);
