@@ -9,6 +9,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Moving.h"
 #include "platform/engine/SceneObject.h"
 #include "support/GameHarness.h"
 
@@ -20,6 +21,12 @@ namespace Wait = engine::Wait;
 constexpr double limit = 1;
 
 class Owner : public engine::Component {};
+
+class Slider : public engine::Component, public engine::Moving {
+public:
+    bool InMotion() const override { return sliding; }
+    bool sliding = true;
+};
 
 struct Fixture {
     GameHarness game;
@@ -99,6 +106,14 @@ TEST(QuietSeconds, WhatMovesEveryFrameKeepsFramesShort) {
         Fixture f;
         f.owner->StartRoutine(WaitFrames());
         EXPECT_EQ(f.Quiet(), 0);
+    }
+    {
+        SCOPED_TRACE("a component that moves something in its update, until it stops");
+        Fixture f;
+        auto& slider = f.object->AddComponent<Slider>();
+        EXPECT_EQ(f.Quiet(), 0);
+        slider.sliding = false;
+        EXPECT_DOUBLE_EQ(f.Quiet(), limit);
     }
     {
         SCOPED_TRACE("a tap not yet delivered");

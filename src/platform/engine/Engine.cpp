@@ -155,6 +155,8 @@ double Engine::QuietSeconds(double limit) {
     CollectComponents();
     for (auto [c, animated] : frameAnimated_)
         if (c->IsActiveAndEnabled() && !animated->AtRest()) return 0;
+    for (auto [c, moving] : frameMoving_)
+        if (c->IsActiveAndEnabled() && moving->InMotion()) return 0;
     const double scale = time_.timeScale_;
     auto untilScaled = [&](double until) {
         return scale > 0 ? (until - time_.time_) / scale : std::numeric_limits<double>::infinity();
@@ -201,8 +203,11 @@ void Engine::CollectComponents() {
     frameComponents_.clear();
     for (SceneObject* root : scenes_->Roots()) CollectLive(*root, frameComponents_);
     frameAnimated_.clear();
-    for (Component* c : frameComponents_)
+    frameMoving_.clear();
+    for (Component* c : frameComponents_) {
         if (auto* animated = dynamic_cast<Animated*>(c)) frameAnimated_.emplace_back(c, animated);
+        if (auto* moving = dynamic_cast<const Moving*>(c)) frameMoving_.emplace_back(c, moving);
+    }
 }
 
 void Engine::Step(double deltaSeconds) {

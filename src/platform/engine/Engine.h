@@ -13,6 +13,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Moving.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
@@ -93,7 +94,8 @@ public:
     void RemoveFrameHook(int id);
 
     // How long, up to `limit`, the game can be stepped at once and miss nothing: 0 while anything
-    // moves (an animation, a routine waiting for a frame, a scene loading), else the seconds until
+    // moves (an animation, a Moving component, a routine waiting for a frame, input, a scene
+    // loading), else the seconds until
     // the first invoke, timed wait or hook comes due.
     double QuietSeconds(double limit);
 
@@ -183,6 +185,7 @@ private:
     // does not change.
     std::vector<Component*> frameComponents_;
     std::vector<std::pair<Component*, Animated*>> frameAnimated_;
+    std::vector<std::pair<Component*, const Moving*>> frameMoving_;
     uint64_t treeGeneration_ = 1;
     uint64_t collectedGeneration_ = 0;
 };
