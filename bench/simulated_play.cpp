@@ -5,13 +5,17 @@
 // frame (the bot, the host, web requests, scene loads), and what is left (start, the pauses and
 // resumes between sessions). Simulated frames are not drawn, so drawing costs nothing here.
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/DesktopGame.h"
@@ -27,7 +31,7 @@
 namespace {
 
 constexpr int questions = 1000;
-constexpr double goalSeconds = 30;
+constexpr double goalSeconds = questions * 0.002;  // 2 ms of CPU a question
 
 double ThreadCpuSeconds() {
     timespec t{};
@@ -64,12 +68,50 @@ void Serve(LoopbackServer& server) {
                      {.body = picture, .contentType = "image/jpeg"});
 }
 
+// The content server runs in a process of its own, so that its work (compressing what it
+// serves) is not counted as the game's.
+class ServerProcess {
+public:
+    ServerProcess() {
+        int channel[2];
+        if (pipe(channel) != 0) throw std::runtime_error("no pipe for the content server");
+        child_ = fork();
+        if (child_ == 0) {
+            close(channel[0]);
+            LoopbackServer server;
+            Serve(server);
+            const std::string base = server.Url("");
+            if (write(channel[1], base.data(), base.size()) < 0) _exit(1);
+            close(channel[1]);
+            pause();  // serves until killed
+            _exit(0);
+        }
+        close(channel[1]);
+        char buffer[256];
+        const ssize_t got = child_ > 0 ? read(channel[0], buffer, sizeof buffer) : -1;
+        close(channel[0]);
+        if (got <= 0) throw std::runtime_error("the content server did not start");
+        base_.assign(buffer, static_cast<size_t>(got));
+    }
+    ~ServerProcess() {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    std::string Url(const std::string& path) const { return base_ + path; }
+
+private:
+    pid_t child_ = -1;
+    std::string base_;
+};
+
 void BM_SimulatedPlay(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
         TempFolder folder;
-        LoopbackServer server;
-        Serve(server);
+        ServerProcess server;
         GameOptions options;
         options.dataDir = folder.path() / "data";
         std::filesystem::create_directories(options.dataDir);

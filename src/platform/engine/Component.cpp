@@ -17,10 +17,6 @@ void Component::SetEnabled(bool enabled) {
         RunDisable();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return live_ && !destroyed_;
-}
-
 void Component::RunEnable() {
     if (live_ || destroyed_) return;
     live_ = true;
