@@ -382,6 +382,38 @@ TEST_F(StoreDamage, ASecondDamagedStoreKeepsTheFirst) {
     EXPECT_TRUE(store.Save());
 }
 
+// A file left cleanly is not checked at the open; damage the later check finds keeps the file from
+// being marked so again, and the next open moves it aside with what it holds, question rows too.
+TEST_F(StoreDamage, DamageFoundAfterACleanStartIsMendedAtTheNextStart) {
+    MakePlayerStore();
+    {
+        Store store(file());
+        store.SetInt("QA_JSON_ID_4_questionState", 2);
+        store.SetString("QA_JSON_ID_4_questionImageCheck", "77:aa");
+        store.MarkLeftCleanly();
+    }
+    const auto leaves = Pages(file(), "sqlite_autoindex_prefs_1", "leaf");
+    ASSERT_GE(leaves.size(), 2u);
+    GarblePage(file(), leaves[1]);
+    {
+        Store store(file());
+        EXPECT_FALSE(store.checkedAtOpen());
+        EXPECT_TRUE(store.damagedCopy().empty()) << "the damage is not seen yet";
+        ExpectProgress(store);
+        store.CheckInBackground();
+        EXPECT_FALSE(store.WaitForCheck()) << "the check on its thread finds the damage";
+        store.MarkLeftCleanly();
+    }
+    EXPECT_EQ(Query(file(), "PRAGMA user_version"), "0") << "a damaged file is never marked as left cleanly";
+    Store next(file());
+    EXPECT_TRUE(next.checkedAtOpen());
+    EXPECT_EQ(next.damagedCopy(), damaged());
+    ExpectProgress(next);
+    EXPECT_EQ(QuestionsCarried(next), questionKeys);
+    EXPECT_EQ(next.GetInt("QA_JSON_ID_4_questionState"), 2);
+    EXPECT_EQ(next.GetString("QA_JSON_ID_4_questionImageCheck"), "77:aa");
+}
+
 // The headless game tells a maker scripting it that the run's progress was lost.
 TEST_F(StoreDamage, TheHeadlessGameEndsWithAFailureWhenProgressCouldNotBeSaved) {
     MakePlayerStore();
