@@ -478,12 +478,15 @@ Store::Health Store::Connect(bool load) {
         return failOn("cannot prepare it");
 
     if (load) {
-        if (!MoveQuestionKeysOutOfPrefs()) return failOn("cannot move its question keys into their table");
         values_.clear();
         if (!ReadRowsLeavingLargeTexts(db_, values_, largeText, [](size_t bytes) { return InFile{bytes}; }) ||
             !ReadQuestionRows(db_, values_, true)) {
             values_.clear();
             return failOn("reading stopped early");
+        }
+        if (!MoveQuestionKeysOutOfPrefs()) {
+            values_.clear();
+            return failOn("cannot move its question keys into their table");
         }
         values_.shrink_to_fit();
         // The pages read stay in the file's cache of the system, not in ours.
@@ -588,35 +591,42 @@ bool Store::MoveQuestionKeysOutOfPrefs() {
     }
     if (!found) return true;
 
-    // One transaction: a kill on the way leaves prefs as it was, to be moved at the next open.
-    if (!Exec(db_, "BEGIN IMMEDIATE")) return false;
-    int moved = 0;
-    for (const StoreQuestionKey::Column& column : StoreQuestionKey::columns) {
-        const std::string name(column.name);
-        const std::string copy =
-            "INSERT INTO questions(id, " + name +
-            ") SELECT substr(key, 1, length(key) - length(?1)), value FROM prefs WHERE " +
-            endsWithTheBoundEnding + " ON CONFLICT(id) DO UPDATE SET " + name + " = excluded." + name;
-        const std::string erase = std::string("DELETE FROM prefs WHERE ") + endsWithTheBoundEnding;
-        for (const std::string& sql : {copy, erase}) {
-            Statement statement = Prepare(db_, sql.c_str());
-            if (statement)
-                sqlite3_bind_text(statement.get(), 1, column.ending.data(),
-                                  static_cast<int>(column.ending.size()), SQLITE_STATIC);
-            if (!statement || sqlite3_step(statement.get()) != SQLITE_DONE) {
-                Exec(db_, "ROLLBACK");
-                return false;
-            }
-        }
-        moved += sqlite3_changes(db_);
+    // The rows come from memory, which holds every key read; prefs keeps its other rows, copied
+    // aside and back (quicker than deleting most of its rows one by one). One transaction: a kill
+    // on the way leaves prefs as it was, to be moved at the next open.
+    std::vector<std::string_view> ids;
+    std::unordered_set<std::string_view> seen;
+    values_.ForEach([&](std::string_view key, const Value&) {
+        if (const auto question = StoreQuestionKey::Of(key); question && seen.insert(question->id).second)
+            ids.push_back(question->id);
+    });
+    std::string others = "CREATE TEMP TABLE kept AS SELECT key, value FROM prefs WHERE true";
+    for (size_t i = 1; i <= StoreQuestionKey::columns.size(); ++i) {
+        const std::string n = "?" + std::to_string(i);
+        others +=
+            " AND NOT (length(key) > length(" + n + ") AND substr(key, -length(" + n + ")) = " + n + ")";
     }
-    if (!Exec(db_, "COMMIT")) {
+    const auto rollBack = [this] {
         Exec(db_, "ROLLBACK");
+        Exec(db_, "DROP TABLE IF EXISTS temp.kept");
         return false;
+    };
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return false;
+    if (!WriteQuestionRows(ids)) return rollBack();
+    Statement keep = Prepare(db_, others.c_str());
+    if (!keep) return rollBack();
+    for (size_t i = 0; i < StoreQuestionKey::columns.size(); ++i) {
+        const std::string_view ending = StoreQuestionKey::columns[i].ending;
+        sqlite3_bind_text(keep.get(), static_cast<int>(i) + 1, ending.data(), static_cast<int>(ending.size()),
+                          SQLITE_STATIC);
     }
+    if (sqlite3_step(keep.get()) != SQLITE_DONE || !Exec(db_, "DELETE FROM prefs") ||
+        !Exec(db_, "INSERT INTO prefs(key, value) SELECT key, value FROM temp.kept") ||
+        !Exec(db_, "DROP TABLE temp.kept") || !Exec(db_, "COMMIT"))
+        return rollBack();
     ++commits_;
-    spdlog::info("store: moved {} question keys of {} from prefs into the questions table", moved,
-                 file_.string());
+    spdlog::info("store: moved the keys of {} questions of {} from prefs into the questions table",
+                 ids.size(), file_.string());
     return true;
 }
 
