@@ -138,7 +138,9 @@ void QuestionsController::SetNextQuestionAsCurrentQuestion() {
     if (!item) return;
     currentQuestionType = item->questionType;
     currentQuestion = item->question.get();
-    currentQuestion->Question_State(QuestionState::QuestionUnanswered);
+    // A question never answered reads as unanswered already: nothing to write.
+    if (currentQuestion->Question_State() != QuestionState::QuestionUnanswered)
+        currentQuestion->Question_State(QuestionState::QuestionUnanswered);
 }
 
 void QuestionsController::SetQuestionAfterCurrentAsNextQuestion() {

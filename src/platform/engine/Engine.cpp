@@ -175,10 +175,14 @@ double Engine::QuietSeconds(double limit) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    if (!paused) store_->Resumed();
     CollectComponents();
     for (Component* c : frameComponents_)
         if (c->IsActiveAndEnabled())
             Guarded("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    // A paused game may never run again: what it changed is saved, and the file marked as left
+    // cleanly.
+    if (paused) store_->MarkLeftCleanly();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
