@@ -74,6 +74,49 @@ void KeepDecoded(std::string_view bytes, size_t hash, const std::shared_ptr<Pict
     decodedBytes += size;
 }
 
+// PNG straight into the picture's RGBA rows, in one pass.
+std::shared_ptr<Picture> DecodePng(std::string_view bytes, std::string_view context) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        spdlog::warn("{}: picture does not decode: {}", context, image.message);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;  // as 8-bit files are read, not as linear light
+    auto picture = std::make_shared<Picture>();
+    picture->width = static_cast<int>(image.width);
+    picture->height = static_cast<int>(image.height);
+    picture->rgba.resize(PNG_IMAGE_SIZE(image));
+    const bool read = png_image_finish_read(&image, nullptr, picture->rgba.data(), 0, nullptr) != 0;
+    if (!read) spdlog::warn("{}: picture does not decode: {}", context, image.message);
+    png_image_free(&image);
+    return read ? picture : nullptr;
+}
+
+std::shared_ptr<Picture> DecodeJpeg(std::string_view bytes, std::string_view context) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_LoadJPG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!decoded) {
+        spdlog::warn("{}: picture does not decode: {}", context, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->width = rgba->w;
+    picture->height = rgba->h;
+    picture->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(picture->rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
 bool LooksLikeJpegOrPng(std::string_view bytes) {
     static const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), png, 8) == 0) return true;
@@ -204,28 +247,9 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
     }
     // Decoded as the type its header walk found, never by what else the bytes may look like (an
     // SVG inside a JPEG's segment would be drawn at the size it declares).
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = nullptr;
-    if (rw) {
-        decoded = static_cast<unsigned char>(bytes[0]) == 0x89 ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-        SDL_RWclose(rw);
-    }
-    if (!decoded) {
-        spdlog::warn("{}: picture does not decode: {}", context, IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return nullptr;
-    auto picture = std::make_shared<Picture>();
-    picture->width = rgba->w;
-    picture->height = rgba->h;
-    picture->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(picture->rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
+    auto picture =
+        static_cast<unsigned char>(bytes[0]) == 0x89 ? DecodePng(bytes, context) : DecodeJpeg(bytes, context);
+    if (!picture) return nullptr;
     picture->version = nextVersion++;
     KeepDecoded(bytes, hash, picture);
     return picture;
