@@ -178,6 +178,12 @@ void Renderer::AttachTo(Engine& engine) {
         attachedOffscreen.push_back(this);
 }
 
+void Renderer::Detach() {
+    if (attached_) attached_->RemoveFrameHook(hookId_);
+    attached_ = nullptr;
+    std::erase(attachedOffscreen, this);
+}
+
 Renderer* Renderer::AttachedOffscreen(const Engine& engine, int width, int height) {
     for (Renderer* renderer : attachedOffscreen)
         if (renderer->attached_ == &engine && renderer->width() == width && renderer->height() == height)

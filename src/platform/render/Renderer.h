@@ -44,6 +44,9 @@ public:
 
     // Draws and presents the screen after every frame of the engine, until the renderer is destroyed.
     void AttachTo(Engine& engine);
+    // Stops drawing after every frame. The target keeps the last screen drawn; the next DrawScreen
+    // draws what changed since.
+    void Detach();
     // The offscreen renderer of that pixel size drawing the engine's screen after every frame, or
     // nullptr: what it keeps is the screen already, drawn again only where it changed.
     static Renderer* AttachedOffscreen(const Engine& engine, int width, int height);
