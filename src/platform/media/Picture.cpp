@@ -259,8 +259,8 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, uint32_t rgba) {
     auto picture = std::make_shared<Picture>();
     picture->width = width;
     picture->height = height;
-    picture->rgba.resize(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < picture->rgba.size(); i += 4) {
+    picture->rgba.resize(static_cast<size_t>(width) * height * 4);  // clear already
+    for (size_t i = 0; rgba != 0 && i < picture->rgba.size(); i += 4) {
         picture->rgba[i] = (rgba >> 24) & 0xff;
         picture->rgba[i + 1] = (rgba >> 16) & 0xff;
         picture->rgba[i + 2] = (rgba >> 8) & 0xff;
