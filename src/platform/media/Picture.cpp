@@ -324,14 +324,23 @@ std::optional<std::string> Picture::EncodePng(Channels channels) const {
 }
 
 bool Picture::SavePng(const std::string& path) const {
+    if (rgba.size() != static_cast<size_t>(width) * height * 4) {
+        spdlog::error("cannot save {}: no pixels", path);
+        return false;
+    }
+    return SavePng(path, width, height, rgba.data(), width * 4, Order::Rgba);
+}
+
+bool Picture::SavePng(const std::string& path, int width, int height, const void* pixels, int stride,
+                      Order order) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
+    image.format = order == Order::Bgra ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    const bool ok = width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * height * 4 &&
-                    png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    const bool ok = width > 0 && height > 0 && pixels &&
+                    png_image_write_to_file(&image, path.c_str(), 0, pixels, stride, nullptr) != 0;
     if (!ok) spdlog::error("cannot save {}: {}", path, image.message[0] ? image.message : "no pixels");
     png_image_free(&image);
     return ok;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -79,6 +80,9 @@ public:
 
     // The target's pixels, RGBA.
     PictureHandle ReadPicture() const;
+    // The target's pixels written as Picture::SavePng writes them; an offscreen target's straight
+    // from its surface. False on failure (logged).
+    bool SavePng(const std::string& path) const;
     // The mapping of the last draw, between target pixels and canvas units.
     Vec2 PixelToCanvas(Vec2 pixel) const;
     Vec2 CanvasToPixel(Vec2 point) const;
