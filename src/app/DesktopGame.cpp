@@ -304,7 +304,10 @@ int DesktopGame::TakeScreenshot() {
         spdlog::error("the main menu did not show within a minute of game time");
         return 1;
     }
-    for (int i = 0; i < 60; ++i) Frame();  // let the entry animation settle
+    // The entry animation settles unseen: only the screen it ends on is drawn, for the picture.
+    renderer_->Detach();
+    for (int i = 0; i < 60; ++i) Frame();
+    renderer_->AttachTo(*engine_);
     if (!engine::Screenshot::SaveScreen(*engine_, options_.screenshot.string())) return 1;
     spdlog::info("screenshot written to {}", options_.screenshot.string());
     return 0;
