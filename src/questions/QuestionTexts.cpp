@@ -4,6 +4,8 @@
 #include <numeric>
 #include <string>
 
+#include "questions/JsonValueReader.h"
+
 std::string_view QuestionTexts::Keep(std::string_view text) {
     return Keep({text});
 }
@@ -18,7 +20,7 @@ std::string_view QuestionTexts::Keep(std::initializer_list<std::string_view> par
     return {kept, bytes};
 }
 
-std::string_view QuestionTexts::KeepText(const JsonValueReader::Value& value) {
+std::string_view QuestionTexts::KeepText(const std::optional<simdjson::dom::element>& value) {
     std::string_view text;
     if (value && value->get_string().get(text) == simdjson::SUCCESS) return Keep(text);
     return Keep(JsonValueReader::Text(value));

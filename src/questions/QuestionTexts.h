@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "questions/JsonValueReader.h"
+namespace simdjson::dom {
+class element;
+}
 
 // The texts of the question bank, kept in a few large blocks: a question's model views its texts
 // here instead of holding a heap string for each.
@@ -17,7 +20,7 @@ public:
     // The parts one after the other, kept as one text.
     std::string_view Keep(std::initializer_list<std::string_view> parts);
     // A value of the question file read as JsonValueReader::Text reads it, kept.
-    std::string_view KeepText(const JsonValueReader::Value& value);
+    std::string_view KeepText(const std::optional<simdjson::dom::element>& value);
     // Drops every text: the views given so far dangle.
     void Clear();
 

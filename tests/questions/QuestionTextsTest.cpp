@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "questions/JsonValueReader.h"
 #include "questions/QuestionTexts.h"
 
 namespace {
