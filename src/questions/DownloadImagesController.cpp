@@ -171,8 +171,8 @@ int32_t DownloadImagesController::NumberOfPicturesThatCanStillCome() {
 bool DownloadImagesController::PictureCanStillCome(const QuestionModel& question) {
     if (question.Question_ImageState() != QuestionImageState::QuestionImageNotDownloaded) return false;
     if (question.QuestionImageRefused()) return false;
-    const bool failed =
-        downloadImagesController && downloadImagesController->failedThisRun_.contains(question.question_ID);
+    const bool failed = downloadImagesController && !downloadImagesController->failedThisRun_.empty() &&
+                        downloadImagesController->failedThisRun_.contains(std::string(question.question_ID));
     return !failed || !NetworkReachable();
 }
 
@@ -245,13 +245,14 @@ engine::PictureHandle DownloadImagesController::GetEarlierSprite(const std::stri
 }
 
 engine::PictureHandle DownloadImagesController::GetQuestionSprite(const QuestionModel& question) {
+    const std::string questionID(question.question_ID);
     switch (question.Question_ImageState()) {
         case QuestionImageState::QuestionImageDownloaded:
-            return LoadDownloadedImage(question.question_ID);
+            return LoadDownloadedImage(questionID);
         case QuestionImageState::QuestionImageInResources:
-            return GetSpriteFromResources(question.question_ID);
+            return GetSpriteFromResources(questionID);
         case QuestionImageState::QuestionImageNotDownloaded:
-            return GetEarlierSprite(question.question_ID);
+            return GetEarlierSprite(questionID);
     }
     return nullptr;
 }
@@ -311,8 +312,8 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
                 next = questionIDs.size();
                 break;
             }
-            pending.push_back({questionID, question->question_ImageUrl,
-                               engine::WebRequests::Current().Get(question->question_ImageUrl, options)});
+            std::string link(question->question_ImageUrl);
+            pending.push_back({questionID, link, engine::WebRequests::Current().Get(link, options)});
         }
         if (pending.empty() && writer->unfinished() == 0) {
             SaveRecordedStates();
