@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Device.h"
+#include "platform/engine/FrameGap.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
@@ -83,6 +84,8 @@ public:
 
     int AddFrameHook(FrameHook where, std::function<void()> hook);
     void RemoveFrameHook(int id);
+    // Where the loop waits for the next frame.
+    FrameGap& gap() { return gap_; }
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -150,6 +153,7 @@ private:
     bool reapPending_ = false;
 
     std::vector<Hook> hooks_;
+    FrameGap gap_;
     int nextHookId_ = 1;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     RoutineId nextRoutineId_ = 1;
