@@ -1,6 +1,7 @@
-// 300 question pictures downloaded into the picture cache by the game, against plain libcurl
-// fetching the same pictures one after another over one kept-alive connection from the same
-// loopback server. Both run in each iteration; "ratio" is the game's time over plain curl's.
+// 300 question pictures downloaded into the picture cache by the game in its paced loop at 60 Hz
+// (a frame, then the gap until the next one is due), against plain libcurl fetching the same
+// pictures one after another over one kept-alive connection from the same loopback server. Both
+// run in each iteration; "ratio" is the game's time over plain curl's.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
@@ -12,10 +13,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "app/FramePacer.h"
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -81,8 +84,9 @@ bool PlainCurl(const std::string& url, int count, size_t expectedBytes) {
 }
 
 // range(0) questions whose pictures all come from the same address; each iteration has the game
-// download them all into an empty cache (up to the last picture recorded and saved; the run's
-// one-second tail is not timed), then plain curl fetch them. "connections": opened per iteration.
+// download them all into an empty cache, timed up to the moment the last picture is recorded and
+// saved, in a frame or between frames (the run's one-second tail is not timed); then plain curl
+// fetches them. "frames": stepped per iteration; "connections": opened per iteration.
 void BM_PictureDownload(benchmark::State& state) {
     spdlog::set_level(spdlog::level::err);
     LoopbackServer server(LoopbackServer::KeepAlive{.requestsPerConnection = 100000});
@@ -118,7 +122,20 @@ void BM_PictureDownload(benchmark::State& state) {
     QuestionsController::ParseAllQuestionsFromJson();
 
     DownloadImagesController& controller = *DownloadImagesController::downloadImagesController;
+    // The moment every picture is recorded and saved, seen after each frame and each work between
+    // frames. The pictures are counted again only after a commit of the store.
+    std::optional<Clock::time_point> allSaved;
+    uint64_t countedAtCommit = 0;
+    const auto noteAllSaved = [&] {
+        const engine::Store& store = engine.store();
+        if (allSaved || store.commits() == countedAtCommit || store.DirtyCount() > 0) return false;
+        countedAtCommit = store.commits();
+        if (QuestionsController::ReturnTotalNumberOfDownloadedImages() == count) allSaved = Clock::now();
+        return false;
+    };
+    engine.gap().AddWork(noteAllSaved);
     Clock::duration game{0}, curl{0};
+    int frames = 0;
     const uint64_t connectionsBefore = web.connectionsMade();
     for (auto _ : state) {
         // A first download: no picture in the cache yet.
@@ -130,21 +147,29 @@ void BM_PictureDownload(benchmark::State& state) {
                 item.question->Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
         }
 
+        allSaved.reset();
+        countedAtCommit = engine.store().commits();
+        FramePacer pacer(60);
         const Clock::time_point start = Clock::now();
         controller.QuestionImagesStartDownload();
-        while (QuestionsController::ReturnTotalNumberOfDownloadedImages() < count &&
-               DownloadImagesController::imagesDownloadInProgress)
-            engine.Step(1.0 / 60);
+        while (!allSaved && DownloadImagesController::imagesDownloadInProgress) {
+            engine.Step(pacer.Step(Clock::now()));
+            ++frames;
+            noteAllSaved();
+            if (!allSaved) engine.gap().RunUntil(pacer.NextFrame(Clock::now()));
+        }
         controller.QuestionImagesStopDownload();
-        const Clock::time_point downloaded = Clock::now();
-        if (QuestionsController::ReturnTotalNumberOfDownloadedImages() != count)
-            state.SkipWithError("a picture was not downloaded");
-        if (engine.store().DirtyCount() != 0) state.SkipWithError("the pictures' states were not saved");
+        if (!allSaved) {
+            state.SkipWithError("a picture was not downloaded or its state not saved");
+            break;
+        }
+        const Clock::time_point downloaded = *allSaved;
 
+        const Clock::time_point curlStart = Clock::now();
         if (!PlainCurl(url, count, reply.body.size())) state.SkipWithError("plain curl failed");
         const Clock::time_point end = Clock::now();
         game += downloaded - start;
-        curl += end - downloaded;
+        curl += end - curlStart;
         state.SetIterationTime(std::chrono::duration<double>(downloaded - start).count());
     }
     const double ratio = std::chrono::duration<double>(game) / std::chrono::duration<double>(curl);
@@ -152,6 +177,7 @@ void BM_PictureDownload(benchmark::State& state) {
     state.counters["game_ms"] = std::chrono::duration<double, std::milli>(game).count() / iterations;
     state.counters["curl_ms"] = std::chrono::duration<double, std::milli>(curl).count() / iterations;
     state.counters["ratio"] = ratio;
+    state.counters["frames"] = frames / iterations;
     state.counters["connections"] =
         static_cast<double>(web.connectionsMade() - connectionsBefore) / iterations;
     state.SetItemsProcessed(state.iterations() * count);
