@@ -1,7 +1,9 @@
 // 300 question pictures downloaded into the picture cache by the game in its paced loop at 60 Hz
 // (a frame, then the gap until the next one is due), against plain libcurl fetching the same
 // pictures one after another over one kept-alive connection from the same loopback server. Both
-// run in each iteration; "ratio" is the game's time over plain curl's.
+// run in each iteration; "ratio" is the game's time over plain curl's. The data folder is made in
+// TMPDIR: on a file system without a journal, making a file skips every inode freed there in the
+// last 30 s, so that TMPDIR=/dev/shm keeps other programs' deletions out of the figure.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,6 +38,13 @@ namespace {
 
 constexpr const char* kPicture = "guessThePicture_JSON_ID_1.jpg";
 using Clock = std::chrono::steady_clock;
+
+// The CPU time of the calling thread.
+std::chrono::duration<double> ThreadCpu() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -86,7 +96,9 @@ bool PlainCurl(const std::string& url, int count, size_t expectedBytes) {
 // range(0) questions whose pictures all come from the same address; each iteration has the game
 // download them all into an empty cache, timed up to the moment the last picture is recorded and
 // saved, in a frame or between frames (the run's one-second tail is not timed); then plain curl
-// fetches them. "frames": stepped per iteration; "connections": opened per iteration.
+// fetches them. "frames": stepped per iteration; "game_cpu_ms": the main thread's CPU for the game's
+// part, up to the end of the gap in which the last picture was saved; "connections": opened per
+// iteration.
 void BM_PictureDownload(benchmark::State& state) {
     spdlog::set_level(spdlog::level::err);
     LoopbackServer server(LoopbackServer::KeepAlive{.requestsPerConnection = 100000});
@@ -135,12 +147,19 @@ void BM_PictureDownload(benchmark::State& state) {
     };
     engine.gap().AddWork(noteAllSaved);
     Clock::duration game{0}, curl{0};
+    std::chrono::duration<double> gameCpu{0};  // the main thread's, frames and gaps
     int frames = 0;
     const uint64_t connectionsBefore = web.connectionsMade();
+    // The caches of earlier iterations, moved aside: deleting them at once would time the file
+    // system instead of the game, as one without a journal skips every inode freed in the last
+    // 30 s when it makes a file.
+    BenchFolder earlierCaches;
+    int iteration = 0;
     for (auto _ : state) {
         // A first download: no picture in the cache yet.
         std::error_code ignored;
-        std::filesystem::remove_all(DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH, ignored);
+        std::filesystem::rename(DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH,
+                                earlierCaches.path / std::to_string(iteration++), ignored);
         {
             engine::Store::SavesHeld oneSave(engine.store());
             for (auto& [identity, item] : QuestionsController::questionsDictionary)
@@ -151,6 +170,7 @@ void BM_PictureDownload(benchmark::State& state) {
         countedAtCommit = engine.store().commits();
         FramePacer pacer(60);
         const Clock::time_point start = Clock::now();
+        const auto cpuStart = ThreadCpu();
         controller.QuestionImagesStartDownload();
         while (!allSaved && DownloadImagesController::imagesDownloadInProgress) {
             engine.Step(pacer.Step(Clock::now()));
@@ -158,6 +178,7 @@ void BM_PictureDownload(benchmark::State& state) {
             noteAllSaved();
             if (!allSaved) engine.gap().RunUntil(pacer.NextFrame(Clock::now()));
         }
+        gameCpu += ThreadCpu() - cpuStart;
         controller.QuestionImagesStopDownload();
         if (!allSaved) {
             state.SkipWithError("a picture was not downloaded or its state not saved");
@@ -175,6 +196,7 @@ void BM_PictureDownload(benchmark::State& state) {
     const double ratio = std::chrono::duration<double>(game) / std::chrono::duration<double>(curl);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["game_ms"] = std::chrono::duration<double, std::milli>(game).count() / iterations;
+    state.counters["game_cpu_ms"] = gameCpu.count() * 1000 / iterations;
     state.counters["curl_ms"] = std::chrono::duration<double, std::milli>(curl).count() / iterations;
     state.counters["ratio"] = ratio;
     state.counters["frames"] = frames / iterations;
