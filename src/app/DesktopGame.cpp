@@ -442,9 +442,10 @@ int DesktopGame::Play() {
             Frame();
             continue;
         }
-        // Idle or not, a frame takes its share of a second: the loop never spins.
+        // Idle or not, a frame takes its share of a second: the loop never spins. Until the next
+        // one is due, ended transfers and writes are taken as they come.
         Frame(pacer.Step(FramePacer::Clock::now()));
-        std::this_thread::sleep_until(pacer.NextFrame(FramePacer::Clock::now()));
+        engine_->gap().RunUntil(pacer.NextFrame(FramePacer::Clock::now()));
     }
     return 0;
 }

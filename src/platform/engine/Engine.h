@@ -11,6 +11,7 @@
 
 #include "platform/engine/Animated.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/FrameGap.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Moving.h"
@@ -92,6 +93,8 @@ public:
     // simulated time can skip the frames in between.
     int AddFrameHook(FrameHook where, std::function<void()> hook, std::function<double()> due = {});
     void RemoveFrameHook(int id);
+    // Where the loop waits for the next frame.
+    FrameGap& gap() { return gap_; }
 
     // How long, up to `limit`, the game can be stepped at once and miss nothing: 0 while anything
     // moves (an animation, a Moving component, a routine waiting for a frame, input, a scene
@@ -177,6 +180,7 @@ private:
     bool reapPending_ = false;
 
     std::vector<Hook> hooks_;
+    FrameGap gap_;
     int nextHookId_ = 1;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     RoutineId nextRoutineId_ = 1;
