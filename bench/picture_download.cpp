@@ -1,6 +1,9 @@
-// 300 question pictures downloaded into the picture cache by the game, against plain libcurl
-// fetching the same pictures one after another over one kept-alive connection from the same
-// loopback server. Both run in each iteration; "ratio" is the game's time over plain curl's.
+// 300 question pictures downloaded into the picture cache by the game in its paced loop at 60 Hz
+// (a frame, then the gap until the next one is due), against plain libcurl fetching the same
+// pictures one after another over one kept-alive connection from the same loopback server. Both
+// run in each iteration; "ratio" is the game's time over plain curl's. The data folder is made in
+// TMPDIR: on a file system without a journal, making a file skips every inode freed there in the
+// last 30 s, so that TMPDIR=/dev/shm keeps other programs' deletions out of the figure.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
@@ -8,14 +11,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "app/FramePacer.h"
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -32,6 +38,13 @@ namespace {
 
 constexpr const char* kPicture = "guessThePicture_JSON_ID_1.jpg";
 using Clock = std::chrono::steady_clock;
+
+// The CPU time of the calling thread.
+std::chrono::duration<double> ThreadCpu() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -81,8 +94,11 @@ bool PlainCurl(const std::string& url, int count, size_t expectedBytes) {
 }
 
 // range(0) questions whose pictures all come from the same address; each iteration has the game
-// download them all into an empty cache (up to the last picture recorded and saved; the run's
-// one-second tail is not timed), then plain curl fetch them. "connections": opened per iteration.
+// download them all into an empty cache, timed up to the moment the last picture is recorded and
+// saved, in a frame or between frames (the run's one-second tail is not timed); then plain curl
+// fetches them. "frames": stepped per iteration; "game_cpu_ms": the main thread's CPU for the game's
+// part, up to the end of the gap in which the last picture was saved; "connections": opened per
+// iteration.
 void BM_PictureDownload(benchmark::State& state) {
     spdlog::set_level(spdlog::level::err);
     LoopbackServer server(LoopbackServer::KeepAlive{.requestsPerConnection = 100000});
@@ -118,40 +134,72 @@ void BM_PictureDownload(benchmark::State& state) {
     QuestionsController::ParseAllQuestionsFromJson();
 
     DownloadImagesController& controller = *DownloadImagesController::downloadImagesController;
+    // The moment every picture is recorded and saved, seen after each frame and each work between
+    // frames. The pictures are counted again only after a commit of the store.
+    std::optional<Clock::time_point> allSaved;
+    uint64_t countedAtCommit = 0;
+    const auto noteAllSaved = [&] {
+        const engine::Store& store = engine.store();
+        if (allSaved || store.commits() == countedAtCommit || store.DirtyCount() > 0) return false;
+        countedAtCommit = store.commits();
+        if (QuestionsController::ReturnTotalNumberOfDownloadedImages() == count) allSaved = Clock::now();
+        return false;
+    };
+    engine.gap().AddWork(noteAllSaved);
     Clock::duration game{0}, curl{0};
+    std::chrono::duration<double> gameCpu{0};  // the main thread's, frames and gaps
+    int frames = 0;
     const uint64_t connectionsBefore = web.connectionsMade();
+    // The caches of earlier iterations, moved aside: deleting them at once would time the file
+    // system instead of the game, as one without a journal skips every inode freed in the last
+    // 30 s when it makes a file.
+    BenchFolder earlierCaches;
+    int iteration = 0;
     for (auto _ : state) {
         // A first download: no picture in the cache yet.
         std::error_code ignored;
-        std::filesystem::remove_all(DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH, ignored);
+        std::filesystem::rename(DownloadImagesController::QUESTION_IMAGES_DIRECTORY_PATH,
+                                earlierCaches.path / std::to_string(iteration++), ignored);
         {
             engine::Store::SavesHeld oneSave(engine.store());
             for (auto& [identity, item] : QuestionsController::questionsDictionary)
                 item.question->Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
         }
 
+        allSaved.reset();
+        countedAtCommit = engine.store().commits();
+        FramePacer pacer(60);
         const Clock::time_point start = Clock::now();
+        const auto cpuStart = ThreadCpu();
         controller.QuestionImagesStartDownload();
-        while (QuestionsController::ReturnTotalNumberOfDownloadedImages() < count &&
-               DownloadImagesController::imagesDownloadInProgress)
-            engine.Step(1.0 / 60);
+        while (!allSaved && DownloadImagesController::imagesDownloadInProgress) {
+            engine.Step(pacer.Step(Clock::now()));
+            ++frames;
+            noteAllSaved();
+            if (!allSaved) engine.gap().RunUntil(pacer.NextFrame(Clock::now()));
+        }
+        gameCpu += ThreadCpu() - cpuStart;
         controller.QuestionImagesStopDownload();
-        const Clock::time_point downloaded = Clock::now();
-        if (QuestionsController::ReturnTotalNumberOfDownloadedImages() != count)
-            state.SkipWithError("a picture was not downloaded");
-        if (engine.store().DirtyCount() != 0) state.SkipWithError("the pictures' states were not saved");
+        if (!allSaved) {
+            state.SkipWithError("a picture was not downloaded or its state not saved");
+            break;
+        }
+        const Clock::time_point downloaded = *allSaved;
 
+        const Clock::time_point curlStart = Clock::now();
         if (!PlainCurl(url, count, reply.body.size())) state.SkipWithError("plain curl failed");
         const Clock::time_point end = Clock::now();
         game += downloaded - start;
-        curl += end - downloaded;
+        curl += end - curlStart;
         state.SetIterationTime(std::chrono::duration<double>(downloaded - start).count());
     }
     const double ratio = std::chrono::duration<double>(game) / std::chrono::duration<double>(curl);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["game_ms"] = std::chrono::duration<double, std::milli>(game).count() / iterations;
+    state.counters["game_cpu_ms"] = gameCpu.count() * 1000 / iterations;
     state.counters["curl_ms"] = std::chrono::duration<double, std::milli>(curl).count() / iterations;
     state.counters["ratio"] = ratio;
+    state.counters["frames"] = frames / iterations;
     state.counters["connections"] =
         static_cast<double>(web.connectionsMade() - connectionsBefore) / iterations;
     state.SetItemsProcessed(state.iterations() * count);

@@ -1,22 +1,21 @@
 // The cost of drawing offscreen: a main-menu-like screen idle (nothing changed), with one text
 // changing, and redrawn whole, with the allocations each makes; the game's own question screen
 // idle while its timer runs (share of a core at 60 frames a second) and redrawn whole at
-// 1080x2340; and the game's start to the main menu against a minimal SDL program that opens the
-// same offscreen renderer, draws a text and writes a PNG. Each prints its ratio to its goal.
+// 1080x2340; and the game's start to the main menu against a minimal SDL program
+// (floors/minimal_start.cpp) that opens the same offscreen renderer, draws a text and writes a PNG.
+// Each prints its ratio to its goal.
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <new>
@@ -180,6 +179,12 @@ void FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(FullRedraw)->Arg(540)->Arg(1080)->Unit(benchmark::kMicrosecond);
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 double CpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -287,64 +292,40 @@ std::string FontFile() {
     return path;
 }
 
-// The game from its start to a screenshot of the main menu, against the minimal SDL program.
+// The game from its start to a screenshot of the main menu, with a sound device (SDL's dummy
+// driver where there is no other), against the minimal SDL program beside this one.
 void StartToMenu(benchmark::State& state) {
     const std::filesystem::path game = self.parent_path().parent_path() / "trivia-trail";
+    const std::filesystem::path floor = self.parent_path() / "bench_floor_minimal_start";
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tt-bench-start";
     const std::string font = FontFile();
-    double gameCpu = 0, floorCpu = 0;
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::vector<double> games, floors;
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         double g =
             RunProgram({game.string(), "--headless", "--screen", "1080x2340", "--seed", "1", "--data-dir",
                         (folder / "data").string(), "--screenshot", (folder / "menu.png").string()});
-        double f = RunProgram({self.string(), "--minimal-sdl", font, (folder / "floor.png").string()});
+        double f = RunProgram({floor.string(), font, (folder / "floor.png").string()});
         if (g < 0 || f < 0) {
             state.SkipWithError("a program failed");
             return;
         }
-        gameCpu += g;
-        floorCpu += f;
+        games.push_back(g);
+        floors.push_back(f);
     }
     std::filesystem::remove_all(folder);
-    double n = static_cast<double>(state.iterations());
-    state.counters["game_cpu_s"] = gameCpu / n;
-    state.counters["floor_cpu_s"] = floorCpu / n;
-    std::printf("start to menu: %.3f s CPU, minimal SDL program %.3f s: ratio %.2f (goal <= 3)\n",
-                gameCpu / n, floorCpu / n, gameCpu / floorCpu);
+    const double gameCpu = Median(games), floorCpu = Median(floors);
+    state.counters["game_cpu_ms"] = gameCpu * 1000;
+    state.counters["floor_cpu_ms"] = floorCpu * 1000;
+    std::printf("start to menu: %.1f ms CPU, floor %.1f ms (medians of %zu): ratio %.2f (goal <= 2.5)\n",
+                gameCpu * 1000, floorCpu * 1000, games.size(), gameCpu / floorCpu);
 }
-BENCHMARK(StartToMenu)->Iterations(3)->Unit(benchmark::kMillisecond);
-
-// The floor: SDL's offscreen software renderer at the phone's size, one text, one PNG.
-int MinimalSdl(const char* font, const char* png) {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 2340, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    TTF_Font* face = TTF_OpenFont(font, 64);
-    if (!renderer || !face) return 1;
-    SDL_SetRenderDrawColor(renderer, 30, 60, 120, 255);
-    SDL_RenderClear(renderer);
-    SDL_Surface* text = TTF_RenderUTF8_Blended(face, "Trivia Trail", SDL_Color{255, 255, 255, 255});
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, text);
-    SDL_Rect at{100, 100, text->w, text->h};
-    SDL_RenderCopy(renderer, texture, nullptr, &at);
-    SDL_RenderPresent(renderer);
-    int status = IMG_SavePNG(target, png) == 0 ? 0 : 1;
-    SDL_DestroyTexture(texture);
-    SDL_FreeSurface(text);
-    TTF_CloseFont(face);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-    TTF_Quit();
-    SDL_Quit();
-    return status;
-}
+BENCHMARK(StartToMenu)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--minimal-sdl") == 0) return MinimalSdl(argv[2], argv[3]);
     self = std::filesystem::read_symlink("/proc/self/exe");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

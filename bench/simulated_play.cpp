@@ -5,12 +5,17 @@
 // frame (the bot, the host, web requests, scene loads), and what is left (start, the pauses and
 // resumes between sessions). Simulated frames are not drawn, so drawing costs nothing here.
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/DesktopGame.h"
@@ -26,7 +31,7 @@
 namespace {
 
 constexpr int questions = 1000;
-constexpr double goalSeconds = 30;
+constexpr double goalSeconds = questions * 0.002;  // 2 ms of CPU a question
 
 double ThreadCpuSeconds() {
     timespec t{};
@@ -63,12 +68,50 @@ void Serve(LoopbackServer& server) {
                      {.body = picture, .contentType = "image/jpeg"});
 }
 
+// The content server runs in a process of its own, so that its work (compressing what it
+// serves) is not counted as the game's.
+class ServerProcess {
+public:
+    ServerProcess() {
+        int channel[2];
+        if (pipe(channel) != 0) throw std::runtime_error("no pipe for the content server");
+        child_ = fork();
+        if (child_ == 0) {
+            close(channel[0]);
+            LoopbackServer server;
+            Serve(server);
+            const std::string base = server.Url("");
+            if (write(channel[1], base.data(), base.size()) < 0) _exit(1);
+            close(channel[1]);
+            pause();  // serves until killed
+            _exit(0);
+        }
+        close(channel[1]);
+        char buffer[256];
+        const ssize_t got = child_ > 0 ? read(channel[0], buffer, sizeof buffer) : -1;
+        close(channel[0]);
+        if (got <= 0) throw std::runtime_error("the content server did not start");
+        base_.assign(buffer, static_cast<size_t>(got));
+    }
+    ~ServerProcess() {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    std::string Url(const std::string& path) const { return base_ + path; }
+
+private:
+    pid_t child_ = -1;
+    std::string base_;
+};
+
 void BM_SimulatedPlay(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
         TempFolder folder;
-        LoopbackServer server;
-        Serve(server);
+        ServerProcess server;
         GameOptions options;
         options.dataDir = folder.path() / "data";
         std::filesystem::create_directories(options.dataDir);
@@ -81,6 +124,7 @@ void BM_SimulatedPlay(benchmark::State& state) {
         options.sessionMinutes = 20;
         options.gapMinutes = 60;
         options.shopRate = 0.2;
+        options.keepSharedPictures = false;  // as the simulator plays: nobody looks at them
 
         const double cpuBefore = ProcessCpuSeconds();
         double update = 0, between = 0, mark = 0;
@@ -95,17 +139,25 @@ void BM_SimulatedPlay(benchmark::State& state) {
             addresses.pictureHost = server.Url("/pictures/");
             if (auto* device = dynamic_cast<engine::DesktopDevice*>(&engine.device()))
                 device->SetContentServer(addresses.pictureHost);
-            engine.AddFrameHook(engine::FrameHook::BeforeUpdate, [&] {
-                const double now = ThreadCpuSeconds();
-                if (mark > 0) between += now - mark;
-                mark = now;
-                ++frames;
-            });
-            engine.AddFrameHook(engine::FrameHook::AfterFrame, [&] {
-                const double now = ThreadCpuSeconds();
-                update += now - mark;
-                mark = now;
-            });
+            // The counting hooks have no work of their own: frames are skipped as without them.
+            const auto never = [] { return std::numeric_limits<double>::infinity(); };
+            engine.AddFrameHook(
+                engine::FrameHook::BeforeUpdate,
+                [&] {
+                    const double now = ThreadCpuSeconds();
+                    if (mark > 0) between += now - mark;
+                    mark = now;
+                    ++frames;
+                },
+                never);
+            engine.AddFrameHook(
+                engine::FrameHook::AfterFrame,
+                [&] {
+                    const double now = ThreadCpuSeconds();
+                    update += now - mark;
+                    mark = now;
+                },
+                never);
             if (game.Run() != 0) state.SkipWithError("the bot did not play its questions");
         }
         const double cpu = ProcessCpuSeconds() - cpuBefore;

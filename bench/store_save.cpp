@@ -5,11 +5,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
 
+#include "app/AutoPlayer.h"
+#include "foundation/PlayerPrefsKeys.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/store/Store.h"
+#include "support/PlayedGame.h"
+#include "support/SyncCountingVfs.h"
 
 namespace {
 
@@ -112,5 +118,117 @@ void BM_SaveAfterOneChange(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SaveAfterOneChange)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+void Exec(sqlite3* db, const std::string& sql) {
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+enum class Layout { KeysInPrefs, QuestionsTable };
+
+// The store a player of the 20,000-question file leaves: four values a question (state, seen,
+// picture state, version) and the plain keys of progress, written as the game's layout has them.
+// Marked as left cleanly when asked (the mark a pause writes).
+void MakePlayerStore(const std::filesystem::path& file, Layout layout, bool leftCleanly) {
+    constexpr int questions = 20'000;
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    Exec(db, "PRAGMA journal_mode=WAL");
+    Exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    Exec(db, "BEGIN");
+    for (int i = 0; i < 900; ++i)
+        Exec(db, "INSERT INTO prefs VALUES('SETTING_" + std::to_string(i) + "', " + std::to_string(i) + ")");
+    if (layout == Layout::QuestionsTable) {
+        Exec(db,
+             "CREATE TABLE questions(id TEXT PRIMARY KEY, state, seen, remaining_time, image_state, version, "
+             "image_refused, image_check)");
+        for (int i = 0; i < questions; ++i)
+            Exec(db, "INSERT INTO questions(id, state, seen, image_state, version) VALUES('QA_JSON_ID_" +
+                         std::to_string(i) + "', 1, 1, 0, 1)");
+    } else {
+        for (int i = 0; i < questions; ++i)
+            for (const char* ending :
+                 {"_questionState", "_questionAllreadySeen", "_questionImageState", "_questionVersion"})
+                Exec(db, "INSERT INTO prefs VALUES('QA_JSON_ID_" + std::to_string(i) + ending + "', 1)");
+    }
+    Exec(db, "COMMIT");
+    if (leftCleanly) Exec(db, "PRAGMA user_version = 1");
+    sqlite3_close(db);
+}
+
+// The CPU time of opening a player's store with 20,000 question states: arg 0 keeps the keys in
+// prefs (the former layout; the open moves them), 1 the questions table after an unclean end (the
+// open checks every page), 2 the questions table after a clean end (checked later, on a thread).
+void BM_OpenPlayerStore(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "trivia-trail-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path kept = folder / "kept.sqlite3";
+    const std::filesystem::path file = folder / "store.sqlite3";
+    const auto layout = state.range(0) == 0 ? Layout::KeysInPrefs : Layout::QuestionsTable;
+    MakePlayerStore(kept, layout, state.range(0) == 2);
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
+        std::filesystem::copy_file(kept, file);
+        state.ResumeTiming();
+        const double start = CpuSeconds();
+        engine::Store store(file);
+        benchmark::DoNotOptimize(store.GetInt("SETTING_1"));
+        seconds += CpuSeconds() - start;
+    }
+    state.counters["open_ms_cpu"] = seconds / static_cast<double>(state.iterations()) * 1e3;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+BENCHMARK(BM_OpenPlayerStore)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// WAL syncs of the real store on disk while the bot plays 40 questions of the shipped file with
+// hints, wrong picks, skips, time-outs and the rewards of answers in a row: "syncs_per_question"
+// (goal <= 2 at most, 1 without a reward) and the most one question cost.
+void BM_SyncsPerAnsweredQuestion(benchmark::State& state) {
+    const SyncCountingVfs counting;
+    constexpr int questions = 40;
+    double syncs = 0, most = 0;
+    for (auto _ : state) {
+        engine::ProcessState::ResetAll();
+        PlayedGame played;
+        played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
+        played.Start();
+        played.ReachMainMenu();
+        AutoPlayer player(played.game.engine(), {.questions = questions,
+                                                 .correctRate = 0.75,
+                                                 .timeOutRate = 0.05,
+                                                 .skipRate = 0.05,
+                                                 .hintRate = 0.2,
+                                                 .streakVideoRate = 0,
+                                                 .settingsRate = 0,
+                                                 .wheelRate = 0,
+                                                 .askFriendRate = 0,
+                                                 .shareFunFactRate = 0});
+        int finished = 0;
+        uint64_t atFirst = 0, atLast = 0;
+        for (double t = 0; t < 60.0 * 40 && player.Act(); t += GameHarness::frameSeconds) {
+            played.game.Frame();
+            if (player.questionsPlayed() == finished) continue;
+            finished = player.questionsPlayed();
+            const uint64_t now = SyncCountingVfs::walSyncs();
+            // From the first outcome on: the start and the way to the first question are apart.
+            if (finished == 1) atFirst = now;
+            if (finished > 1) most = std::max(most, static_cast<double>(now - atLast));
+            atLast = now;
+        }
+        if (finished != questions) state.SkipWithError("the bot did not play every question");
+        syncs += static_cast<double>(atLast - atFirst) / (questions - 1);
+    }
+    state.counters["syncs_per_question"] = syncs / static_cast<double>(state.iterations());
+    state.counters["most_for_one"] = most;
+}
+
+BENCHMARK(BM_SyncsPerAnsweredQuestion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

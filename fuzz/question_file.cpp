@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/store/Store.h"
+#include "platform/files/DataFiles.h"
 #include "questions/JsonController.h"
 #include "questions/QuestionFileChecker.h"
 #include "questions/QuestionsController.h"
@@ -19,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
 
     const std::string text(reinterpret_cast<const char*>(data), size);
-    // An accepted file is cached, as the loader does, and played from the cache.
+    // An accepted file is cached, as the loader does but without the flush to the disk, and
+    // played from the cache.
     if (JsonController::IsQuestionFile(text)) {
-        game.engine().store().SetString(JsonController::returnKeyForJson("ENGLISH"), text);
+        game.engine().dataFiles().WriteAtomically(JsonController::CachedFileName("ENGLISH"), text,
+                                                  engine::DataFiles::Flush::Never);
         QuestionsController::ParseAllQuestionsFromJson();
     }
     checker.Check(text);

@@ -126,6 +126,8 @@ void VideoController::VideoAdFinished(bool watched) {
         interstitials->timeWhenLastInterstitialWasClosed = DateTimeUtils::Now();
     if (!watched) return;
 
+    // The count of watched videos and the reward are one save.
+    const engine::Store::SavesHeld oneSave(engine::Engine::Get().store());
     if (IsEventNeeded()) {
         engine::Store& store = engine::Engine::Get().store();
         numberOfWatchedVideo = store.GetInt(NUMBER_OF_WATCHED_VIDEOS, 0) + 1;

@@ -208,6 +208,15 @@ bool AutoPlayer::ClosesVideo(bool videoPlays, double frameSeconds) {
     return videoClosing_ && videoPlayedFor_ >= secondsBeforeClosingVideo;
 }
 
+double AutoPlayer::SecondsToNextAct() const {
+    if (!options_.screenshotDir.empty()) return 0;
+    const double now = engine_.time().time();
+    double next = std::max(nextActionAt_, settledSince_ + secondsToSettle);
+    if (videoPlayedFor_ >= 0 && videoClosing_)
+        next = std::min(next, now + secondsBeforeClosingVideo - videoPlayedFor_);
+    return std::max(0.0, next - now);
+}
+
 double AutoPlayer::AroundMean(double mean, double sigma) {
     if (sigma <= 0) return mean;
     // Box-Muller; the log-normal's mean stays `mean`.
@@ -388,7 +397,8 @@ bool AutoPlayer::Settled(const std::string& screen, double now) {
     return now - settledSince_ >= secondsToSettle;
 }
 
-bool AutoPlayer::ActOnDiploma() {
+std::optional<bool> AutoPlayer::ActOnDiploma(double) {
+    if (!Shows(CertificateScreenController::certificateScreenController)) return std::nullopt;
     // The series is played through: once the diploma's picture is made, save it and share it, then stop.
     auto* shot = TakeDiplomaScreenShoot::takeDiplomaScreenShoot;
     if (shot && shot->object().activeSelf()) return true;
@@ -575,6 +585,25 @@ std::optional<bool> AutoPlayer::AnswerSystemDialog(double now) {
     return std::nullopt;
 }
 
+// The player's turn, screen by screen in the order they stand over one another: the first that
+// takes it ends the turn with whether play goes on.
+const std::array<AutoPlayer::Turn, 14> AutoPlayer::turns_ = {
+    &AutoPlayer::ActOnLoading,
+    &AutoPlayer::ActOnNativeAd,
+    &AutoPlayer::CountPlayed,
+    &AutoPlayer::ActOnDialogs,
+    &AutoPlayer::ActOnAskFriendPicture,
+    &AutoPlayer::ActOnResume,
+    &AutoPlayer::ActOnWheel,
+    &AutoPlayer::ActOnShop,
+    &AutoPlayer::ActOnFunFact,
+    &AutoPlayer::ActOnDiploma,
+    &AutoPlayer::ActOnQuestion,
+    &AutoPlayer::ActOnCredits,
+    &AutoPlayer::ActOnSettings,
+    &AutoPlayer::ActOnMainMenu,
+};
+
 bool AutoPlayer::Act() {
     const double now = engine_.time().time();
     Observe();
@@ -598,11 +627,21 @@ bool AutoPlayer::Act() {
     if (now < nextActionAt_) return true;
     nextActionAt_ = now + secondsBetweenActions;
 
+    for (Turn turn : turns_)
+        if (std::optional<bool> goOn = (this->*turn)(now)) return *goOn;
+    return true;
+}
+
+std::optional<bool> AutoPlayer::ActOnLoading(double) {
     auto* loader = LoaderController::loaderController;
     if (LoaderController::LoadingScreenShown()) {
         if (loader && Usable(loader->continueBtn)) Press(*loader->continueBtn);
         return true;
     }
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnNativeAd(double now) {
     // A native ad over the game: closed, or now and then clicked, which closes it after a while.
     if (auto* ad = NativeInterstitialAdController::nativeInterstitialAdController; Shows(ad)) {
         if (!nativeAdRolled_) {
@@ -619,10 +658,17 @@ bool AutoPlayer::Act() {
         return true;
     }
     nativeAdRolled_ = false;
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::CountPlayed(double) {
     engine::Store& store = engine_.store();
     if (startAnswered_ < 0) startAnswered_ = Finished(store);
     played_ = Finished(store) - startAnswered_;
+    return std::nullopt;
+}
 
+std::optional<bool> AutoPlayer::ActOnDialogs(double now) {
     if (!ShownStreakDialog()) streakRolled_ = false;
     if (auto* dialogs = DialogsController::dialogsController; dialogs && dialogs->containerShown()) {
         if (dialogs->IsShown(DialogsController::DialogMode::AndroidHintTestNotEnoughLives)) {
@@ -684,8 +730,16 @@ bool AutoPlayer::Act() {
         engine_.input().BackKey();
         return true;
     }
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnAskFriendPicture(double) {
     // While the picture for a friend is made, the player waits for the dialog.
     if (Shows(AskFriendPart::askFriendPart)) return true;
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnResume(double) {
     // A question shown again (after the out-of-lives dialog, or a return to the game) waits behind
     // the resume screen, which stands over the wheel too.
     if (auto* resume = ResumeQuestionScreenController::resumeQuestionScreenController;
@@ -693,15 +747,27 @@ bool AutoPlayer::Act() {
         Press(*resume->ResumeButton);
         return true;
     }
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnWheel(double) {
     if (Shows(WheelOfFortuneScreenController::wheelOfFortuneScreenController)) {
         PlayWheel();
         return true;
     }
     wheelVideoRolled_ = false;
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnShop(double now) {
     if (auto* shop = ShopScreenController::shopScreenController; shop && shop->shown()) {
         Shop(now);
         return true;
     }
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnFunFact(double) {
     shopVideoRolled_ = false;
     shopVideoAt_ = -1;
     if (auto* child = FunFactScreenChildController::funFactScreenChildController;
@@ -716,7 +782,10 @@ bool AutoPlayer::Act() {
         Press(*child->ContinueButton);
         return true;
     }
-    if (Shows(CertificateScreenController::certificateScreenController)) return ActOnDiploma();
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnQuestion(double now) {
     const QuestionModel* question = QuestionsController::currentQuestion;
     auto* screens = QuestionScreens::questionScreens;
     if (question && question->Question_State() == QuestionState::QuestionUnanswered && question != givenUp_ &&
@@ -761,11 +830,19 @@ bool AutoPlayer::Act() {
         AnswerQuestion();
         return true;
     }
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnCredits(double now) {
     // The credits and the settings are left with the back key; the credits are looked at now and then.
     if (CreditsScreenController::creditsScreenOpend) {
         engine_.input().BackKey();
         return true;
     }
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnSettings(double) {
     if (auto* settings = SettingsScreenController::settingsScreenController;
         settings && settings->object().activeInHierarchy()) {
         if (!creditsRolled_ && options_.settingsRate > 0 &&
@@ -777,6 +854,10 @@ bool AutoPlayer::Act() {
         engine_.input().BackKey();
         return true;
     }
+    return std::nullopt;
+}
+
+std::optional<bool> AutoPlayer::ActOnMainMenu(double) {
     if (auto* menu = MainMenueScreenController::mainMenueScreenController; menu && menu->shown()) {
         if (played_ >= options_.questions) return !shotTaken_ && !options_.screenshotDir.empty();
         if (!settingsRolled_) {
@@ -810,5 +891,5 @@ bool AutoPlayer::Act() {
         if (Usable(menu->PlayBtn) && Press(*menu->PlayBtn))
             settingsRolled_ = wheelRolled_ = shopRolled_ = false;
     }
-    return true;
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -94,6 +95,8 @@ public:
 
     // Acts on what the screen shows now; false once it has played its questions (or cannot go on).
     bool Act();
+    // Seconds until the player may act again (0: it keeps screenshots, so it looks every frame).
+    double SecondsToNextAct() const;
     int questionsPlayed() const { return played_; }
     // Whether play ended on the diploma, the series finished.
     bool reachedDiploma() const { return reachedDiploma_; }
@@ -127,8 +130,34 @@ private:
     // The network, rating and quit dialogs: waits for the network and the pictures, allows mobile
     // data, rates, declines quitting; what Act returns, or nullopt for any other dialog.
     std::optional<bool> AnswerSystemDialog(double now);
+    // One screen's part of the player's turn: what Act returns, or nullopt when the screen is
+    // not shown (its offers are then rolled afresh the next time it shows).
+    using Turn = std::optional<bool> (AutoPlayer::*)(double now);
+    static const std::array<Turn, 14> turns_;
+    // The loading screen: continue, once it offers it.
+    std::optional<bool> ActOnLoading(double now);
+    // A native ad over the game: closed, or now and then clicked, which closes it after a while.
+    std::optional<bool> ActOnNativeAd(double now);
+    // Counts the questions finished since play began; never takes the turn.
+    std::optional<bool> CountPlayed(double now);
+    // Any dialog: out of lives, streak rewards, ask a friend, the hint's video, the system ones.
+    std::optional<bool> ActOnDialogs(double now);
+    // The picture for a friend being made: waits for its dialog.
+    std::optional<bool> ActOnAskFriendPicture(double now);
+    std::optional<bool> ActOnResume(double now);
+    std::optional<bool> ActOnWheel(double now);
+    std::optional<bool> ActOnShop(double now);
+    // The fun fact: shared now and then, then continue; play ends here once its questions are played.
+    std::optional<bool> ActOnFunFact(double now);
     // The diploma: waits for its picture, presses save and share once each, then ends play.
-    bool ActOnDiploma();
+    std::optional<bool> ActOnDiploma(double now);
+    // The question shown: a hint, a skip, a time-out or a friend asked at their rates, then the
+    // answer after thinking.
+    std::optional<bool> ActOnQuestion(double now);
+    std::optional<bool> ActOnCredits(double now);
+    std::optional<bool> ActOnSettings(double now);
+    // The main menu: now and then the settings, the shop or the wheel, else play.
+    std::optional<bool> ActOnMainMenu(double now);
     // The shop: the video offer at its rate, each share offer not taken yet, then back.
     void Shop(double now);
     // What a gain of lives or hints came from, and what a loss went to, as the screens tell.

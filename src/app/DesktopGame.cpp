@@ -48,6 +48,9 @@ void OnSignal(int) {
 }
 
 constexpr double frameSeconds = 1.0 / 60;
+// The longest step simulated time takes at once when nothing moves: a clock counting down in an
+// update moves on by at most this much.
+constexpr double longestQuietStep = 1;
 // The bot's play stops when no question is finished for this long: the game is stuck.
 constexpr double secondsWithoutProgress = 600;
 
@@ -102,7 +105,8 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
         .packedRoot = options_.assetsDir.empty() ? std::string(TT_ASSETS_DIR) : options_.assetsDir.string(),
         .randomSeed = options_.seed,
         .screenWidth = options_.screenWidth,
-        .screenHeight = options_.screenHeight});
+        .screenHeight = options_.screenHeight,
+        .sharedPicturesSeen = options_.keepSharedPictures});
     // Simulated time starts before anything reads the date, the host's kept notifications first.
     if (options_.fast)
         engine_->clock().Simulate(options_.startTime ? std::chrono::system_clock::time_point(
@@ -300,7 +304,10 @@ int DesktopGame::TakeScreenshot() {
         spdlog::error("the main menu did not show within a minute of game time");
         return 1;
     }
-    for (int i = 0; i < 60; ++i) Frame();  // let the entry animation settle
+    // The entry animation settles unseen: only the screen it ends on is drawn, for the picture.
+    renderer_->Detach();
+    for (int i = 0; i < 60; ++i) Frame();
+    renderer_->AttachTo(*engine_);
     if (!engine::Screenshot::SaveScreen(*engine_, options_.screenshot.string())) return 1;
     spdlog::info("screenshot written to {}", options_.screenshot.string());
     return 0;
@@ -353,21 +360,27 @@ int DesktopGame::AutoPlay() {
                 break;
             }
             if (sessions && player.wantsToLeave()) break;
+            // Simulated time skips the frames in which nothing moves and nothing comes due.
+            const double step =
+                options_.fast
+                    ? std::clamp(std::min({engine_->QuietSeconds(longestQuietStep), player.SecondsToNextAct(),
+                                           sessionEnd - engine_->time().unscaledTime()}),
+                                 frameSeconds, longestQuietStep)
+                    : frameSeconds;
             const auto& ad = host_->fullScreenAd();
-            if (player.ClosesVideo(ad && ad->kind == engine::DesktopHost::Overlay::Kind::RewardedVideo,
-                                   frameSeconds))
+            if (player.ClosesVideo(ad && ad->kind == engine::DesktopHost::Overlay::Kind::RewardedVideo, step))
                 host_->CloseFullScreenAd();
             if (player.questionsPlayed() != lastPlayed) {
                 lastPlayed = player.questionsPlayed();
                 playedSinceProgress = 0;
-            } else if ((playedSinceProgress += frameSeconds) > secondsWithoutProgress) {
+            } else if ((playedSinceProgress += step) > secondsWithoutProgress) {
                 spdlog::error("the game did not move on from {}: {} questions played", player.ScreenOnTop(),
                               player.questionsPlayed());
                 playing = false;
                 status = 1;
                 break;
             }
-            Frame();
+            Frame(step);
         }
         player.SessionEnded();
         if (!playing || !player.ComesBack()) break;
@@ -429,9 +442,10 @@ int DesktopGame::Play() {
             Frame();
             continue;
         }
-        // Idle or not, a frame takes its share of a second: the loop never spins.
+        // Idle or not, a frame takes its share of a second: the loop never spins. Until the next
+        // one is due, ended transfers and writes are taken as they come.
         Frame(pacer.Step(FramePacer::Clock::now()));
-        std::this_thread::sleep_until(pacer.NextFrame(FramePacer::Clock::now()));
+        engine_->gap().RunUntil(pacer.NextFrame(FramePacer::Clock::now()));
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "ads/InterstitialController.h"
 #include "app/JsonText.h"
@@ -95,7 +96,8 @@ DesktopHost::DesktopHost(Engine& engine, Options options)
     if (auto* device = dynamic_cast<DesktopDevice*>(&engine_.device()))
         device->SetContentServer(ContentAddresses::Current().pictureHost);
     ApplyNetwork();
-    frameHook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Tick(); });
+    frameHook_ = engine_.AddFrameHook(
+        FrameHook::BeforeUpdate, [this] { Tick(); }, [this] { return SecondsToNextTick(); });
 }
 
 DesktopHost::~DesktopHost() {
@@ -350,6 +352,16 @@ void DesktopHost::Tick() {
         settingsCheckIn_ = settingsCheckSeconds;
         ReadChangedSettings();
     }
+}
+
+double DesktopHost::SecondsToNextTick() const {
+    double next = settingsCheckIn_;
+    if (fullScreenAd_) next = std::min(next, fullScreenAd_->secondsLeft);
+    for (const auto& notice : notices_) next = std::min(next, notice.secondsLeft);
+    for (const auto& notification : notifications_.pending())
+        next =
+            std::min(next, std::chrono::duration<double>(notification.due - engine_.clock().Now()).count());
+    return std::max(0.0, next);
 }
 
 void DesktopHost::ReadChangedSettings() {

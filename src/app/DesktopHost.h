@@ -104,6 +104,8 @@ private:
     void AddPage(const std::string& name, Signature signature, std::string url);
 
     void Tick();
+    // Seconds until Tick has something to do: an ad, a notice or a notification ends or comes due.
+    double SecondsToNextTick() const;
     void Answer(const std::string& name, const std::string& text = {});
     void Toast(std::string text);
     void FrontHasStarted();

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "app/JsonText.h"
@@ -52,7 +53,9 @@ DesktopSocialLogin::DesktopSocialLogin(Engine& engine, Options options)
     : engine_(engine), options_(std::move(options)) {
     if (!options_.serviceAddress.empty() && options_.serviceAddress.back() != '/')
         options_.serviceAddress += '/';
-    hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { RunPosted(); });
+    hook_ = engine_.AddFrameHook(
+        FrameHook::BeforeUpdate, [this] { RunPosted(); },
+        [this] { return posted_.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
 }
 
 DesktopSocialLogin::~DesktopSocialLogin() {

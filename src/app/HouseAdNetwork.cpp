@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <limits>
 
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
@@ -126,7 +127,9 @@ HouseAdNetwork::HouseAdNetwork(Engine& engine, Options options)
       random_(options_.seed
                   ? options_.seed
                   : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
-    hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { RunPending(); });
+    hook_ = engine_.AddFrameHook(
+        FrameHook::BeforeUpdate, [this] { RunPending(); },
+        [this] { return pending_.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
 }
 
 HouseAdNetwork::~HouseAdNetwork() {

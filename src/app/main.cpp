@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
                    "the content server for every address of config/addresses.json, e.g. "
                    "https://cdn.example.org/trivia "
                    "(default: $TRIVIA_TRAIL_CONTENT, else as packed)")
+        ->envname("TRIVIA_TRAIL_CONTENT")
         ->check([](const std::string& base) {
             return ContentAddresses::BaseOf(base).empty() ? "not an http or https address: " + base
                                                           : std::string{};
@@ -120,14 +121,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     std::sscanf(screen.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
-    if (const char* content = std::getenv("TRIVIA_TRAIL_CONTENT");
-        options.contentBase.empty() && content && *content) {
-        if (ContentAddresses::BaseOf(content).empty()) {
-            std::cerr << "TRIVIA_TRAIL_CONTENT is not an http or https address: " << content << "\n";
-            return 2;
-        }
-        options.contentBase = content;
-    }
     if (options.dataDir.empty()) options.dataDir = GameOptions::DefaultDataDir();
     if (!options.screenshotDir.empty() && !options.autoplay) {
         std::cerr << "--screenshot-dir needs --autoplay\n";

@@ -1,10 +1,12 @@
 #include "economy/AnimatedHeartController.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/store/Store.h"
 #include "ui/AccessibilitySettings.h"
 #include "ui/Hint_Life_Skip_Controller.h"
 #include "ui/SoundsController.h"
@@ -57,12 +59,17 @@ void AnimatedHeartController::Update() {
 
 void AnimatedHeartController::Arrive() {
     if (heartImage) heartImage->color = initialHeartColor.WithAlpha(0);
+    // The hearts of one reward reach the file together, with the last one.
+    engine::Store& store = engine::Engine::Get().store();
+    std::optional<engine::Store::SavesDeferred> untilTheLast;
+    if (!lastHeartInRow) untilTheLast.emplace(store);
     if (typeOfHeart == Type::AndroidTestDialogHints) {
         Hint_Life_Skip_Controller::ChangeNumberOfHints(1);
         SoundsController::Play(SOUND_IDS::HINT_GAIN);
     } else {
         Hint_Life_Skip_Controller::ChangeNumberOfLives(1);
     }
+    untilTheLast.reset();
     gameDestroyScheduled = true;
     object().Destroy();
     if (lastHeartInRow && closeSender) closeSender();

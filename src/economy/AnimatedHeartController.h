@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
+#include "platform/engine/Moving.h"
 
 namespace engine {
 class Image;
@@ -13,7 +14,7 @@ class SceneObject;
 // One flying reward icon: it flies to its target, fading as it nears it, pays one life (one hint
 // for AndroidTestDialogHints) on arrival and, if it is the last of its row, closes the screen
 // that sent it.
-class AnimatedHeartController : public engine::Component {
+class AnimatedHeartController : public engine::Component, public engine::Moving {
 public:
     enum class TypeOfHeart {
         BonusRewards = 0,
@@ -42,6 +43,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool InMotion() const override { return !gameDestroyScheduled; }
 
     static constexpr float arrivalDistance = 0.02f;
 

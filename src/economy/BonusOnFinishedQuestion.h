@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
+#include "platform/engine/Moving.h"
 
 class BonusSpecificQuestion;
 namespace engine {
@@ -13,7 +14,7 @@ struct RectTransform;
 // The bonus step of a question card, after the answer's feedback: on a milestone question the
 // notice area grows over the card and shows the milestone notice; otherwise the in-a-row dialog
 // that is due, or the fun fact.
-class BonusOnFinishedQuestion : public engine::Component {
+class BonusOnFinishedQuestion : public engine::Component, public engine::Moving {
 public:
     BonusSpecificQuestion* bonusSpecificQuestion = nullptr;
     engine::SceneObject* bonusLifeNotifController = nullptr;  // a second notice, only ever hidden
@@ -29,6 +30,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    bool InMotion() const override { return animActive; }
 
     void ActivateBounusScreen();
     void DeactivateBonusScreen();

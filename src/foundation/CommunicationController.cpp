@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <limits>
 
 #include "foundation/DateTimeUtils.h"
 #include "foundation/OtherUtils.h"
@@ -63,7 +64,12 @@ void CommunicationController::Awake() {
     });
     isFristentryInapp = IsFirsEntryInApp();
 
-    messageHook_ = engine.AddFrameHook(engine::FrameHook::BeforeUpdate, [this] { DeliverHostMessages(); });
+    messageHook_ = engine.AddFrameHook(
+        engine::FrameHook::BeforeUpdate, [this] { DeliverHostMessages(); },
+        [] {
+            const engine::HostActivity* host = engine::HostActivity::Current();
+            return host && host->pendingMessages() > 0 ? 0.0 : std::numeric_limits<double>::infinity();
+        });
 }
 
 void CommunicationController::Start() {

@@ -171,8 +171,8 @@ int32_t DownloadImagesController::NumberOfPicturesThatCanStillCome() {
 bool DownloadImagesController::PictureCanStillCome(const QuestionModel& question) {
     if (question.Question_ImageState() != QuestionImageState::QuestionImageNotDownloaded) return false;
     if (question.QuestionImageRefused()) return false;
-    const bool failed =
-        downloadImagesController && downloadImagesController->failedThisRun_.contains(question.question_ID);
+    const bool failed = downloadImagesController && !downloadImagesController->failedThisRun_.empty() &&
+                        downloadImagesController->failedThisRun_.contains(std::string(question.question_ID));
     return !failed || !NetworkReachable();
 }
 
@@ -245,19 +245,21 @@ engine::PictureHandle DownloadImagesController::GetEarlierSprite(const std::stri
 }
 
 engine::PictureHandle DownloadImagesController::GetQuestionSprite(const QuestionModel& question) {
+    const std::string questionID(question.question_ID);
     switch (question.Question_ImageState()) {
         case QuestionImageState::QuestionImageDownloaded:
-            return LoadDownloadedImage(question.question_ID);
+            return LoadDownloadedImage(questionID);
         case QuestionImageState::QuestionImageInResources:
-            return GetSpriteFromResources(question.question_ID);
+            return GetSpriteFromResources(questionID);
         case QuestionImageState::QuestionImageNotDownloaded:
-            return GetEarlierSprite(question.question_ID);
+            return GetEarlierSprite(questionID);
     }
     return nullptr;
 }
 
 engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector<std::string> questionIDs) {
-    if (!engine::Engine::Get().dataFiles().MakeFolder(QUESTION_IMAGES_DIRECTORY_PATH))
+    engine::Engine& engine = engine::Engine::Get();
+    if (!engine.dataFiles().MakeFolder(QUESTION_IMAGES_DIRECTORY_PATH))
         spdlog::error("picture cache {} could not be made", QUESTION_IMAGES_DIRECTORY_PATH);
     const PictureRequestLimits& limits = pictureRequestLimits;
     const engine::WebRequestOptions options{.timeoutSeconds = limits.timeoutSeconds,
@@ -281,9 +283,11 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
     std::vector<Pending>& pending = inFlight.pending;
 
     // Accepted pictures go to the disk on a thread of their own, so that no frame waits for it; a
-    // picture counts as downloaded once its file is in place. A stopped run drops the writes not
-    // begun: their pictures stay not downloaded.
-    std::optional<engine::DataFileWriter> writer(std::in_place, engine::Engine::Get().dataFiles());
+    // picture counts as downloaded once its file is in place, and the writer wakes the main thread
+    // to record it between frames. A stopped run drops the writes not begun: their pictures stay
+    // not downloaded.
+    engine::FrameGap& gap = engine.gap();
+    std::optional<engine::DataFileWriter> writer(std::in_place, engine.dataFiles(), [&gap] { gap.Wake(); });
     std::unordered_map<uint64_t, std::string> writing;  // the question of each write
     uint64_t nextWrite = 0;
 
@@ -292,45 +296,12 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
     // in a run.
     std::unordered_set<std::string> listed(questionIDs.begin(), questionIDs.end());
     size_t next = 0;
-    while (true) {
-        // Sent in schedule order, so that the first questions' pictures come first. A picture being
-        // written still holds its place, so that a slow disk holds back the requests.
-        while (pending.size() + writer->unfinished() < picturesInFlight && next < questionIDs.size()) {
-            const std::string& questionID = questionIDs[next++];
-            // Looked up by identity: a parse may rebuild the bank while requests are in flight.
-            const QuestionModel* question = FindQuestion(questionID);
-            if (!question) continue;
-            if (!JsonController::IsPictureLink(question->question_ImageUrl)) {
-                spdlog::warn("picture of {} not downloaded: \"{:.80}\" is no web link", questionID,
-                             question->question_ImageUrl);
-                NoteRefusedImage(questionID);
-                continue;
-            }
-            if (!engine::WebRequests::Exists()) {
-                spdlog::error("no web requests: picture of {} not downloaded", questionID);
-                next = questionIDs.size();
-                break;
-            }
-            pending.push_back({questionID, question->question_ImageUrl,
-                               engine::WebRequests::Current().Get(question->question_ImageUrl, options)});
-        }
-        if (pending.empty() && writer->unfinished() == 0) {
-            SaveRecordedStates();
-            co_await engine::Wait::Seconds(1);
-            for (std::string& questionID : GetListOfQuestionsForDownloadingimages())
-                if (listed.insert(questionID).second) questionIDs.push_back(std::move(questionID));
-            if (next < questionIDs.size()) continue;
-            break;
-        }
+    bool progressed = false;  // since the download's progress was last told
 
-        // Wakes for an ended request or write, or for a batch that has waited unsaved long enough.
-        co_await engine::Wait::Until([this, &pending, &writer] {
-            return std::any_of(pending.begin(), pending.end(),
-                               [](const Pending& p) { return p.request->done(); }) ||
-                   writer->HasWritten() ||
-                   (unsavedStates_ > 0 && Now() - firstUnsavedTime_ >= saveEverySeconds);
-        });
-        SaveRecordedStatesWhenDue();
+    // Takes every ended request and write and sends the next requests; whether any ended. Run in
+    // the frames and between them, so that the pictures come at the network's pace.
+    auto advance = [&]() -> bool {
+        if (!writer) return false;  // the run is over
         std::vector<Pending> ended;
         std::erase_if(pending, [&ended](Pending& p) {
             if (!p.request->done()) return false;
@@ -364,10 +335,67 @@ engine::Routine DownloadImagesController::DownloadImagesForQuestions(std::vector
                               found->second);
             writing.erase(found);
         }
-        if (ended.empty() && written.empty()) continue;
+
+        // Sent in schedule order, so that the first questions' pictures come first. A picture being
+        // written still holds its place, so that a slow disk holds back the requests.
+        while (pending.size() + writer->unfinished() < picturesInFlight && next < questionIDs.size()) {
+            const std::string& questionID = questionIDs[next++];
+            // Looked up by identity: a parse may rebuild the bank while requests are in flight.
+            const QuestionModel* question = FindQuestion(questionID);
+            if (!question) continue;
+            if (!JsonController::IsPictureLink(question->question_ImageUrl)) {
+                spdlog::warn("picture of {} not downloaded: \"{:.80}\" is no web link", questionID,
+                             question->question_ImageUrl);
+                NoteRefusedImage(questionID);
+                continue;
+            }
+            if (!engine::WebRequests::Exists()) {
+                spdlog::error("no web requests: picture of {} not downloaded", questionID);
+                next = questionIDs.size();
+                break;
+            }
+            std::string link(question->question_ImageUrl);
+            pending.push_back({questionID, link, engine::WebRequests::Current().Get(link, options)});
+        }
+        if (ended.empty() && written.empty()) return false;
         lastProgressTime_ = Now();
+        progressed = true;
+        // The last picture of the run is saved as soon as it is in place.
+        if (pending.empty() && writer->unfinished() == 0)
+            SaveRecordedStates();
+        else
+            SaveRecordedStatesWhenDue();
+        return true;
+    };
+    struct GapWork {
+        engine::FrameGap& gap;
+        int id;
+        ~GapWork() { gap.RemoveWork(id); }
+    } gapWork{gap, gap.AddWork([&advance] { return advance(); })};
+
+    while (true) {
+        advance();
+        if (std::exchange(progressed, false))
+            Reach("picture download progress", ShellLinks::links.downloadProgressChanged);
+        if (pending.empty() && writer->unfinished() == 0) {
+            SaveRecordedStates();
+            co_await engine::Wait::Seconds(1);
+            for (std::string& questionID : GetListOfQuestionsForDownloadingimages())
+                if (listed.insert(questionID).second) questionIDs.push_back(std::move(questionID));
+            if (next < questionIDs.size()) continue;
+            break;
+        }
+
+        // Wakes for what ended in the frames or between them, or for a batch that has waited
+        // unsaved long enough.
+        co_await engine::Wait::Until([this, &pending, &writer, &progressed] {
+            return progressed ||
+                   std::any_of(pending.begin(), pending.end(),
+                               [](const Pending& p) { return p.request->done(); }) ||
+                   writer->HasWritten() ||
+                   (unsavedStates_ > 0 && Now() - firstUnsavedTime_ >= saveEverySeconds);
+        });
         SaveRecordedStatesWhenDue();
-        Reach("picture download progress", ShellLinks::links.downloadProgressChanged);
     }
     writer.reset();
     imagesDownloadInProgress = false;

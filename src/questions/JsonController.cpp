@@ -8,6 +8,7 @@
 
 #include "foundation/ContentAddresses.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/DataFiles.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/store/Store.h"
 #include "questions/JsonValueReader.h"
@@ -42,17 +43,33 @@ std::string JsonController::returnKeyForJson(const std::string& language) {
     return language + "_JSON";
 }
 
+std::string JsonController::CachedFileName(const std::string& language) {
+    return language + kPackedEnding + ".json";
+}
+
 void JsonController::StoreJsonInMemory(const std::string& language, const std::string& jsonString) {
-    engine::Store& store = engine::Engine::Get().store();
-    store.SetString(returnKeyForJson(language), jsonString);
-    store.Save();
+    engine::Engine& engine = engine::Engine::Get();
+    if (!engine.dataFiles().WriteAtomically(CachedFileName(language), jsonString)) {
+        spdlog::error("the question file of {} could not be cached", language);
+        return;
+    }
+    // The copy an older game kept in the store is outdated now.
+    engine::Store& store = engine.store();
+    if (const std::string key = returnKeyForJson(language); store.HasKey(key)) {
+        store.DeleteKey(key);
+        store.Save();
+    }
 }
 
 std::string JsonController::GetJsonFromMemory(const std::string& language) {
-    const engine::Store& store = engine::Engine::Get().store();
-    const std::string key = returnKeyForJson(language);
-    if (store.HasKey(key)) return store.GetString(key);
+    ReplaceUnplayableCache(language);
+    if (auto text = engine::Engine::Get().dataFiles().ReadAll(CachedFileName(language), maxQuestionFileBytes,
+                                                              simdjson::SIMDJSON_PADDING))
+        return std::move(*text);
+    return CachePackedJson(language);
+}
 
+std::string JsonController::CachePackedJson(const std::string& language) {
     std::string packed = GetJsonFromResources(language);
     if (!packed.empty()) StoreJsonInMemory(language, packed);
     return packed;
@@ -142,10 +159,20 @@ bool JsonController::IsPictureLink(std::string_view link) {
 }
 
 void JsonController::ReplaceUnplayableCache(const std::string& language) {
-    const engine::Store& store = engine::Engine::Get().store();
+    engine::Engine& engine = engine::Engine::Get();
     const std::string key = returnKeyForJson(language);
-    if (!store.HasKey(key) || IsQuestionFile(store.GetString(key))) return;
+    if (!engine.store().HasKey(key)) return;
+    // A file there was written whole after the store's copy: the copy is only left to delete.
+    if (engine.dataFiles().Exists(CachedFileName(language))) {
+        engine.store().DeleteKey(key);
+        engine.store().Save();
+        return;
+    }
+    const std::string stored = engine.store().GetString(key);
+    if (IsQuestionFile(stored)) {
+        StoreJsonInMemory(language, stored);
+        return;
+    }
     spdlog::warn("the cached question file of {} cannot be played: the packed one replaces it", language);
-    std::string packed = GetJsonFromResources(language);
-    if (!packed.empty()) StoreJsonInMemory(language, packed);
+    CachePackedJson(language);
 }

@@ -26,12 +26,18 @@ public:
     static const std::string QuestionLicenceUrl_TAG;
     static const std::string QuestionVersion_TAG;
 
-    // The store key of a language's cached question file: language + "_JSON".
+    // The store key under which an older game cached a language's question file: language + "_JSON".
     static std::string returnKeyForJson(const std::string& language);
-    // Caches a question file text for a language and saves.
+    // The file of the data folder that caches a language's question file.
+    static std::string CachedFileName(const std::string& language);
+    // Caches a question file text for a language: the file is replaced as one step, flushed to the
+    // disk. A caller checks the text first (IsQuestionFile); it is not checked again when read.
     static void StoreJsonInMemory(const std::string& language, const std::string& jsonString);
-    // The cached file; on first use the packed one, which is cached then.
+    // The cached file, read once, with room past its end for the JSON parser's padding so that it
+    // is parsed where it lies; on first use the packed one, which is cached then.
     static std::string GetJsonFromMemory(const std::string& language);
+    // Caches the packed file of the language in place of the cached one, and gives it.
+    static std::string CachePackedJson(const std::string& language);
     // The packed file of the language, else the packed English one; empty (logged) when neither exists.
     static std::string GetJsonFromResources(const std::string& language);
 
@@ -44,8 +50,9 @@ public:
     static bool IsQuestionFile(const std::string& text);
     // Whether a picture link is one the game downloads from: http or https.
     static bool IsPictureLink(std::string_view link);
-    // A cached file that is no question file (stored by an older game, or damaged) gives way to
-    // the packed one, which is cached instead.
+    // A question file that an older game cached in the store moves to the cached file, checked once
+    // on the way: one that is no question file gives way to the packed one. The store's copy is
+    // deleted only once the file is whole, so a kill at any point keeps one of them.
     static void ReplaceUnplayableCache(const std::string& language);
     // A longer answer is not taken as a question file.
     static constexpr size_t maxQuestionFileBytes = size_t{64} << 20;

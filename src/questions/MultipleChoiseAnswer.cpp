@@ -2,6 +2,7 @@
 
 #include "questions/JsonController.h"
 #include "questions/JsonValueReader.h"
+#include "questions/QuestionsController.h"
 
 std::vector<MultipleChoiseAnswer> MultipleChoiseAnswer::ReadAll(const simdjson::dom::element& question) {
     std::vector<MultipleChoiseAnswer> answers;
@@ -9,7 +10,8 @@ std::vector<MultipleChoiseAnswer> MultipleChoiseAnswer::ReadAll(const simdjson::
     simdjson::dom::array elements;
     if (all && all->get_array().get(elements) == simdjson::SUCCESS) answers.reserve(elements.size());
     JsonValueReader::ForEach(all, [&answers](const simdjson::dom::element& answer) {
-        answers.push_back({JsonValueReader::Text(answer, JsonController::QuestionAnswers_Answer_TAG),
+        answers.push_back({QuestionsController::questionTexts.KeepText(
+                               JsonValueReader::Member(answer, JsonController::QuestionAnswers_Answer_TAG)),
                            JsonValueReader::TruthValue(answer, JsonController::QuestionAnswers_Correct_TAG)});
     });
     return answers;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace simdjson::dom {
@@ -10,7 +10,7 @@ class element;
 // One answer of a multiple-choice question, and the answers of a question's object in the file,
 // in the order of the file.
 struct MultipleChoiseAnswer {
-    std::string answerText;
+    std::string_view answerText;  // in the bank's texts
     bool answerCorrectness = false;
 
     static std::vector<MultipleChoiseAnswer> ReadAll(const simdjson::dom::element& question);

@@ -9,6 +9,7 @@
 #include "platform/store/Store.h"
 #include "questions/JsonController.h"
 #include "questions/JsonValueReader.h"
+#include "questions/QuestionTexts.h"
 #include "questions/QuestionsController.h"
 
 namespace {
@@ -48,11 +49,7 @@ auto QuestionModel::WithStoreKey(std::string_view ending, Use&& use) const {
 }
 
 void QuestionModel::Question_ID(std::string_view key) {
-    const std::string_view kind = QuestionTypeName(question_Type);
-    question_ID.reserve(kind.size() + 4 + key.size());
-    question_ID.assign(kind);
-    question_ID.append("_ID_");
-    question_ID.append(key);
+    question_ID = QuestionsController::questionTexts.Keep({QuestionTypeName(question_Type), "_ID_", key});
 }
 
 QuestionState QuestionModel::Question_State() const {
@@ -132,15 +129,16 @@ void QuestionModel::SetQuestionStandardData(std::string_view questionID,
                           JsonController::QuestionAuthorUrl_TAG, JsonController::QuestionLicence_TAG,
                           JsonController::QuestionLicenceUrl_TAG, JsonController::QuestionFunFactText_TAG,
                           JsonController::QuestionVersion_TAG});
-    question_Text = JsonValueReader::Text(fields[kText]);
-    question_ImageUrl =
-        ResizedPictureLink(ContentAddresses::Current().Rebased(JsonValueReader::Text(fields[kPicture])));
+    QuestionTexts& texts = QuestionsController::questionTexts;
+    question_Text = texts.KeepText(fields[kText]);
+    question_ImageUrl = texts.Keep(
+        ResizedPictureLink(ContentAddresses::Current().Rebased(JsonValueReader::Text(fields[kPicture]))));
     question_difficulty = JsonValueReader::Integer(fields[kDifficulty]);
-    question_Author = JsonValueReader::Text(fields[kAuthor]);
-    question_AuthorUrl = JsonValueReader::Text(fields[kAuthorUrl]);
-    question_Licence = JsonValueReader::Text(fields[kLicence]);
-    question_LicenceUrl = JsonValueReader::Text(fields[kLicenceUrl]);
-    question_FunFactText = JsonValueReader::Text(fields[kFunFact]);
+    question_Author = texts.KeepText(fields[kAuthor]);
+    question_AuthorUrl = texts.KeepText(fields[kAuthorUrl]);
+    question_Licence = texts.KeepText(fields[kLicence]);
+    question_LicenceUrl = texts.KeepText(fields[kLicenceUrl]);
+    question_FunFactText = texts.KeepText(fields[kFunFact]);
 
     const int32_t fileVersion = JsonValueReader::Integer(fields[kVersion]);
     // The packed pictures are looked up once, at a question's first parse, and the state settled
@@ -150,7 +148,8 @@ void QuestionModel::SetQuestionStandardData(std::string_view questionID,
     const bool imageStateStored =
         WithStoreKey(kImageStateEnding, [&](std::string_view key) { return engine.store().HasKey(key); });
     if (!imageStateStored) {
-        const bool packed = engine.packedFiles().Exists("LocalQuestionImages/" + question_ID + ".jpg");
+        const bool packed = engine.packedFiles().Exists(
+            std::string("LocalQuestionImages/").append(question_ID).append(".jpg"));
         Question_ImageState(packed ? QuestionImageState::QuestionImageInResources
                                    : QuestionImageState::QuestionImageNotDownloaded);
     }

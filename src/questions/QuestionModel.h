@@ -24,15 +24,16 @@ public:
     QuestionModel(const QuestionModel&) = delete;
     QuestionModel& operator=(const QuestionModel&) = delete;
 
+    // The texts are views into the bank's texts (QuestionsController::questionTexts).
     const QuestionType question_Type;
-    std::string question_ID;
-    std::string question_Text;
-    std::string question_ImageUrl;
-    std::string question_FunFactText;
-    std::string question_Author;
-    std::string question_AuthorUrl;
-    std::string question_Licence;
-    std::string question_LicenceUrl;
+    std::string_view question_ID;
+    std::string_view question_Text;
+    std::string_view question_ImageUrl;
+    std::string_view question_FunFactText;
+    std::string_view question_Author;
+    std::string_view question_AuthorUrl;
+    std::string_view question_Licence;
+    std::string_view question_LicenceUrl;
     int32_t question_difficulty = 0;
 
     // Sets the identity from a key of the question file: the kind's name, "_ID_", the key.

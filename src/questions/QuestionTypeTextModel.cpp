@@ -2,6 +2,7 @@
 
 #include "questions/JsonController.h"
 #include "questions/JsonValueReader.h"
+#include "questions/QuestionsController.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ void QuestionTypeTextModel::SetQuestionData(std::string_view questionID,
                                             const simdjson::dom::element& currentQuestion) {
     SetQuestionStandardData(questionID, currentQuestion);
     // The first answer is the text itself, not an object holding it.
-    answer = NormaliseAnswer(JsonValueReader::Text(JsonValueReader::First(
-        JsonValueReader::Member(currentQuestion, JsonController::QuestionAnswers_TAG))));
+    answer =
+        QuestionsController::questionTexts.Keep(NormaliseAnswer(JsonValueReader::Text(JsonValueReader::First(
+            JsonValueReader::Member(currentQuestion, JsonController::QuestionAnswers_TAG)))));
 }
 
 std::string QuestionTypeTextModel::NormaliseAnswer(std::string_view text) {

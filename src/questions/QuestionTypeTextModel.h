@@ -13,7 +13,7 @@ public:
     QuestionTypeTextModel() : QuestionModel(QuestionType::QA_JSON) {}
 
     // The one accepted answer, trimmed, each inner run of white space made one space.
-    std::string answer;
+    std::string_view answer;
 
     void SetQuestionData(std::string_view questionID, const simdjson::dom::element& currentQuestion);
 

@@ -7,6 +7,7 @@ const std::string QuestionsController::USE_AFTER_BREAK_QUESTION_VALUES_KEY = "Us
 
 std::unordered_map<std::string, DictinaryQuestionItem> QuestionsController::questionsDictionary;
 std::vector<std::string> QuestionsController::questionSchedule;
+QuestionTexts QuestionsController::questionTexts;
 int32_t QuestionsController::TotalNumOfQuestions = 0;
 bool QuestionsController::initalParsingOfQuestions = false;
 bool QuestionsController::questionFileRead_ = false;
@@ -32,6 +33,7 @@ std::optional<SpecificQuestionIndexBonusClass> QuestionsController::lastAchieved
 void QuestionsController::ResetStaticState() {
     questionsDictionary.clear();
     questionSchedule.clear();
+    questionTexts.Clear();
     TotalNumOfQuestions = 0;
     initalParsingOfQuestions = false;
     questionFileRead_ = false;

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "questions/DictinaryQuestionItem.h"
 #include "questions/QuestionState.h"
+#include "questions/QuestionTexts.h"
 #include "questions/QuestionType.h"
 #include "questions/SpecificQuestionIndexBonusClass.h"
 
@@ -39,6 +40,8 @@ public:
     // The bank, rebuilt by every parse.
     static std::unordered_map<std::string, DictinaryQuestionItem> questionsDictionary;
     static std::vector<std::string> questionSchedule;
+    // The texts the bank's models view; cleared with the bank.
+    static QuestionTexts questionTexts;
     static int32_t TotalNumOfQuestions;
     static bool initalParsingOfQuestions;
 

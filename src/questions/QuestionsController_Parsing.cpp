@@ -39,6 +39,7 @@ void QuestionsController::ParseAllQuestionsFromJson() {
     TotalNumOfQuestions = 0;
     questionsDictionary.clear();
     questionSchedule.clear();
+    questionTexts.Clear();
     currentQuestion = nullptr;
     nextQuestion = nullptr;
 
@@ -126,7 +127,7 @@ void QuestionsController::AddQuestionsOfCategory(const element& questionCategory
         std::unique_ptr<QuestionModel> question = category.read(key, value);
         question->QuestionSeen(false);
         question->RemainingQuestionTime(category.timeToAnswerQuestion);
-        std::string identity = question->question_ID;
+        std::string identity(question->question_ID);
         questionsDictionary.insert_or_assign(std::move(identity),
                                              DictinaryQuestionItem{std::move(question), category.type});
     }

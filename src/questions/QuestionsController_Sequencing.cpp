@@ -47,7 +47,7 @@ QuestionScreenMode ScreenModeOf(QuestionType type) {
 template <class Answers>
 std::string FirstCorrectAnswer(const Answers& answers) {
     for (const auto& answer : answers)
-        if (answer.answerCorrectness) return answer.answerText;
+        if (answer.answerCorrectness) return std::string(answer.answerText);
     return {};
 }
 
@@ -138,7 +138,9 @@ void QuestionsController::SetNextQuestionAsCurrentQuestion() {
     if (!item) return;
     currentQuestionType = item->questionType;
     currentQuestion = item->question.get();
-    currentQuestion->Question_State(QuestionState::QuestionUnanswered);
+    // A question never answered reads as unanswered already: nothing to write.
+    if (currentQuestion->Question_State() != QuestionState::QuestionUnanswered)
+        currentQuestion->Question_State(QuestionState::QuestionUnanswered);
 }
 
 void QuestionsController::SetQuestionAfterCurrentAsNextQuestion() {
@@ -199,7 +201,7 @@ std::string QuestionsController::CorrectAnswerOf(const QuestionModel& question, 
                                                                             : InterfaceText::AnswerFalse,
                 true);
         case QuestionType::QA_JSON:
-            return static_cast<const QuestionTypeTextModel&>(question).answer;
+            return std::string(static_cast<const QuestionTypeTextModel&>(question).answer);
     }
     return {};
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/Text.h"
 #include "platform/files/PackedFiles.h"
 #include "platform/media/Picture.h"
+#include "platform/media/PictureLoader.h"
 #include "questions/Language.h"
 #include "questions/LanguageUpperCase.h"
 #include "questions/languagesEnum.h"
@@ -75,8 +76,7 @@ engine::PictureHandle LogoPicture() {
         spdlog::warn("No logo for {}; using the English one", Language::SELECTED_LANGUAGE());
         path = kLogoFolder + std::string(languagesEnumName(languagesEnum::ENGLISH)) + ".png";
     }
-    auto bytes = packedFiles.ReadAll(path);
-    return bytes ? engine::Picture::Decode(*bytes, path) : nullptr;
+    return engine::PictureLoader::Load(packedFiles, path);
 }
 
 bool IsArabic() {

@@ -8,9 +8,11 @@
 #include "foundation/Reach.h"
 #include "foundation/ShellLinks.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/store/Store.h"
 #include "questions/QuestionsController.h"
 #include "quiz/QuestionMultipleChoiseImageController.h"
 #include "quiz/QuestionMultipleChoiseTextController.h"
@@ -109,7 +111,11 @@ void Hint_Skip_AskFriendController::HintBtnClicked() {
         Reach("video offer dialog", ShellLinks::links.activateDialog, DialogMode::WatchVideoAdDialog);
         return;
     }
-    Hint_Life_Skip_Controller::ChangeNumberOfHints(-1);
+    {
+        // Saved with the question's outcome.
+        const engine::Store::SavesDeferred withTheOutcome(engine::Engine::Get().store());
+        Hint_Life_Skip_Controller::ChangeNumberOfHints(-1);
+    }
     ApplyHint();
 }
 

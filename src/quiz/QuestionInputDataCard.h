@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
+#include "platform/engine/Moving.h"
 
 class QuestionDataController;
 class QuestionModel;
@@ -17,7 +18,7 @@ struct RectTransform;
 
 // One physical card of the deck, with its two faces (one shown at a time), its throw-off
 // animation and its smooth movement into a new place.
-class QuestionInputDataCard : public engine::Component {
+class QuestionInputDataCard : public engine::Component, public engine::Moving {
 public:
     float speedForMovingScaleAnim = 10;  // per second
     QuestionNoImageController* questionNoImageController = nullptr;
@@ -34,6 +35,8 @@ public:
     bool qardInMovingProcess = false;
 
     void Update() override;
+
+    bool InMotion() const override { return qardInMovingProcess && cardRectTransform; }
 
     // Fills the card with the question being asked, or with the one after it.
     void SetInputQuestionData(const QuestionModel& question);

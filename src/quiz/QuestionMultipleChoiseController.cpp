@@ -116,9 +116,13 @@ void QuestionMultipleChoiseController::AnswerClicked(int index) {
         QuestionAnswerdCorrectly();
         return;
     }
-    // The life a wrong pick costs, and the outcome when it was the last one, are one save.
-    const engine::Store::SavesHeld oneSave(engine::Engine::Get().store());
-    Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
+    // The life a wrong pick costs is saved with the outcome: at once when this pick was the last.
+    engine::Store& store = engine::Engine::Get().store();
+    const engine::Store::SavesHeld oneSave(store);
+    {
+        const engine::Store::SavesDeferred withTheOutcome(store);
+        Hint_Life_Skip_Controller::ChangeNumberOfLives(-1);
+    }
     OtherUtils::SetButtonDisabledColorState(button, Palette(&QuestionScreens::FalseAnswerBtnColor));
     AccessibilitySettings::ShowAnswerMark(button.object(), false);
     button.SetInteractable(false);

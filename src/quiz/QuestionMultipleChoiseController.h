@@ -48,7 +48,7 @@ protected:
         KeepCorrectAnswerInSlots(model->answers);
         std::vector<ShownAnswer> shown;
         for (const auto& answer : model->answers)
-            shown.push_back({answer.answerText, answer.answerCorrectness});
+            shown.push_back({std::string(answer.answerText), answer.answerCorrectness});
         return shown;
     }
 

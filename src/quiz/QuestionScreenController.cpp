@@ -59,6 +59,8 @@ void QuestionScreenController::OnEnable() {
     lastShownQuestionID = question->question_ID;
     Reach("question header", ShellLinks::links.activateHeaderMode, HeaderMode::QuestionHeader);
     if (question->QuestionSeen()) PauseQuestion();
+    // Durable with the outcome or a pause: a kill before either shows the question afresh.
+    const engine::Store::SavesDeferred withTheOutcome(engine::Engine::Get().store());
     question->QuestionSeen(true);
 }
 

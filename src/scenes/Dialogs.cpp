@@ -21,7 +21,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/files/PackedFiles.h"
+#include "platform/media/PictureLoader.h"
 #include "scenes/AskFriendScreen.h"
 #include "scenes/DialogCard.h"
 #include "scenes/InterfaceLabels.h"
@@ -247,8 +247,7 @@ void BuildVideoAdDialog(engine::SceneObject& container, InterfaceLabels& labels,
 }
 
 engine::PictureHandle PackedPicture(const std::string& path) {
-    auto bytes = engine::Engine::Get().packedFiles().ReadAll(path);
-    return bytes ? engine::Picture::Decode(*bytes, path) : nullptr;
+    return engine::PictureLoader::Load(engine::Engine::Get().packedFiles(), path);
 }
 
 // The milestone explanation: the milestone's gift, what it pays, and OK.

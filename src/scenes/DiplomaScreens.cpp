@@ -10,7 +10,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/files/PackedFiles.h"
+#include "platform/media/PictureLoader.h"
 #include "scenes/HeaderParts.h"
 #include "scenes/InterfaceLabels.h"
 #include "scenes/SceneKit.h"
@@ -121,8 +121,8 @@ Variant& BuildDiploma(engine::SceneObject& parent, const char* name, const RectT
         picture.preserveAspect = true;
         picture.raycastTarget = false;
         variant.UserFbImage = &picture;
-        if (auto bytes = engine::Engine::Get().packedFiles().ReadAll("ui/star.png"))
-            variant.ProfileImageEmpty = engine::Picture::Decode(*bytes, "profile placeholder");
+        variant.ProfileImageEmpty =
+            engine::PictureLoader::Load(engine::Engine::Get().packedFiles(), "ui/star.png");
         engine::Text& userName =
             SceneKit::Label(page, "UseFBName", FromTop(930, 860, 120), "", Theme::textHeading, ink);
         userName.bold = true;

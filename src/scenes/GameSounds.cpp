@@ -13,6 +13,7 @@ struct SoundEntry {
     const char* name;
     bool loop = false;
     bool unstoppable = false;  // a starting effect leaves it playing
+    bool music = false;        // long: streamed as it plays, not decoded whole
 };
 
 const SoundEntry sounds[] = {
@@ -29,7 +30,7 @@ const SoundEntry sounds[] = {
     {SOUND_IDS::QA_WRONG_ANSWER, "QA_WRONG_ANSWER"},
     {SOUND_IDS::HINT_GAIN, "HINT_GAIN"},
     {SOUND_IDS::CERTIFICATE_AWARDED, "CERTIFICATE_AWARDED"},
-    {SOUND_IDS::BACKGROUND_LOOP, "BACKGROUND_LOOP", true, true},
+    {SOUND_IDS::BACKGROUND_LOOP, "BACKGROUND_LOOP", true, true, true},
     {SOUND_IDS::CARD_THROW, "CARD_THROW"},
 };
 
@@ -43,7 +44,7 @@ void FillGameSounds(SoundsController& controller) {
     for (const SoundEntry& sound : sounds) {
         SoundClass entry;
         entry.Clip = audio.CreateSource(std::string("sounds/") + sound.name + ".ogg",
-                                        {.loop = sound.loop, .volume = effectVolume});
+                                        {.loop = sound.loop, .volume = effectVolume, .stream = sound.music});
         entry.SoundID = sound.id;
         entry.Unstoppable = sound.unstoppable;
         controller.GameSounds.push_back(std::move(entry));

@@ -1,6 +1,7 @@
 #include "scenes/LoadingScreen.h"
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
@@ -20,10 +21,19 @@ namespace {
 
 constexpr int loaderSortingOrder = 100;  // above every screen, dialog and overlay
 
+// The indicator turns in twelve steps a turn, as a phone's does, so that the loading screen is
+// drawn again ten times a second rather than at every frame.
 std::shared_ptr<const engine::AnimatorController> SpinAnimation() {
+    constexpr int steps = 12;
+    constexpr float turnSeconds = 1.2f;
+    std::vector<engine::Keyframe<float>> keys;
+    for (int i = 0; i < steps; ++i) {
+        const float angle = 360.f * i / steps;
+        keys.push_back({turnSeconds * i / steps, angle});
+        keys.push_back({turnSeconds * (i + 1) / steps, angle});  // held to the next step
+    }
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddState("Spin", 1.2f, true)
-        .Track(engine::AnimationTrack::ForRotation("", {{0, 0}, {1.2f, 360}}));
+    controller->AddState("Spin", turnSeconds, true).Track(engine::AnimationTrack::ForRotation("", keys));
     return controller;
 }
 

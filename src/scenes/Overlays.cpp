@@ -10,7 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/files/PackedFiles.h"
+#include "platform/media/PictureLoader.h"
 #include "questions/XmlParserController.h"
 #include "questions/languagesEnum.h"
 #include "scenes/CreditsScreen.h"
@@ -53,8 +53,7 @@ const LanguageEntry languages[] = {
 
 engine::PictureHandle Flag(languagesEnum language) {
     std::string path = "ui/flags/" + std::string(languagesEnumName(language)) + ".png";
-    auto bytes = engine::Engine::Get().packedFiles().ReadAll(path);
-    return bytes ? engine::Picture::Decode(*bytes, path) : nullptr;
+    return engine::PictureLoader::Load(engine::Engine::Get().packedFiles(), path);
 }
 
 // A hidden overlay covering the screen, dimmed behind a card.

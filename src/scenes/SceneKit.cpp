@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/files/PackedFiles.h"
+#include "platform/media/PictureLoader.h"
 #include "scenes/Theme.h"
 
 namespace SceneKit {
@@ -48,8 +48,7 @@ engine::Image& Picture(engine::SceneObject& parent, const std::string& name,
     image.color = color;
     image.mirrorInRightToLeft = std::find(directionalArtwork.begin(), directionalArtwork.end(), packedPath) !=
                                 directionalArtwork.end();
-    if (auto bytes = engine::Engine::Get().packedFiles().ReadAll(packedPath))
-        image.picture = engine::Picture::Decode(*bytes, packedPath);
+    image.picture = engine::PictureLoader::Load(engine::Engine::Get().packedFiles(), packedPath);
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Moving.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class WebRequest;
 // The loading screen and every way into the main scene: refreshes and parses the question file,
 // starts the picture download, loads the main scene and, on the first pass of a process, waits
 // for the player's continue.
-class LoaderController : public engine::Component {
+class LoaderController : public engine::Component, public engine::Moving {
 public:
     static LoaderController* loaderController;
 
@@ -48,6 +49,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
+    bool InMotion() const override { return totalLoadingProgress && (requestInProgress || sceneLoading_); }
 
     void ActivateScene(const std::string& scenePath);
     void LoadAppropriateLevel();

@@ -1,6 +1,8 @@
 #include "shell/ScreenController.h"
 
 #include "economy/ShopScreenController.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/Store.h"
 #include "questions/QuestionsController.h"
 #include "quiz/QuestionInputDataController.h"
 #include "quiz/QuestionScreenController.h"
@@ -51,6 +53,8 @@ void ScreenController::ActivateMainScreen() {
     deactivateAllScreens();
     Show(MainMenueScreenController::mainMenueScreenController, true);
     ShowHeader(HeaderController::HeaderMode::NoHeader);
+    // The store's file left cleanly was not checked at the start: it is now, off the frame.
+    engine::Engine::Get().store().CheckInBackground();
 }
 
 void ScreenController::ActivateQuestionScreen(QuestionScreens::QuestionScreenMode questionMode,

@@ -7,7 +7,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
-#include "platform/files/PackedFiles.h"
+#include "platform/media/PictureLoader.h"
 #include "social/AskFriendDialog.h"
 #include "ui/SoundsController.h"
 
@@ -32,8 +32,7 @@ void AskFriendShareBtnController::Refresh() {
     if (app_for_share_name) app_for_share_name->text = asignedExternalShareApp->appName;
     const std::string& icon = asignedExternalShareApp->shareOptionImage;
     if (app_for_shareImage && icon != shownIcon_) {
-        auto bytes = engine::Engine::Get().packedFiles().ReadAll(icon);
-        app_for_shareImage->picture = bytes ? engine::Picture::Decode(*bytes, icon) : nullptr;
+        app_for_shareImage->picture = engine::PictureLoader::Load(engine::Engine::Get().packedFiles(), icon);
         shownIcon_ = icon;
     }
 }

@@ -30,8 +30,9 @@ void QuestionCreditsController::OpenLink(const std::string& url) {
 void QuestionCreditsController::SetupQuestionCredits(int questionNum, const QuestionModel& question) {
     const std::string number = Language::QuestionNumReplacer(
         XmlParserController::ReturnLocalizedText(InterfaceText::CreditsQuestionNumber, false), questionNum);
-    Fill(number, question.question_Author, question.question_AuthorUrl, "(" + question.question_Licence + ")",
-         question.question_LicenceUrl);
+    Fill(number, std::string(question.question_Author), std::string(question.question_AuthorUrl),
+         std::string("(").append(question.question_Licence).append(")"),
+         std::string(question.question_LicenceUrl));
 }
 
 void QuestionCreditsController::SetupMusicCredits(const std::string& soundName, const std::string& authorName,

@@ -43,6 +43,8 @@ bool SharePicture::RenderAndWrite(const engine::SceneObject& object, engine::Vec
 
 bool SharePicture::Write(const engine::SceneObject& object, int width, int height, const std::string& path,
                          const char* what) {
+    // The share still reaches the host, with the path its picture would have.
+    if (!engine::Engine::Get().sharedPicturesSeen()) return true;
     const engine::PictureHandle picture = engine::Screenshot::RenderToPicture(object, width, height);
     const auto png = picture ? picture->EncodePng(engine::Picture::Channels::Rgb) : std::nullopt;
     if (!png || !engine::Engine::Get().dataFiles().WriteAtomically(path, *png)) {

@@ -37,7 +37,7 @@ TEST(HeadlessPictures, SharedPicturesStayInTheDataFolderUnderNamesOfTheirOwn) {
     EXPECT_GE(names.size(), 3u);
 }
 
-TEST(HeadlessPictures, WithoutSharePicturesASharedPictureReachesTheHostAndIsNotKept) {
+TEST(HeadlessPictures, WithoutSharePicturesASharedPictureReachesTheHostAndIsNeitherMadeNorKept) {
     SimulatedRun run;
     run.options.autoplay = 4;
     run.options.correctRate = 1;
@@ -47,6 +47,8 @@ TEST(HeadlessPictures, WithoutSharePicturesASharedPictureReachesTheHostAndIsNotK
     ASSERT_EQ(run.Run(), 0);
     EXPECT_GE(run.HostLogLinesWith("ShareFunFactScreen"), 3) << "the shares are still made";
     EXPECT_FALSE(std::filesystem::exists(run.data() / "pictures"));
+    EXPECT_FALSE(std::filesystem::exists(run.data() / "funFact_temp_image.png"))
+        << "a picture nobody sees was made";
 }
 
 }  // namespace

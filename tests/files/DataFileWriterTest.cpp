@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,6 +82,32 @@ TEST_F(DataFileWriterTest, WritesInTheOrderGivenAndTellsEachOutcome) {
     EXPECT_FALSE(fs::exists(root() / "full"));
     EXPECT_FALSE(fs::exists(folder_.path() / "outside"));
     EXPECT_EQ(files_.failedWrites, 1);
+}
+
+TEST_F(DataFileWriterTest, TellsFromItsThreadEachEndedWriteOnceItsOutcomeCanBeTaken) {
+    files_.failWrites.insert("full");
+    const std::thread::id user = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable told;
+    int tellings = 0;
+    bool outcomeWaitedEachTime = true;
+    bool toldOnTheWritersThread = true;
+    engine::DataFileWriter writer(files_, [&] {
+        std::lock_guard lock(mutex);
+        ++tellings;
+        outcomeWaitedEachTime = outcomeWaitedEachTime && writer.HasWritten();
+        toldOnTheWritersThread = toldOnTheWritersThread && std::this_thread::get_id() != user;
+        told.notify_all();
+    });
+    // A failed write is told as well.
+    uint64_t id = 0;
+    for (const char* path : {"a", "full", "b"})
+        writer.Write(id++, path, "bytes", engine::DataFiles::Flush::Never);
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(told.wait_for(lock, std::chrono::seconds(10), [&] { return tellings == 3; }));
+    EXPECT_TRUE(outcomeWaitedEachTime);
+    EXPECT_TRUE(toldOnTheWritersThread);
+    EXPECT_EQ(writer.TakeWritten().size(), 3u);
 }
 
 TEST_F(DataFileWriterTest, AWriterGoneWithWritesQueuedLeavesEveryFileWholeOrAbsent) {

@@ -52,6 +52,21 @@ TEST_F(DataFilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(files_.List("."), std::vector<std::string>{"kept"}) << "no temporary file left";
 }
 
+// A reader that needs room past the end (a JSON parser's padding) gets it without a copy; files
+// longer than one read come whole.
+TEST_F(DataFilesTest, AReadLeavesTheRoomAskedForPastTheEnd) {
+    for (const size_t size : {size_t{0}, size_t{10}, size_t{300000}}) {
+        std::string bytes(size, 'b');
+        for (size_t i = 0; i < size; i += 7) bytes[i] = static_cast<char>('a' + i % 26);
+        ASSERT_TRUE(files_.WriteAtomically("file", bytes));
+        const auto read = files_.ReadAll("file", size, 64);
+        ASSERT_TRUE(read) << size;
+        EXPECT_EQ(*read, bytes) << size;
+        EXPECT_GE(read->capacity(), size + 64) << size;
+        EXPECT_EQ(files_.ReadAll("file", size), bytes) << size;
+    }
+}
+
 TEST_F(DataFilesTest, AReadGivesNothingForAMissingAFolderOrAFileAboveTheLimit) {
     ASSERT_TRUE(files_.WriteAtomically("ten", "0123456789"));
     EXPECT_EQ(files_.ReadAll("ten", 10), "0123456789") << "exactly at the limit";

@@ -313,6 +313,34 @@ TEST(WebRequests, ARequestStartedDuringAFrameGoesOutBeforeTheNextFrame) {
     EXPECT_EQ(request->body(), "picture");
 }
 
+TEST(WebRequests, BetweenFramesARequestEndsAsItsAnswerComesAndItsCallBackWaitsForAFrame) {
+    Net net;
+    net.server.Route("/picture", {.body = "picture"});
+    net.server.Route("/geo", {.body = "KR"});
+    const std::shared_ptr<engine::WebRequest> request = net.web->Get(net.server.Url("/picture"));
+    std::vector<std::string> answers;
+    net.web->Get(net.server.Url("/geo"), [&answers](const WebResponse& response) {
+        EXPECT_TRUE(engine::Engine::Get().stepping()) << "told inside a frame";
+        answers.push_back(response.body);
+    });
+    engine::FrameGap& gap = net.game.engine().gap();
+    std::optional<Clock::time_point> ended;
+    const int work = gap.AddWork([&] {
+        if (!ended && request->done()) ended = Clock::now();
+        return false;
+    });
+    // No frame runs: the requests go out and end in the gap before the next frame.
+    const Clock::time_point due = Clock::now() + std::chrono::seconds(2);
+    gap.RunUntil(due);
+    gap.RemoveWork(work);
+    ASSERT_TRUE(ended);
+    EXPECT_LT(*ended, due - std::chrono::seconds(1)) << "the answer waited for the frame's time";
+    EXPECT_EQ(request->body(), "picture");
+    EXPECT_TRUE(answers.empty());
+    net.game.Frame();
+    EXPECT_EQ(answers, std::vector<std::string>{"KR"});
+}
+
 TEST(WebRequests, AbortingByHandleEndsTheRequestAndSkipsNothingElse) {
     Net net;
     net.server.Route("/slow", {.body = "late", .delaySeconds = 1});

@@ -91,7 +91,7 @@ TEST_F(QuestionBank, ParsingAgainKeepsOutcomesAndPicturesAndResetsSeenAndTime) {
     const std::string file = ReadFile(TT_TEST_FIXTURES "/questions/four_kinds.json");
     Parse(file);
     QuestionModel& typed = *Item("QA_JSON_ID_1")->question;
-    const std::string textInTheFile = typed.question_Text;
+    const std::string textInTheFile(typed.question_Text);
     typed.question_Text = "changed in memory only";
     typed.Question_State(QuestionState::QuestionSkiped);
     typed.QuestionSeen(true);
@@ -153,7 +153,7 @@ TEST_P(UnreadableFile, LeavesNoBankAndKeepsTheStoredProgress) {
         << "an unreadable file does not finish the quiz";
     EXPECT_FALSE(store().HasKey(QuestionsController::DIPLOMA_ACHIEVED_LOGED_KEY));
     EXPECT_EQ(store().GetInt("QA_JSON_ID_1_questionState"), 1);
-    EXPECT_EQ(store().GetString("ENGLISH_JSON"), GetParam()) << "the parser never changes the cached file";
+    EXPECT_EQ(game.CachedQuestionFile(), GetParam()) << "the parser never changes the cached file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableFile,
@@ -176,7 +176,7 @@ TEST(ShippedQuestionFile, DefinesEveryScheduledQuestion) {
     ASSERT_GT(QuestionsController::TotalNumOfQuestions, 0);
     for (const std::string& id : QuestionsController::questionSchedule)
         EXPECT_TRUE(QuestionsController::questionsDictionary.contains(id)) << id;
-    EXPECT_TRUE(shipped.engine().store().HasKey("ENGLISH_JSON")) << "the packed copy seeds the cache";
+    EXPECT_FALSE(shipped.CachedQuestionFile().empty()) << "the packed copy seeds the cache";
 }
 
 }  // namespace

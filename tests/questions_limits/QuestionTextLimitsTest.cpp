@@ -155,7 +155,7 @@ TEST_F(QuestionTextLimitsTest, ACachedFileOverTheLimitsGivesWayToThePackedOne) {
     game.engine().store().SetString("ENGLISH_JSON",
                                     WithText(Fields()[0], std::string(L::questionBytes + 1, 'A')));
     JsonController::ReplaceUnplayableCache("ENGLISH");
-    EXPECT_TRUE(JsonController::IsQuestionFile(game.engine().store().GetString("ENGLISH_JSON")));
+    EXPECT_TRUE(JsonController::IsQuestionFile(game.CachedQuestionFile()));
 }
 
 // A served file with a question of 256 KB: refused before it is cached, so the game starts on the
@@ -174,7 +174,7 @@ TEST(QuestionTextLimitsLoader, AServedFileWithAHugeQuestionLeavesTheCachedFile) 
         played.Start();
         played.ReachMainMenu();
         EXPECT_EQ(played.server.Hits("/Json_files/ENGLISH_questions.json"), 1);
-        EXPECT_EQ(played.game.engine().store().GetString("ENGLISH_JSON"), cached);
+        EXPECT_EQ(played.game.CachedQuestionFile(), cached);
         EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 2);
     }
     engine::ProcessState::ResetAll();

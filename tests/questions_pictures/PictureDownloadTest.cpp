@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -128,6 +130,43 @@ TEST_F(PictureDownloadTest, PicturesFromOneHostShareKeptAliveConnections) {
     DownloadAll();
     EXPECT_EQ(CountDownloaded(questions), 20);
     EXPECT_LE(web_.connectionsMade(), DownloadImagesController::picturesInFlight);
+}
+
+TEST_F(PictureDownloadTest, BetweenFramesPicturesComeAtTheNetworksPaceAndTheLastIsSavedAtOnce) {
+    LoopbackServer keptAlive(LoopbackServer::KeepAlive{.requestsPerConnection = 100});
+    std::vector<PictureQuestion> questions;
+    for (size_t i = 0; i < 3 * DownloadImagesController::picturesInFlight; ++i) {
+        const std::string path = "/s512/p" + std::to_string(i) + ".png";
+        questions.push_back({std::to_string(i), 1, keptAlive.Url(path)});
+        keptAlive.Route(path, Answer(PngBytes(6, 4, 0x336699ff)));
+    }
+    Parse(questions);
+    engine::Engine& engine = game_.engine();
+    const uint64_t commitsBefore = engine.store().commits();
+    controller().QuestionImagesStartDownload();
+
+    // No frame runs: each ended request is taken, the next sent, and each written file recorded
+    // as the writer tells it.
+    std::optional<std::chrono::steady_clock::time_point> allSaved;
+    const int work = engine.gap().AddWork([&] {
+        if (!allSaved && CountDownloaded(questions) == static_cast<int>(questions.size()) &&
+            engine.store().DirtyCount() == 0)
+            allSaved = std::chrono::steady_clock::now();
+        return false;
+    });
+    const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    engine.gap().RunUntil(due);
+    engine.gap().RemoveWork(work);
+    ASSERT_TRUE(allSaved) << CountDownloaded(questions) << " downloaded without a frame";
+    EXPECT_LT(*allSaved, due - std::chrono::seconds(2)) << "the pictures waited for the frame's time";
+    // Game time stood still: one save, as soon as the last picture was in place.
+    EXPECT_EQ(engine.store().commits() - commitsBefore, 1u);
+    EXPECT_LE(web_.connectionsMade(), DownloadImagesController::picturesInFlight);
+    for (const auto& q : questions)
+        EXPECT_NE(DownloadImagesController::GetQuestionSprite(Question(q.identity())), nullptr) << q.key;
+    game_.Frame();
+    EXPECT_TRUE(DownloadImagesController::imagesDownloadInProgress)
+        << "the run ends a second after the last picture";
 }
 
 TEST_F(PictureDownloadTest, AWaitingBatchIsSavedAfterItsTimeEvenWhileNothingEnds) {

@@ -1,14 +1,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "PictureDownloadFixture.h"
+#include "platform/files/PackedFiles.h"
 #include "platform/media/Picture.h"
+#include "platform/media/PictureLoader.h"
 
 namespace pictures {
 namespace {
@@ -202,6 +207,87 @@ TEST(PictureHeader, EncodedPngBytesDecodeToTheSamePixels) {
         EXPECT_EQ(decoded->rgba[4], 0x11);
         EXPECT_EQ(decoded->rgba[7], channels == Picture::Channels::Rgb ? 0xff : 0x44);
     }
+}
+
+// The four pixels of a 2x2 PNG of each colour type libpng writes, as the game reads them back.
+struct PngTypeCase {
+    const char* name;
+    png_uint_32 format;
+    std::vector<uint8_t> pixels;  // as the format lays them out
+    std::vector<uint8_t> colormap;
+    std::vector<uint8_t> rgba;  // read back
+};
+
+TEST(PictureHeader, EveryPngColourTypeDecodesToItsRgbaPixels) {
+    const std::vector<PngTypeCase> cases = {
+        {"grey",
+         PNG_FORMAT_GRAY,
+         {0, 80, 160, 255},
+         {},
+         {0, 0, 0, 255, 80, 80, 80, 255, 160, 160, 160, 255, 255, 255, 255, 255}},
+        {"grey and alpha",
+         PNG_FORMAT_GA,
+         {10, 0, 20, 128, 30, 255, 40, 64},
+         {},
+         {10, 10, 10, 0, 20, 20, 20, 128, 30, 30, 30, 255, 40, 40, 40, 64}},
+        {"colour",
+         PNG_FORMAT_RGB,
+         {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3},
+         {},
+         {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 1, 2, 3, 255}},
+        {"colour and alpha",
+         PNG_FORMAT_RGBA,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 255},
+         {},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 255}},
+        {"palette with a clear entry",
+         PNG_FORMAT_RGBA | PNG_FORMAT_FLAG_COLORMAP,
+         {0, 1, 1, 0},
+         {200, 100, 50, 255, 0, 0, 0, 0},
+         {200, 100, 50, 255, 0, 0, 0, 0, 0, 0, 0, 0, 200, 100, 50, 255}},
+    };
+    for (const PngTypeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = 2;
+        image.height = 2;
+        image.format = c.format;
+        image.colormap_entries = static_cast<png_uint_32>(c.colormap.size() / 4);
+        png_alloc_size_t size = 0;
+        ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, c.pixels.data(), 0,
+                                                    c.colormap.empty() ? nullptr : c.colormap.data()));
+        std::string bytes(size, '\0');
+        ASSERT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, c.pixels.data(), 0,
+                                              c.colormap.empty() ? nullptr : c.colormap.data()))
+            << image.message;
+        bytes.resize(size);
+        const auto picture = Picture::Decode(bytes, c.name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width, 2);
+        EXPECT_EQ(picture->height, 2);
+        // Clear pixels carry no colour to compare.
+        const auto visible = [](std::vector<uint8_t> pixels) {
+            for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+                if (pixels[i + 3] == 0) std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(i), 3, 0);
+            return pixels;
+        };
+        EXPECT_EQ(visible(picture->rgba), visible(c.rgba));
+    }
+}
+
+TEST(PictureHeader, PackedArtworkIsDecodedOnceAndKeptWhileOtherPicturesComeAndGo) {
+    TempFolder packed;
+    WriteFile(packed.path() / "ui" / "heart.png", PngBytes(8, 8, 0xff0000ff));
+    engine::PackedFiles files(packed.path().string());
+    const auto heart = engine::PictureLoader::Load(files, "ui/heart.png");
+    ASSERT_NE(heart, nullptr);
+    // More pictures than the memory of decoded pictures holds pass through it.
+    for (uint32_t i = 0; i < 8; ++i)
+        ASSERT_NE(Picture::Decode(PngBytes(1024, 1024, 0x10203000u + i), "question picture"), nullptr);
+    EXPECT_EQ(engine::PictureLoader::Load(files, "ui/heart.png"), heart) << "kept, not decoded again";
+    EXPECT_EQ(engine::PictureLoader::Load(files, "ui/none.png"), nullptr);
+    EXPECT_EQ(engine::PictureLoader::Load(files, "ui/none.png"), nullptr) << "a missing one stays missing";
 }
 
 }  // namespace

@@ -201,11 +201,11 @@ TEST(UnrepairableQuestion, CountsAsAnsweredAndPlayMovesOnWithoutStartingItAgain)
     QuizTestGame quiz;
     quiz.ParseSeries(3);
     QuestionsController::StartNewQuestion(true);
-    std::vector<std::string> started{QuestionsController::currentQuestion->question_ID};
+    std::vector<std::string> started{std::string(QuestionsController::currentQuestion->question_ID)};
     for (int i = 0; i < 3; ++i) {
         QuestionsController::QuestionUnreaperableError();
         if (QuestionsController::currentQuestion)
-            started.push_back(QuestionsController::currentQuestion->question_ID);
+            started.emplace_back(QuestionsController::currentQuestion->question_ID);
     }
     EXPECT_EQ(started, (std::vector<std::string>{"trueFalse_JSON_ID_0", "trueFalse_JSON_ID_1",
                                                  "trueFalse_JSON_ID_2", "trueFalse_JSON_ID_2"}))

@@ -40,7 +40,7 @@ template <class Model>
 std::unique_ptr<Model> MultipleChoise(const std::string& id, const std::string& text) {
     auto question = std::make_unique<Model>();
     question->Question_ID(id);
-    question->question_Text = text;
+    question->question_Text = QuestionsController::questionTexts.Keep(text);
     question->answers = {{"Right", true}, {"Wrong", false}, {"Also wrong", false}, {"Not this", false}};
     question->RemainingQuestionTime(Model::timeToAnswerQuestion);
     return question;

@@ -30,7 +30,8 @@ protected:
     // A text question whose answers name it: "2: Right", "2: Wrong"...
     void AddNamedQuestion(const std::string& id) {
         auto& question = static_cast<QuestionMultipleChoiseTextModel&>(AddTextQuestion(id, "Question " + id));
-        for (auto& answer : question.answers) answer.answerText = id + ": " + answer.answerText;
+        for (auto& answer : question.answers)
+            answer.answerText = QuestionsController::questionTexts.Keep({id, ": ", answer.answerText});
     }
     // The labels of the answer input while any of it is on screen; empty when none is.
     std::set<std::string> AnswersOnScreen() {

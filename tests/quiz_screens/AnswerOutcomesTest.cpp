@@ -143,10 +143,8 @@ TEST_P(AnswerOutcomes, TheOutcomeAndAllThatComesWithItAreOneCommit) {
         Act(c.kind, c.action);
     game.Frame();
 
-    // One commit per press or time-out: each wrong pick keeps the life it cost, the last one with
-    // the outcome.
-    const int presses = c.livesChargedBeforeFeedback ? std::max(1, c.livesLost) : 1;
-    EXPECT_EQ(store.commits() - before, static_cast<uint64_t>(presses));
+    // One commit: the lives the wrong picks cost and the question's showing go with the outcome.
+    EXPECT_EQ(store.commits() - before, 1u);
     EXPECT_EQ(store.DirtyCount(), 0u) << "nothing the answer changed is left unsaved";
     EXPECT_EQ(engine::Store(store.file()).GetInt(c.counter), 1) << "the counter is in the file";
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Button.h"
@@ -38,24 +39,25 @@ public:
     std::string SlotPath(const std::string& slot) const {
         return ScreenPath(kScreen, "/Input/Answers/" + slot);
     }
-    engine::Button& ButtonShowing(const std::string& answer) const {
-        return *game.Find(SlotPath(AnswerSlotShowing(kScreen, answer)))->GetComponent<engine::Button>();
+    engine::Button& ButtonShowing(std::string_view answer) const {
+        return *game.Find(SlotPath(AnswerSlotShowing(kScreen, std::string(answer))))
+                    ->GetComponent<engine::Button>();
     }
-    engine::Text& LabelOf(const std::string& answer) const {
-        return *game.Find(SlotPath(AnswerSlotShowing(kScreen, answer) + "/Label"))
+    engine::Text& LabelOf(std::string_view answer) const {
+        return *game.Find(SlotPath(AnswerSlotShowing(kScreen, std::string(answer)) + "/Label"))
                     ->GetComponent<engine::Text>();
     }
-    bool CoverShown(const std::string& answer) const {
-        return Shown(SlotPath(AnswerSlotShowing(kScreen, answer) + "/Cover"));
+    bool CoverShown(std::string_view answer) const {
+        return Shown(SlotPath(AnswerSlotShowing(kScreen, std::string(answer)) + "/Cover"));
     }
-    void Pick(const std::string& answer) { Click(SlotPath(AnswerSlotShowing(kScreen, answer))); }
+    void Pick(const std::string& answer) { Click(SlotPath(AnswerSlotShowing(kScreen, std::string(answer)))); }
     void Hint() { Click(ScreenPath(kScreen, "/Input/HelpBar/HintBtn")); }
     const QuestionScreens& palette() const { return *QuestionScreens::questionScreens; }
     // The answers still open, by text.
     std::vector<std::string> Open() const {
         std::vector<std::string> open;
         for (const auto& answer : question->answers)
-            if (ButtonShowing(answer.answerText).interactable()) open.push_back(answer.answerText);
+            if (ButtonShowing(answer.answerText).interactable()) open.emplace_back(answer.answerText);
         return open;
     }
 };
@@ -76,7 +78,7 @@ TEST_F(MultipleChoise, ShowsTheQuestionsOwnAnswersInTheirShuffledOrderTaggedByCo
                   palette().ActiveBtnTextColor);
     }
     std::vector<std::string> shown;
-    for (const auto& answer : question->answers) shown.push_back(answer.answerText);
+    for (const auto& answer : question->answers) shown.emplace_back(answer.answerText);
     EXPECT_NE(shown, fileOrder) << "the question's own list is shuffled (seeded run)";
 }
 

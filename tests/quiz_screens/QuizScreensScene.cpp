@@ -84,8 +84,9 @@ std::unique_ptr<Model> MultipleChoise(const std::string& key,
                                       const std::vector<std::pair<std::string, bool>>& answers) {
     auto question = std::make_unique<Model>();
     question->Question_ID(key);
-    question->question_Text = "Question " + key;
-    for (const auto& [text, correct] : answers) question->answers.push_back({text, correct});
+    question->question_Text = QuestionsController::questionTexts.Keep({"Question ", key});
+    for (const auto& [text, correct] : answers)
+        question->answers.push_back({QuestionsController::questionTexts.Keep(text), correct});
     question->RemainingQuestionTime(Model::timeToAnswerQuestion);
     return question;
 }
@@ -113,7 +114,7 @@ QuestionModel& QuizScreensScene::AddTrueFalseQuestion(const std::string& key, bo
 QuestionModel& QuizScreensScene::AddTypeTextQuestion(const std::string& key, const std::string& answer) {
     auto question = std::make_unique<QuestionTypeTextModel>();
     question->Question_ID(key);
-    question->answer = answer;
+    question->answer = QuestionsController::questionTexts.Keep(answer);
     question->RemainingQuestionTime(QuestionTypeTextModel::timeToAnswerQuestion);
     return Add(std::move(question), QuestionType::QA_JSON);
 }

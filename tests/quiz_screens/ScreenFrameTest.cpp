@@ -64,7 +64,7 @@ TEST_F(ScreenFrame, TheAnswerInputRisesIntoViewAndSlidesAwayWhenTheCardsChange) 
 
 TEST_F(ScreenFrame, ANewQuestionIsSetUpAfreshAndRunsAtOnce) {
     StartQuestion();
-    const std::string first = QuestionsController::currentQuestion->question_ID;
+    const std::string first(QuestionsController::currentQuestion->question_ID);
     auto* screen = QuestionTrueFalseController::questionTrueFalseController;
     EXPECT_EQ(screen->lastShownQuestionID, first);
     Click(kTrueFalse + "/Input/Answers/False");  // wrong: the question ends

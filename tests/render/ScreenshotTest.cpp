@@ -5,6 +5,8 @@
 #include <set>
 
 #include "platform/engine/Text.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
 #include "render/RenderFixture.h"
 
 namespace {
@@ -41,6 +43,22 @@ TEST(Screenshot, SavesTheScreenAsAPngOfTheScreensSize) {
     EXPECT_GT(colours.size(), 3u) << "not a blank frame: background, card, ink and its edges";
     EXPECT_TRUE(Near(Rgb(*decoded, 20, 20), 0x3d8bfd));
     EXPECT_TRUE(Near(Rgb(*decoded, 150, 650), 0xffffff));
+    const auto rendered = engine::Screenshot::RenderToPicture(screen.engine(), 1080, 2340);
+    ASSERT_NE(rendered, nullptr);
+    EXPECT_EQ(decoded->rgba, rendered->rgba) << "the file holds the screen's pixels, channels in order";
+
+    // The same from a renderer drawing the screen after every frame, its pixels written as they are.
+    auto attached = engine::Renderer::Offscreen(1080, 2340);
+    attached->AttachTo(screen.engine());
+    screen.game().Frame();
+    title.text = "Trivia";
+    ASSERT_TRUE(engine::Screenshot::SaveScreen(screen.engine(), path.string()));
+    std::ifstream again(path, std::ios::binary);
+    const auto changed =
+        engine::Picture::Decode(std::string(std::istreambuf_iterator<char>(again), {}), "again");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->rgba, attached->ReadPicture()->rgba);
+    EXPECT_NE(changed->rgba, decoded->rgba) << "drawn again with the change";
 }
 
 TEST(Screenshot, RendersAHiddenSubtreeFillingThePicture) {

@@ -162,6 +162,24 @@ TEST(Damage, AFrameLikeTheLastDrawsNothing) {
     EXPECT_TRUE(SameAsWholeRedraw(scene.screen.engine(), *scene.renderer));
 }
 
+TEST(Damage, ADetachedRendererDrawsNoFrameAndItsNextDrawCatchesUp) {
+    Scene scene;
+    scene.renderer->Detach();
+    EXPECT_EQ(engine::Renderer::AttachedOffscreen(scene.screen.engine(), 613, 1327), nullptr);
+    const auto before = scene.renderer->ReadPicture();
+    for (int frame = 1; frame <= 5; ++frame) {
+        scene.answers[1]->object().rect().anchoredPosition.x += 20;
+        scene.question->text = "Question " + std::to_string(frame);
+        scene.screen.game().Frame();
+    }
+    EXPECT_EQ(scene.renderer->ReadPicture()->rgba, before->rgba) << "the target keeps the last screen drawn";
+    scene.renderer->AttachTo(scene.screen.engine());
+    EXPECT_EQ(engine::Renderer::AttachedOffscreen(scene.screen.engine(), 613, 1327), scene.renderer.get());
+    EXPECT_TRUE(scene.renderer->DrawScreen(scene.screen.engine()));
+    EXPECT_LT(DamagedShare(*scene.renderer), 0.2) << "only what changed meanwhile";
+    EXPECT_TRUE(SameAsWholeRedraw(scene.screen.engine(), *scene.renderer));
+}
+
 TEST(Damage, ChangesAllOverTheScreenJoinIntoAFewRectangles) {
     Scene scene;
     // every frame, a dozen scattered things change at once, for a run of frames

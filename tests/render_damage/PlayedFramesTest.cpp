@@ -4,13 +4,16 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "foundation/ContentAddresses.h"
 #include "foundation/PlayerPrefsKeys.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollLayout.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 #include "quiz/QuestionScreenController.h"
 #include "render_damage/DamageSupport.h"
+#include "shell/LoaderController.h"
 #include "support/PlayedGame.h"
 
 namespace {
@@ -95,6 +98,32 @@ TEST_F(PlayedFrames, KeptPixelsMatchWholeRedrawsFromTheLoaderThroughQuestions) {
     EXPECT_TRUE(questionSeen);
     EXPECT_GT(questionPartial, 10) << "a question's timer redraws only its own place";
     EXPECT_GT(compared, 100);
+}
+
+TEST_F(PlayedFrames, TheWaitingLoaderIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    // The question file answers late: the loader waits with its bar and indicator.
+    const std::string file = ContentAddresses::Current().questionFiles.at("ENGLISH");
+    played.server.Route(file.substr(played.server.Url("").size()), {.delaySeconds = 3});
+    ASSERT_TRUE(played.RunUntil([] {
+        return LoaderController::loaderController && LoaderController::loaderController->requestInProgress;
+    }));
+    const LoaderController& loader = *LoaderController::loaderController;
+    float angle = loader.preloader->rect().rotation;
+    float fill = loader.totalLoadingProgress->fillAmount;
+    int turns = 0, drawnUnchanged = 0;
+    for (int i = 0; i < 60 && loader.requestInProgress; ++i) {
+        played.game.Frame();
+        const float nowAngle = loader.preloader->rect().rotation;
+        const float nowFill = loader.totalLoadingProgress->fillAmount;
+        if (nowAngle != angle) ++turns;
+        if (nowAngle == angle && nowFill == fill && !renderer->damage().empty()) ++drawnUnchanged;
+        angle = nowAngle;
+        fill = nowFill;
+    }
+    EXPECT_TRUE(loader.requestInProgress) << "a second of waiting";
+    EXPECT_GE(turns, 8) << "the indicator turns";
+    EXPECT_LE(turns, 11) << "in steps, about ten a second, not at every frame";
+    EXPECT_EQ(drawnUnchanged, 0);
 }
 
 }  // namespace

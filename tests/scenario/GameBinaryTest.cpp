@@ -60,6 +60,20 @@ TEST_F(GameBinary, AMissingAssetsFolderStopsItWithOneLine) {
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
+TEST_F(GameBinary, AContentBaseThatIsNoWebAddressStopsItBeforeItStarts) {
+    const std::string data = (folder.path() / "data").string();
+    const std::string game =
+        "SDL_AUDIODRIVER=dummy '" TT_GAME_BINARY "' --headless --data-dir '" + data + "' ";
+    for (const std::string& command :
+         {"TRIVIA_TRAIL_CONTENT=ftp://example.org " + game, game + "--content-base file:///tmp/content"}) {
+        SCOPED_TRACE(command);
+        const Outcome outcome = RunCommand(command, folder.path() / "errors.txt");
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_NE(outcome.errors.find("not an http or https address"), std::string::npos) << outcome.errors;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "store.sqlite3"));
+    }
+}
+
 TEST_F(GameBinary, AWindowThatCannotOpenIsAnErrorNamingTheDisplay) {
     const Outcome outcome = RunCommand(
         "env -u SDL_VIDEODRIVER DISPLAY=:97 WAYLAND_DISPLAY= " + Game(TT_GAME_BINARY, "--autoplay 1"),

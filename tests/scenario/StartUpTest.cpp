@@ -47,7 +47,7 @@ TEST(StartUp, AFreshInstallOfflineReachesTheMainMenuWithTheFunnelInOrder) {
                                         "ftu1_step2_continue_btn_click", "ftu1_continue_or_bg_click"}));
     engine::Store& store = played.game.engine().store();
     EXPECT_EQ(store.GetInt(K::NUMBER_OF_ENTRIES_IN_APP), 1);
-    EXPECT_EQ(store.GetString("ENGLISH_JSON"), ShippedEnglishFile()) << "the packed file seeds the cache";
+    EXPECT_EQ(played.game.CachedQuestionFile(), ShippedEnglishFile()) << "the packed file seeds the cache";
     EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 309);
 }
 
@@ -70,7 +70,7 @@ TEST_P(StartUpWithAGoodDownload, CachesAndPlaysIt) {
                         {.body = GetParam().file, .contentType = "application/json"});
     played.Start();
     played.ReachMainMenu();
-    EXPECT_EQ(played.game.engine().store().GetString("ENGLISH_JSON"), GetParam().file);
+    EXPECT_EQ(played.game.CachedQuestionFile(), GetParam().file);
     EXPECT_EQ(QuestionsController::TotalNumOfQuestions, GetParam().questions);
 }
 
@@ -96,11 +96,11 @@ class StartUpWithABadAnswer : public ::testing::TestWithParam<BadAnswer> {};
 
 TEST_P(StartUpWithABadAnswer, KeepsTheCachedFile) {
     PlayedGame played;
-    played.game.engine().store().SetString("ENGLISH_JSON", freshFile);
+    JsonController::StoreJsonInMemory("ENGLISH", freshFile);
     played.server.Route("/Json_files/ENGLISH_questions.json", GetParam().reply);
     played.Start();
     played.ReachMainMenu();
-    EXPECT_EQ(played.game.engine().store().GetString("ENGLISH_JSON"), freshFile);
+    EXPECT_EQ(played.game.CachedQuestionFile(), freshFile);
     EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 2);
     EXPECT_EQ(QuestionsController::currentDiplomaState, QuestionsController::DiplomaState::NotAchieved);
     const auto events = played.FirebaseEvents();
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"CutShort", {.body = freshFile, .cutAfterBytes = 20}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Cached files that an older game may have stored, or a damaged store holds: the packed file is
-// played and cached instead.
+// Cached files that an older game may have left in the store, or a damaged store holds: the packed
+// file is played and cached instead.
 class StartUpWithABadCache : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StartUpWithABadCache, PlaysThePackedFile) {
@@ -135,7 +135,8 @@ TEST_P(StartUpWithABadCache, PlaysThePackedFile) {
     played.server.Stop();
     played.Start();
     played.ReachMainMenu();
-    EXPECT_EQ(played.game.engine().store().GetString("ENGLISH_JSON"), ShippedEnglishFile());
+    EXPECT_EQ(played.game.CachedQuestionFile(), ShippedEnglishFile());
+    EXPECT_FALSE(played.game.engine().store().HasKey("ENGLISH_JSON")) << "the store's copy is gone";
     EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 309);
     EXPECT_EQ(QuestionsController::currentDiplomaState, QuestionsController::DiplomaState::NotAchieved);
 }
@@ -172,7 +173,8 @@ TEST(StartUp, TheEntryCountStopsAt21AndLaterPassesNeedNoContinue) {
     }));
     EXPECT_FALSE(continueSeen);
     EXPECT_EQ(store.GetInt(K::NUMBER_OF_ENTRIES_IN_APP), 21);
-    EXPECT_TRUE(store.HasKey("FRENCH_JSON")) << "the French pass caches a file of its own";
+    EXPECT_FALSE(played.game.CachedQuestionFile("FRENCH").empty())
+        << "the French pass caches a file of its own";
     EXPECT_TRUE(MainMenueScreenController::mainMenueScreenController->shown());
 }
 

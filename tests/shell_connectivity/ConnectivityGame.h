@@ -46,7 +46,7 @@ public:
         const std::string path = "/s512/" + id + ".png";
         played.server.Route(
             path, {.body = PackedBytes("ui/heart.png"), .contentType = "image/png", .delaySeconds = 0.5});
-        question.question_ImageUrl = played.server.Url(path);
+        question.question_ImageUrl = QuestionsController::questionTexts.Keep(played.server.Url(path));
         question.Question_ImageState(QuestionImageState::QuestionImageNotDownloaded);
     }
     QuestionImageState PictureState(int position) const {

@@ -30,7 +30,7 @@ protected:
     PictureThatNeverComes() : g(NetworkReachability::ReachableViaLocalAreaNetwork) {
         g.PictureMissing(0);
         QuestionModel& question = First();
-        path = "/s512/" + question.question_ID + ".png";
+        path = "/s512/" + std::string(question.question_ID) + ".png";
         g.played.server.Route(path, GetParam().reply);
         if (GetParam().link) question.question_ImageUrl = GetParam().link;
     }
@@ -87,7 +87,7 @@ TEST(PictureThatFailedForNow, IsFetchedWhenTheNetworkComesBack) {
     g.PictureMissing(0);
     QuestionModel& first =
         *QuestionsController::questionsDictionary.at(QuestionsController::questionSchedule.at(0)).question;
-    const std::string path = "/s512/" + first.question_ID + ".png";
+    const std::string path = "/s512/" + std::string(first.question_ID) + ".png";
     const LoopbackServer::Reply picture{.body = PackedBytes("ui/heart.png"), .contentType = "image/png"};
     g.played.server.Route(path, {.status = 503});
     DownloadImagesController::downloadImagesController->QuestionImagesStartDownload();

@@ -128,6 +128,30 @@ TEST(Sounds, TheBackgroundLoopStartsWithTheControllerLoopsAndOutlivesEverySceneL
     EXPECT_EQ(s.Playing(), Sounds::Clips({"BACKGROUND_LOOP"}));
 }
 
+TEST(Sounds, AnEffectIsDecodedAtItsFirstPlayOnceAndTheMusicIsStreamed) {
+    Sounds s;
+    auto& sounds = s.Start();
+    EXPECT_EQ(s.Playing(), Sounds::Clips({"BACKGROUND_LOOP"}));
+    EXPECT_EQ(s.audio.decodedClipCount(), 0u) << "the music plays without being decoded whole";
+
+    sounds.PlaySound(SOUND_IDS::CARD_THROW);
+    EXPECT_EQ(s.Playing(), Sounds::Clips({"BACKGROUND_LOOP", "CARD_THROW"})) << "heard at once";
+    sounds.PlaySound(SOUND_IDS::HINT_GAIN);
+    sounds.PlaySound(SOUND_IDS::CARD_THROW);
+    EXPECT_EQ(s.Playing(), Sounds::Clips({"BACKGROUND_LOOP", "CARD_THROW"}));
+    EXPECT_EQ(s.audio.decodedClipCount(), 2u) << "each effect decoded once";
+
+    // A second streamed source takes the music over; the first is no longer heard.
+    auto other = s.audio.CreateSource(ClipOf("TIMER"), {.loop = true, .stream = true});
+    other->Play();
+    EXPECT_FALSE(s.Source(SOUND_IDS::BACKGROUND_LOOP).isPlaying());
+    EXPECT_TRUE(other->isPlaying());
+    other->Stop();
+    s.Source(SOUND_IDS::BACKGROUND_LOOP).Play();
+    EXPECT_EQ(s.Playing(), Sounds::Clips({"BACKGROUND_LOOP", "CARD_THROW"}));
+    EXPECT_EQ(s.audio.decodedClipCount(), 2u);
+}
+
 TEST(Sounds, AnEffectEndsWithItsClipAndALoopingOneGoesOn) {
     Sounds s;
     auto& sounds = s.Start();
@@ -222,6 +246,12 @@ TEST(Sounds, ABrokenSceneEntryIsLoggedAndSkipped) {
         sounds.push_back(
             {s.audio.CreateSource(ClipOf("LIFE_GAIN"), {}), SOUND_IDS::CARD_THROW, false, false});
         sounds.push_back({nullptr, SOUND_IDS::HINT_GAIN, false, false});
+        // packed, but no sound: found unreadable when first played
+        sounds.push_back({s.audio.CreateSource("sounds/CREDITS.md", {}), SOUND_IDS::TIMER, false, false});
+        sounds.push_back({s.audio.CreateSource("sounds/CREDITS.md", {.loop = true, .stream = true}),
+                          SOUND_IDS::BACKGROUND_LOOP, false, true});
+        sounds.push_back({s.audio.CreateSource("sounds/NO_SUCH_MUSIC.ogg", {.stream = true}),
+                          SOUND_IDS::QA_CHAR_TYPE, false, false});
     });
     s.game.engine().scenes().LoadScene(0);
     auto& sounds = *s.controller;
@@ -230,7 +260,10 @@ TEST(Sounds, ABrokenSceneEntryIsLoggedAndSkipped) {
     sounds.PlaySound(SOUND_IDS::CARD_THROW);
     sounds.PlaySound(SOUND_IDS::HINT_GAIN);
     sounds.PlaySound(SOUND_IDS::TIMER);
+    sounds.PlaySound(SOUND_IDS::QA_CHAR_TYPE);
+    sounds.PlaySound(SOUND_IDS::BACKGROUND_LOOP);
     EXPECT_TRUE(s.Playing().empty());
+    EXPECT_EQ(s.audio.decodedClipCount(), 0u) << "a clip that fails is not kept";
 }
 
 }  // namespace

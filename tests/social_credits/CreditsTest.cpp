@@ -64,7 +64,7 @@ TEST_F(Credits, EveryQuestionOfTheShippedFileInPlayOrderThenEverythingElseShippe
         EXPECT_EQ(rows[i]->questionNumLabel->text, "Question " + std::to_string(i + 1));
         EXPECT_EQ(rows[i]->questionAuthorLabel->text, question.question_Author);
         EXPECT_FALSE(question.question_Author.empty());
-        EXPECT_EQ(rows[i]->questionLicenceLabel->text, "(" + question.question_Licence + ")");
+        EXPECT_EQ(rows[i]->questionLicenceLabel->text, "(" + std::string(question.question_Licence) + ")");
     }
     // After the questions: the flags with their font's licence, every font the renderer asks for,
     // the music and the sounds.
@@ -159,7 +159,8 @@ TEST_F(Credits, AuthorAndLicenceOpenTheirQuestionsAddresses) {
     rows.front()->authorBtn->Click();
     rows.front()->licenceBtn->Click();
     EXPECT_EQ(played.game.device().openedUrls,
-              (std::vector<std::string>{first.question_AuthorUrl, first.question_LicenceUrl}));
+              (std::vector<std::string>{std::string(first.question_AuthorUrl),
+                                        std::string(first.question_LicenceUrl)}));
 }
 
 TEST_F(Credits, OnlyWebAddressesAreOpened) {

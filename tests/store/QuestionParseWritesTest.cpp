@@ -15,7 +15,7 @@
 
 namespace {
 
-// The game's parse of the shipped English file, cached in a store of its own folder.
+// The game's parse of the shipped English file, cached in a data folder of its own.
 class QuestionParseWrites : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,8 +23,6 @@ protected:
         std::ifstream in(std::string(TT_SOURCE_DIR) + "/assets/Json_files/ENGLISH_questions.json",
                          std::ios::binary);
         shipped_ = std::string(std::istreambuf_iterator<char>(in), {});
-        ASSERT_GT(shipped_.size(), engine::Store::largeText)
-            << "the cached file is one the store leaves in the file";
         Start();
         JsonController::StoreJsonInMemory("ENGLISH", shipped_);
         QuestionsController::ParseAllQuestionsFromJson();
@@ -51,14 +49,14 @@ TEST_F(QuestionParseWrites, ParsingAnUnchangedFileAgainWritesNothing) {
     QuestionsController::ParseAllQuestionsFromJson();
     EXPECT_EQ(store().DirtyCount(), 0u);
     EXPECT_EQ(store().commits(), before) << "a start after the first saves nothing";
-    EXPECT_EQ(store().GetString(JsonController::returnKeyForJson("ENGLISH")), shipped_)
-        << "the cached file read from the store is the one stored";
+    EXPECT_EQ(JsonController::GetJsonFromMemory("ENGLISH"), shipped_) << "the cached file is the one stored";
+    EXPECT_FALSE(store().HasKey(JsonController::returnKeyForJson("ENGLISH"))) << "and not kept in the store";
     EXPECT_GT(QuestionsController::questionsDictionary.size(), 0u);
 }
 
 TEST_F(QuestionParseWrites, ParsingResetsWhatAPlayedQuestionChangedInOneCommit) {
     QuestionModel& played = *QuestionsController::questionsDictionary.begin()->second.question;
-    const std::string identity = played.question_ID;
+    const std::string identity(played.question_ID);
     QuestionsController::initalParsingOfQuestions = true;  // the writes below wait for one save
     played.QuestionSeen(true);
     played.RemainingQuestionTime(1234);

@@ -1,5 +1,6 @@
 #include "platform/store/Store.h"
 
+#include "support/SyncCountingVfs.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -566,6 +567,218 @@ TEST_F(StoreTest, ProcessKilledDuringSavesLeavesOneCompleteSavedState) {
         EXPECT_EQ(raw.Count(), batch + 1 + (state % 2 == 1 ? 1 : 0));
         EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
     }
+}
+
+// The per-question keys as the game writes them, with the column each lives in.
+struct QuestionKeyCase {
+    const char* ending;
+    const char* column;
+};
+constexpr QuestionKeyCase questionKeyCases[] = {
+    {"_questionState", "state"},
+    {"_questionAllreadySeen", "seen"},
+    {"_questionRemainingTime", "remaining_time"},
+    {"_questionImageState", "image_state"},
+    {"_questionVersion", "version"},
+    {"_questionImageRefused", "image_refused"},
+    {"_questionImageCheck", "image_check"},
+};
+
+// Every per-question key is a column of its question's row, read and written by its key; a plain
+// key that only looks alike stays in prefs.
+TEST_F(StoreTest, PerQuestionKeysAreColumnsOfOneRowAQuestion) {
+    const std::string id = "QA_JSON_ID_7";
+    {
+        Store store(file());
+        int32_t value = 1;
+        for (const QuestionKeyCase& c : questionKeyCases) store.SetInt(id + c.ending, value++);
+        store.SetString(id + "_questionImageCheck", "1234:abcd");
+        store.SetInt("trueFalse_JSON_ID_8_questionState", 3);
+        store.SetInt("_questionState", 9);  // no question before the ending: a plain key
+        store.SetInt("NUM_OF_ANSWERED_QUESTIONS", 5);
+        ASSERT_TRUE(store.Save());
+    }
+    RawFile raw(file());
+    EXPECT_EQ(raw.Count(), 2) << "only the plain keys are rows of prefs";
+    EXPECT_EQ(raw.Query("SELECT count(*) FROM questions"), "2");
+    for (size_t i = 0; i + 1 < std::size(questionKeyCases); ++i) {
+        EXPECT_EQ(raw.Query(std::string("SELECT ") + questionKeyCases[i].column +
+                            " FROM questions WHERE id = '" + id + "'"),
+                  std::to_string(i + 1))
+            << questionKeyCases[i].ending;
+    }
+    EXPECT_EQ(
+        raw.Query("SELECT typeof(image_check) || ' ' || image_check FROM questions WHERE id = '" + id + "'"),
+        "text 1234:abcd");
+    EXPECT_EQ(raw.Query("SELECT typeof(state) FROM questions WHERE id = '" + id + "'"), "integer");
+
+    Store reopened(file());
+    EXPECT_EQ(reopened.GetInt(id + "_questionState"), 1);
+    EXPECT_EQ(reopened.GetInt(id + "_questionImageRefused"), 6);
+    EXPECT_EQ(reopened.GetString(id + "_questionImageCheck"), "1234:abcd");
+    EXPECT_EQ(reopened.GetInt("trueFalse_JSON_ID_8_questionState"), 3);
+    EXPECT_FALSE(reopened.HasKey("trueFalse_JSON_ID_8_questionAllreadySeen"));
+    EXPECT_EQ(reopened.GetInt("_questionState"), 9);
+
+    // A key deleted empties its column; the last one deleted takes the row.
+    reopened.DeleteKey(id + "_questionState");
+    reopened.DeleteKey("trueFalse_JSON_ID_8_questionState");
+    ASSERT_TRUE(reopened.Save());
+    EXPECT_EQ(raw.Query("SELECT ifnull(state, 'null') FROM questions WHERE id = '" + id + "'"), "null");
+    EXPECT_EQ(raw.Query("SELECT count(*) FROM questions"), "1");
+    EXPECT_FALSE(Store(file()).HasKey(id + "_questionState"));
+    EXPECT_EQ(Store(file()).GetInt(id + "_questionVersion"), 5);
+}
+
+// A save writes the rows of the questions whose values changed, and no other.
+TEST_F(StoreTest, ASaveWritesOnlyTheQuestionsThatChanged) {
+    Store store(file());
+    for (int i = 0; i < 50; ++i) {
+        store.SetInt("QA_JSON_ID_" + std::to_string(i) + "_questionState", 0);
+        store.SetInt("QA_JSON_ID_" + std::to_string(i) + "_questionAllreadySeen", 0);
+    }
+    ASSERT_TRUE(store.Save());
+    RawFile raw(file());
+    raw.Exec(
+        "CREATE TABLE written(id); "
+        "CREATE TRIGGER updated AFTER UPDATE ON questions BEGIN INSERT INTO written VALUES(new.id); END; "
+        "CREATE TRIGGER inserted AFTER INSERT ON questions BEGIN INSERT INTO written VALUES(new.id); END");
+
+    store.SetInt("QA_JSON_ID_3_questionState", 0);  // the value it holds
+    store.SetInt("QA_JSON_ID_7_questionState", 1);  // two values of one question
+    store.SetInt("QA_JSON_ID_7_questionAllreadySeen", 1);
+    store.SetInt("QA_JSON_ID_9_questionRemainingTime", 12000);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(raw.Query("SELECT group_concat(id, ' ') FROM (SELECT id FROM written ORDER BY id)"),
+              "QA_JSON_ID_7 QA_JSON_ID_9");
+}
+
+// A store of the layout before the questions table: every per-question key moves into it at the
+// first open, in one commit, and reads as before.
+TEST_F(StoreTest, AStoreOfTheFormerLayoutMovesItsQuestionKeysAtItsFirstOpen) {
+    {
+        RawFile raw(file());
+        raw.Exec("PRAGMA journal_mode=WAL");
+        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        raw.Exec(
+            "INSERT INTO prefs VALUES ('QA_JSON_ID_1_questionState', 2), "
+            "('QA_JSON_ID_1_questionAllreadySeen', 1),"
+            " ('QA_JSON_ID_1_questionImageCheck', '99:ff'), ('trueFalse_JSON_ID_2_questionRemainingTime', "
+            "4000),"
+            " ('guessThePicture_JSON_ID_3_questionVersion', 2), ('NUM_OF_SKIPED_QUESTIONS', 4),"
+            " ('CURRENT_LANGUAGE_KEY', 'FRENCH')");
+    }
+    Store store(file());
+    EXPECT_EQ(store.commits(), 1u) << "the move is one transaction";
+    EXPECT_EQ(store.GetInt("QA_JSON_ID_1_questionState"), 2);
+    EXPECT_EQ(store.GetInt("QA_JSON_ID_1_questionAllreadySeen"), 1);
+    EXPECT_EQ(store.GetString("QA_JSON_ID_1_questionImageCheck"), "99:ff");
+    EXPECT_EQ(store.GetInt("trueFalse_JSON_ID_2_questionRemainingTime"), 4000);
+    EXPECT_EQ(store.GetInt("guessThePicture_JSON_ID_3_questionVersion"), 2);
+    EXPECT_EQ(store.GetInt("NUM_OF_SKIPED_QUESTIONS"), 4);
+    EXPECT_EQ(store.GetString("CURRENT_LANGUAGE_KEY"), "FRENCH");
+
+    RawFile raw(file());
+    EXPECT_EQ(raw.Count(), 2) << "prefs keeps the plain keys alone";
+    EXPECT_EQ(raw.Query("SELECT count(*) FROM questions"), "3");
+    EXPECT_EQ(Store(file()).commits(), 0u) << "a moved store is not moved again";
+}
+
+std::string OldLayoutKey(int question, int ending) {
+    return "QA_JSON_ID_" + std::to_string(question) + questionKeyCases[ending].ending;
+}
+
+// A process killed at any write of the move leaves the former store whole, or the moved one: never
+// a key lost or doubled, and the next open finishes the move.
+TEST_F(StoreTest, AKillDuringTheMoveLeavesTheFormerStoreWhole) {
+    constexpr int questions = 2000;
+    const auto makeOldStore = [&] {
+        for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(file().string() + ending);
+        RawFile raw(file());
+        raw.Exec("PRAGMA journal_mode=WAL");
+        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        raw.Exec("BEGIN");
+        for (int q = 0; q < questions; ++q)
+            for (int ending = 0; ending < 4; ++ending)
+                raw.Exec("INSERT INTO prefs VALUES ('" + OldLayoutKey(q, ending) + "', " +
+                         std::to_string(q + ending) + ")");
+        raw.Exec("INSERT INTO prefs VALUES ('LIVES_NUMBER_KEY', 6)");
+        raw.Exec("COMMIT");
+    };
+    // The writes a whole move takes, counted on a move that is not killed.
+    makeOldStore();
+    uint64_t moveWrites = 0;
+    {
+        const SyncCountingVfs counting;
+        const uint64_t before = SyncCountingVfs::writes();
+        Store store(file());
+        moveWrites = SyncCountingVfs::writes() - before;
+    }
+    ASSERT_GT(moveWrites, 10u);
+
+    for (const uint64_t killAt : {uint64_t{1}, uint64_t{2}, moveWrites / 3, moveWrites / 2, moveWrites - 1}) {
+        SCOPED_TRACE("killed at write " + std::to_string(killAt) + " of " + std::to_string(moveWrites));
+        makeOldStore();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const SyncCountingVfs counting;
+            SyncCountingVfs::KillAtWrite(killAt);
+            Store store(file());
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        {
+            RawFile raw(file());
+            EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
+            EXPECT_EQ(raw.Count(), 4 * questions + 1) << "prefs is as it was";
+            if (raw.Query("SELECT count(*) FROM sqlite_schema WHERE name = 'questions'") == "1")
+                EXPECT_EQ(raw.Query("SELECT count(*) FROM questions"), "0") << "no question row was moved";
+        }
+        Store reopened(file());
+        int wrong = 0;
+        for (int q = 0; q < questions; ++q)
+            for (int ending = 0; ending < 4; ++ending)
+                wrong += reopened.GetInt(OldLayoutKey(q, ending), -1) != q + ending;
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(reopened.GetInt("LIVES_NUMBER_KEY"), 6);
+        EXPECT_EQ(RawFile(file()).Count(), 1) << "the next open moved them";
+    }
+}
+
+// The check of every page runs at the open only when the last run did not leave the file cleanly;
+// a pause marks it so, with whatever was pending, and a resume or the next open clears the mark.
+TEST_F(StoreTest, TheOpenChecksTheFileOnlyAfterAnUncleanEnd) {
+    {
+        Store store(file());
+        store.SetInt("lives", 3);
+        store.Save();
+    }
+    {
+        Store unclean(file());
+        EXPECT_TRUE(unclean.checkedAtOpen()) << "a file never marked is checked";
+        unclean.SetInt("lives", 4);
+        const uint64_t before = unclean.commits();
+        unclean.MarkLeftCleanly();
+        EXPECT_EQ(unclean.commits(), before + 1) << "the pending change and the mark are one commit";
+        EXPECT_EQ(RawFile(file()).Query("PRAGMA user_version"), "1");
+        unclean.MarkLeftCleanly();
+        EXPECT_EQ(unclean.commits(), before + 1) << "marked already, nothing pending: nothing to write";
+        unclean.Resumed();
+        EXPECT_EQ(RawFile(file()).Query("PRAGMA user_version"), "0");
+        unclean.MarkLeftCleanly();
+    }
+    {
+        Store clean(file());
+        EXPECT_FALSE(clean.checkedAtOpen());
+        EXPECT_EQ(clean.GetInt("lives"), 4);
+        EXPECT_EQ(RawFile(file()).Query("PRAGMA user_version"), "0") << "playing again: the mark is cleared";
+        clean.CheckInBackground();
+        EXPECT_TRUE(clean.WaitForCheck());
+    }
+    EXPECT_TRUE(Store(file()).checkedAtOpen()) << "the last run ended without a pause";
 }
 
 }  // namespace

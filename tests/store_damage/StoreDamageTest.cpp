@@ -382,6 +382,69 @@ TEST_F(StoreDamage, ASecondDamagedStoreKeepsTheFirst) {
     EXPECT_TRUE(store.Save());
 }
 
+// With the root of the questions table overwritten, every question's values are read from the
+// table's leaf pages, as the plain keys are from those of prefs.
+TEST_F(StoreDamage, QuestionRowsAreCarriedFromTheLeafPagesWhenTheirRootIsLost) {
+    MakePlayerStore();
+    constexpr int questions = 800;
+    const auto id = [](int i) { return "guessThePicture_JSON_ID_" + std::to_string(i); };
+    {
+        Store store(file());
+        for (int i = 0; i < questions; ++i) {
+            store.SetInt(id(i) + "_questionState", i % 5);
+            store.SetString(id(i) + "_questionImageCheck", std::to_string(i) + ":cafe");
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_FALSE(Pages(file(), "questions", "internal").empty()) << "the table has a root above its leaves";
+    GarblePage(file(),
+               std::stoi(Query(file(), "SELECT rootpage FROM sqlite_schema WHERE name = 'questions'")));
+
+    Store store(file());
+    EXPECT_EQ(store.damagedCopy(), damaged());
+    ExpectProgress(store);
+    int wrong = 0;
+    for (int i = 0; i < questions; ++i) {
+        wrong += store.GetInt(id(i) + "_questionState", -1) != i % 5;
+        wrong += store.GetString(id(i) + "_questionImageCheck") != std::to_string(i) + ":cafe";
+        wrong += store.HasKey(id(i) + "_questionAllreadySeen");
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(store.Save());
+}
+
+// A file left cleanly is not checked at the open; damage the later check finds keeps the file from
+// being marked so again, and the next open moves it aside with what it holds, question rows too.
+TEST_F(StoreDamage, DamageFoundAfterACleanStartIsMendedAtTheNextStart) {
+    MakePlayerStore();
+    {
+        Store store(file());
+        store.SetInt("QA_JSON_ID_4_questionState", 2);
+        store.SetString("QA_JSON_ID_4_questionImageCheck", "77:aa");
+        store.MarkLeftCleanly();
+    }
+    const auto leaves = Pages(file(), "sqlite_autoindex_prefs_1", "leaf");
+    ASSERT_GE(leaves.size(), 2u);
+    GarblePage(file(), leaves[1]);
+    {
+        Store store(file());
+        EXPECT_FALSE(store.checkedAtOpen());
+        EXPECT_TRUE(store.damagedCopy().empty()) << "the damage is not seen yet";
+        ExpectProgress(store);
+        store.CheckInBackground();
+        EXPECT_FALSE(store.WaitForCheck()) << "the check on its thread finds the damage";
+        store.MarkLeftCleanly();
+    }
+    EXPECT_EQ(Query(file(), "PRAGMA user_version"), "0") << "a damaged file is never marked as left cleanly";
+    Store next(file());
+    EXPECT_TRUE(next.checkedAtOpen());
+    EXPECT_EQ(next.damagedCopy(), damaged());
+    ExpectProgress(next);
+    EXPECT_EQ(QuestionsCarried(next), questionKeys);
+    EXPECT_EQ(next.GetInt("QA_JSON_ID_4_questionState"), 2);
+    EXPECT_EQ(next.GetString("QA_JSON_ID_4_questionImageCheck"), "77:aa");
+}
+
 // The headless game tells a maker scripting it that the run's progress was lost.
 TEST_F(StoreDamage, TheHeadlessGameEndsWithAFailureWhenProgressCouldNotBeSaved) {
     MakePlayerStore();

@@ -5,6 +5,8 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/files/DataFiles.h"
+#include "questions/JsonController.h"
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
@@ -49,6 +51,12 @@ void GameHarness::Click(std::string_view path) {
     engine::Rect r = object->WorldRect();
     engine_->input().Tap({r.x + r.width / 2, r.y + r.height / 2});
     Frame();
+}
+
+std::string GameHarness::CachedQuestionFile(const std::string& language) {
+    return engine_->dataFiles()
+        .ReadAll(JsonController::CachedFileName(language), JsonController::maxQuestionFileBytes)
+        .value_or(std::string{});
 }
 
 std::string GameHarness::TextOf(std::string_view path) const {

@@ -45,6 +45,8 @@ public:
     void Click(std::string_view path);
     bool Shown(std::string_view path) const;
     std::string TextOf(std::string_view path) const;
+    // The question file the game caches for a language; empty when there is none.
+    std::string CachedQuestionFile(const std::string& language = "ENGLISH");
 
     static constexpr double frameSeconds = 1.0 / 60;
 

@@ -10,7 +10,7 @@
 QuestionModel& AddToBank(std::unique_ptr<QuestionModel> question, QuestionType type) {
     QuestionModel& added = *question;
     added.Question_ImageState(QuestionImageState::QuestionImageInResources);
-    const std::string id = added.question_ID;
+    const std::string id(added.question_ID);
     QuestionsController::questionsDictionary[id] = DictinaryQuestionItem{std::move(question), type};
     QuestionsController::questionSchedule.push_back(id);
     QuestionsController::TotalNumOfQuestions =

@@ -8,6 +8,8 @@ class Animated {
 public:
     virtual ~Animated() = default;
     virtual void Animate(double deltaTime) = 0;
+    // Whether the coming steps change nothing until the game does: frames can then be skipped.
+    virtual bool AtRest() const { return false; }
 };
 
 }  // namespace engine

@@ -199,6 +199,19 @@ float Animator::NormalizedTime() const {
     return static_cast<float>(Normalized(controller_->states()[state_], time_));
 }
 
+bool Animator::AtRest() const {
+    if (pending_ >= 0 || !behaviours_[state_].empty() || ReadyTransition()) return false;
+    const auto& state = controller_->states()[state_];
+    const bool moves = std::any_of(state.tracks.begin(), state.tracks.end(),
+                                   [](const AnimationTrack& t) { return t.Moves(); });
+    if (moves && !Finished()) return false;
+    const double normalized = Normalized(state, time_ + timeTolerance);
+    return std::none_of(controller_->transitions().begin(), controller_->transitions().end(),
+                        [&](const AnimatorController::Transition& t) {
+                            return (t.from == state_ || t.from < 0) && t.exitTime && normalized < *t.exitTime;
+                        });
+}
+
 bool Animator::Finished() const {
     if (pending_ >= 0) return false;
     const auto& state = controller_->states()[state_];

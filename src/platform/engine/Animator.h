@@ -28,6 +28,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Animate(double deltaTime) override;
+    // No state about to start, no behaviour to run, no track moving and no transition ready or
+    // waiting for its exit time.
+    bool AtRest() const override;
 
     // Multiplies the time of the states; 0 freezes them, below 0 counts as 0.
     float speed = 1;

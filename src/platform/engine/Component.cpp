@@ -17,19 +17,17 @@ void Component::SetEnabled(bool enabled) {
         RunDisable();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return live_ && !destroyed_;
-}
-
 void Component::RunEnable() {
     if (live_ || destroyed_) return;
     live_ = true;
+    object_->engine().TreeChanged();
     Engine::Guarded("OnEnable", [this] { OnEnable(); });
 }
 
 void Component::RunDisable() {
     if (!live_) return;
     live_ = false;
+    object_->engine().TreeChanged();
     object_->engine().StopRoutines(*this);
     Engine::Guarded("OnDisable", [this] { OnDisable(); });
 }

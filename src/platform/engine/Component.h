@@ -41,7 +41,7 @@ public:
     SceneObject& object() const { return *object_; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return live_ && !destroyed_; }
 
     // Starts a routine owned by this component; it runs at once up to its first wait.
     RoutineId StartRoutine(Routine routine);

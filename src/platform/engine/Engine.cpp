@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/engine/Animated.h"
@@ -46,7 +47,8 @@ Engine::Engine(EngineConfig config)
       device_(config.device ? std::move(config.device) : Device::ThisPlatform()),
       random_(config.randomSeed ? config.randomSeed : SeedFromClock()),
       screenWidth_(config.screenWidth),
-      screenHeight_(config.screenHeight) {
+      screenHeight_(config.screenHeight),
+      sharedPicturesSeen_(config.sharedPicturesSeen) {
     if (current_) throw std::logic_error("only one engine may run at a time");
     std::filesystem::create_directories(dataFolder_);
     store_ = std::make_unique<Store>(dataFolder_ / "store.sqlite3");
@@ -95,16 +97,12 @@ Rect Engine::canvasRect() const {
             std::max(referenceHeight, referenceWidth / aspect)};
 }
 
-void Engine::Guarded(const char* what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        spdlog::error("{} ended by an exception: {}", what, e.what());
-    }
+void Engine::LogException(const char* what, const std::exception& e) {
+    spdlog::error("{} ended by an exception: {}", what, e.what());
 }
 
-int Engine::AddFrameHook(FrameHook where, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, where, std::move(hook)});
+int Engine::AddFrameHook(FrameHook where, std::function<void()> hook, std::function<double()> due) {
+    hooks_.push_back({nextHookId_, where, std::move(hook), std::move(due)});
     return nextHookId_++;
 }
 
@@ -150,11 +148,41 @@ void Engine::EndBuild(SceneObject& root) {
         if (!c->destroyed_ && c->enabled_ && c->object().activeInHierarchy()) c->RunEnable();
 }
 
+double Engine::QuietSeconds(double limit) {
+    if (scenes_->loading() || input_->HasPending()) return 0;
+    double quiet = limit;
+    for (const Hook& hook : hooks_) quiet = std::min(quiet, hook.due ? hook.due() : 0.0);
+    CollectComponents();
+    for (auto [c, animated] : frameAnimated_)
+        if (c->IsActiveAndEnabled() && !animated->AtRest()) return 0;
+    for (auto [c, moving] : frameMoving_)
+        if (c->IsActiveAndEnabled() && moving->InMotion()) return 0;
+    const double scale = time_.timeScale_;
+    auto untilScaled = [&](double until) {
+        return scale > 0 ? (until - time_.time_) / scale : std::numeric_limits<double>::infinity();
+    };
+    for (const auto& r : routines_) {
+        if (r->dead || !r->frame.waiting) continue;
+        const RoutineWait& wait = r->frame.waiting.promise().wait;
+        if (!wait.ready) return 0;  // a routine that moves something each frame
+        if (wait.until >= 0)
+            quiet =
+                std::min(quiet, wait.unscaled ? wait.until - time_.unscaledTime_ : untilScaled(wait.until));
+    }
+    for (const PendingInvoke& invoke : invokes_)
+        if (!invoke.cancelled) quiet = std::min(quiet, untilScaled(invoke.due));
+    return std::max(0.0, quiet);
+}
+
 void Engine::SendApplicationPause(bool paused) {
+    if (!paused) store_->Resumed();
     CollectComponents();
     for (Component* c : frameComponents_)
         if (c->IsActiveAndEnabled())
             Guarded("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    // A paused game may never run again: what it changed is saved, and the file marked as left
+    // cleanly.
+    if (paused) store_->MarkLeftCleanly();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
@@ -174,8 +202,16 @@ void CollectLive(const SceneObject& object, std::vector<Component*>& out) {
 }  // namespace
 
 void Engine::CollectComponents() {
+    if (collectedGeneration_ == treeGeneration_) return;
+    collectedGeneration_ = treeGeneration_;
     frameComponents_.clear();
     for (SceneObject* root : scenes_->Roots()) CollectLive(*root, frameComponents_);
+    frameAnimated_.clear();
+    frameMoving_.clear();
+    for (Component* c : frameComponents_) {
+        if (auto* animated = dynamic_cast<Animated*>(c)) frameAnimated_.emplace_back(c, animated);
+        if (auto* moving = dynamic_cast<const Moving*>(c)) frameMoving_.emplace_back(c, moving);
+    }
 }
 
 void Engine::Step(double deltaSeconds) {
@@ -212,10 +248,9 @@ void Engine::Step(double deltaSeconds) {
     RunInvokes();
     ResumeRoutines(RoutinePhase::Update);
 
-    for (Component* c : frameComponents_)
+    for (auto [c, animated] : frameAnimated_)
         if (c->IsActiveAndEnabled())
-            if (auto* animated = dynamic_cast<Animated*>(c))
-                Guarded("animation", [animated, this] { animated->Animate(time_.deltaTime_); });
+            Guarded("animation", [animated, this] { animated->Animate(time_.deltaTime_); });
     for (Component* c : frameComponents_)
         if (c->IsActiveAndEnabled() && c->started_) Guarded("LateUpdate", [c] { c->LateUpdate(); });
 
@@ -327,6 +362,7 @@ void Engine::Reap() {
     if (!reapPending_) return;
     reapPending_ = false;
     for (SceneObject* root : scenes_->Roots()) root->Reap();
+    TreeChanged();
 }
 
 }  // namespace engine

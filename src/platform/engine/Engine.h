@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/Animated.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/FrameGap.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Moving.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
@@ -30,6 +36,7 @@ struct EngineConfig {
     uint32_t randomSeed = 0;           // 0: seeded from the clock
     int screenWidth = 1080;            // pixels
     int screenHeight = 1920;
+    bool sharedPicturesSeen = true;  // false: nobody looks at shared pictures, so none is made
 };
 
 // Places in the frame where outside parts hook in.
@@ -76,13 +83,24 @@ public:
     // longer in the direction the screen's shape asks (taller phones, tablets and wide windows).
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+    bool sharedPicturesSeen() const { return sharedPicturesSeen_; }
     void SetScreenSize(int width, int height);
     Rect canvasRect() const;
     static constexpr float referenceWidth = 1080;
     static constexpr float referenceHeight = 1920;
 
-    int AddFrameHook(FrameHook where, std::function<void()> hook);
+    // `due`: the seconds until the hook has work again (0: every frame, the default), so that
+    // simulated time can skip the frames in between.
+    int AddFrameHook(FrameHook where, std::function<void()> hook, std::function<double()> due = {});
     void RemoveFrameHook(int id);
+    // Where the loop waits for the next frame.
+    FrameGap& gap() { return gap_; }
+
+    // How long, up to `limit`, the game can be stepped at once and miss nothing: 0 while anything
+    // moves (an animation, a Moving component, a routine waiting for a frame, input, a scene
+    // loading), else the seconds until
+    // the first invoke, timed wait or hook comes due.
+    double QuietSeconds(double limit);
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -105,7 +123,14 @@ public:
 
     // Runs a call from the game, logging an exception instead of letting it through:
     // an exception ends the operation that threw it, and the frame goes on.
-    static void Guarded(const char* what, const std::function<void()>& call);
+    template <class Call>
+    static void Guarded(const char* what, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogException(what, e);
+        }
+    }
 
     // Bookkeeping for objects; called by SceneObject and Component.
     void ComponentAttached(Component& component);
@@ -113,6 +138,8 @@ public:
     void BeginBuild() { ++building_; }
     void EndBuild(SceneObject& root);
     void ObjectDestroyed() { reapPending_ = true; }
+    // A component went live or not, or moved, or was freed: the frame's lists are made again.
+    void TreeChanged() { ++treeGeneration_; }
 
 private:
     struct RunningRoutine;
@@ -121,8 +148,10 @@ private:
         int id;
         FrameHook where;
         std::function<void()> call;
+        std::function<double()> due;
     };
 
+    static void LogException(const char* what, const std::exception& e);
     void RunHooks(FrameHook where);
     void ResumeRoutines(RoutinePhase phase);
     void RunInvokes();
@@ -143,6 +172,7 @@ private:
     std::unique_ptr<Input> input_;
     int screenWidth_;
     int screenHeight_;
+    bool sharedPicturesSeen_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     bool stepping_ = false;
@@ -150,11 +180,18 @@ private:
     bool reapPending_ = false;
 
     std::vector<Hook> hooks_;
+    FrameGap gap_;
     int nextHookId_ = 1;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<PendingInvoke> invokes_;
-    std::vector<Component*> frameComponents_;  // reused every frame
+    // The live components in tree order and those of them that animate, kept while the tree
+    // does not change.
+    std::vector<Component*> frameComponents_;
+    std::vector<std::pair<Component*, Animated*>> frameAnimated_;
+    std::vector<std::pair<Component*, const Moving*>> frameMoving_;
+    uint64_t treeGeneration_ = 1;
+    uint64_t collectedGeneration_ = 0;
 };
 
 }  // namespace engine

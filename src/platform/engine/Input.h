@@ -61,6 +61,9 @@ public:
     // point off the canvas shown on screen.
     Graphic* HitTest(Vec2 canvasPoint) const;
 
+    // Events wait to be delivered, or a press is held.
+    bool HasPending() const { return !queue_.empty() || pressed_ != nullptr; }
+
     // Delivers the queued events; called by the engine at the start of a frame.
     void Dispatch();
 

@@ -43,15 +43,15 @@ namespace Wait {
 WaitAwaiter Seconds(double seconds) {
     Time& time = Engine::Get().time();
     double until = time.time() + seconds;
-    return WaitAwaiter{
-        {RoutinePhase::Update, [&time, until] { return time.time() >= until; }, time.frameCount() + 1}};
+    return WaitAwaiter{{RoutinePhase::Update, [&time, until] { return time.time() >= until; },
+                        time.frameCount() + 1, until}};
 }
 
 WaitAwaiter SecondsRealtime(double seconds) {
     Time& time = Engine::Get().time();
     double until = time.unscaledTime() + seconds;
     return WaitAwaiter{{RoutinePhase::Update, [&time, until] { return time.unscaledTime() >= until; },
-                        time.frameCount() + 1}};
+                        time.frameCount() + 1, until, true}};
 }
 
 WaitAwaiter NextFrame() {

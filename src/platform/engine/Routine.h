@@ -17,6 +17,9 @@ struct RoutineWait {
     RoutinePhase phase = RoutinePhase::Update;
     std::function<bool()> ready;  // empty: ready at the next chance in its phase
     uint64_t notBeforeFrame = 0;
+    // A wait for a time: when it ends, on the scaled or the unscaled clock; below 0: not timed.
+    double until = -1;
+    bool unscaled = false;
 };
 
 // A timed routine: a C++20 coroutine that waits with co_await Wait::... and is run by the engine.

@@ -80,6 +80,7 @@ void SceneManager::Replace(int index) {
     activeScene_->rect() = RectTransform::Fill();  // a scene covers the whole canvas
     activeRoot_ = activeScene_.get();
     roots_ = {keepAliveRoot_.get(), activeRoot_};
+    engine_.TreeChanged();
     activeIndex_ = index;
     engine_.BeginBuild();
     try {

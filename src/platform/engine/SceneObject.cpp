@@ -107,6 +107,7 @@ void SceneObject::SetParent(SceneObject& parent) {
     if (!self) throw std::logic_error("SetParent on a root object: " + name_);
     parent_ = &parent;
     parent.children_.push_back(std::move(self));
+    engine_->TreeChanged();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && activeSelf_) PropagateActivation(nowActive, true);
 }
@@ -120,6 +121,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(it);
     if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
     siblings.insert(siblings.begin() + index, std::move(self));
+    engine_->TreeChanged();
 }
 
 int SceneObject::SiblingIndex() const {

@@ -6,7 +6,8 @@ namespace engine {
 
 std::atomic<size_t> DataFileWriter::underWay_ = 0;
 
-DataFileWriter::DataFileWriter(DataFiles& files) : files_(files), thread_([this] { Run(); }) {}
+DataFileWriter::DataFileWriter(DataFiles& files, std::function<void()> written)
+    : files_(files), tellWritten_(std::move(written)), thread_([this] { Run(); }) {}
 
 DataFileWriter::~DataFileWriter() {
     {
@@ -62,6 +63,11 @@ void DataFileWriter::Run() {
         hasWritten_.store(true, std::memory_order_release);
         underWay_.fetch_sub(1, std::memory_order_release);
         underWay_.notify_all();
+        if (tellWritten_) {
+            lock.unlock();
+            tellWritten_();
+            lock.lock();
+        }
     }
 }
 

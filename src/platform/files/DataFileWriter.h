@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,7 +21,9 @@ namespace engine {
 // outcomes come back to it. The data files must outlive the writer.
 class DataFileWriter {
 public:
-    explicit DataFileWriter(DataFiles& files);
+    // `written`, when given, is called on the writer's thread each time a write has ended, so that
+    // the user's thread can take its outcome without waiting for a frame.
+    explicit DataFileWriter(DataFiles& files, std::function<void()> written = {});
     // Waits for the write under way; the writes not begun are dropped.
     ~DataFileWriter();
     DataFileWriter(const DataFileWriter&) = delete;
@@ -58,6 +61,7 @@ private:
     static std::atomic<size_t> underWay_;
 
     DataFiles& files_;
+    std::function<void()> tellWritten_;
     size_t unfinished_ = 0;  // the user's thread only
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -6,7 +6,8 @@
 // waits to be taken as on the desktop.
 namespace engine {
 
-DataFileWriter::DataFileWriter(DataFiles& files) : files_(files) {}
+DataFileWriter::DataFileWriter(DataFiles& files, std::function<void()> written)
+    : files_(files), tellWritten_(std::move(written)) {}
 
 DataFileWriter::~DataFileWriter() = default;
 
@@ -14,6 +15,7 @@ void DataFileWriter::Write(uint64_t id, std::string path, std::string bytes, Dat
     written_.push_back({id, files_.WriteAtomically(path, bytes, flush), FileCheck::Of(bytes)});
     hasWritten_.store(true, std::memory_order_relaxed);
     ++unfinished_;
+    if (tellWritten_) tellWritten_();
 }
 
 std::vector<DataFileWriter::Outcome> DataFileWriter::TakeWritten() {

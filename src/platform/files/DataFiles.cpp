@@ -77,7 +77,7 @@ std::string DataFiles::FullPath(std::string_view path) const {
     return full ? full->string() : std::string();
 }
 
-std::optional<std::string> DataFiles::ReadAll(std::string_view path, size_t maxBytes) const {
+std::optional<std::string> DataFiles::ReadAll(std::string_view path, size_t maxBytes, size_t spare) const {
     const auto full = Resolve(path);
     if (!full) return std::nullopt;
     // Not through a link, and not waiting on a pipe's writer.
@@ -94,16 +94,25 @@ std::optional<std::string> DataFiles::ReadAll(std::string_view path, size_t maxB
     } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
         spdlog::warn("data files: {} has {} bytes, more than {}", full->string(), info.st_size, maxBytes);
     } else {
-        // Read to the end, in case the file changed since fstat, but never past the limit.
+        // Straight into the text, then on to the end in case the file grew since fstat, but never
+        // past the limit.
+        const auto readSome = [fd](char* into, size_t most) {
+            ssize_t got = 0;
+            do got = ::read(fd, into, most);
+            while (got < 0 && errno == EINTR);
+            return got;
+        };
         std::string read;
-        read.reserve(static_cast<size_t>(info.st_size));
+        read.reserve(static_cast<size_t>(info.st_size) + spare);
+        read.resize(static_cast<size_t>(info.st_size));
+        size_t have = 0;
+        ssize_t got = 1;
+        while (have < read.size() && (got = readSome(read.data() + have, read.size() - have)) > 0)
+            have += static_cast<size_t>(got);
+        read.resize(have);
         char chunk[64 * 1024];
-        ssize_t got = 0;
-        while (read.size() <= maxBytes && (got = ::read(fd, chunk, sizeof chunk)) != 0) {
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) break;
+        while (got > 0 && read.size() <= maxBytes && (got = readSome(chunk, sizeof chunk)) > 0)
             read.append(chunk, static_cast<size_t>(got));
-        }
         if (got < 0)
             spdlog::warn("data files: cannot read {}: {}", full->string(), std::strerror(errno));
         else if (read.size() > maxBytes)

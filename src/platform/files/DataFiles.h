@@ -28,8 +28,12 @@ public:
     std::string FullPath(std::string_view path) const;
 
     // All the bytes of a regular file; nothing when it is missing, unreadable or larger than
-    // maxBytes (the last two logged).
-    virtual std::optional<std::string> ReadAll(std::string_view path, size_t maxBytes) const;
+    // maxBytes (the last two logged). The text has room for `spare` more bytes past its end, for
+    // a reader that needs them (a JSON parser's padding) and would otherwise copy it.
+    virtual std::optional<std::string> ReadAll(std::string_view path, size_t maxBytes, size_t spare) const;
+    std::optional<std::string> ReadAll(std::string_view path, size_t maxBytes) const {
+        return ReadAll(path, maxBytes, 0);
+    }
     // Replaces the file with `bytes` as one step: written to a temporary file in the same folder,
     // flushed to the disk, then renamed over the file. On failure the old file stays as it was.
     // With Flush::Never the file is left to the system to write out: it is whole in its place for

@@ -16,6 +16,8 @@ public:
     PackedFiles(const PackedFiles&) = delete;
     PackedFiles& operator=(const PackedFiles&) = delete;
 
+    // The folder or archive mounted.
+    const std::string& root() const { return root_; }
     bool Exists(std::string_view path) const;
     // All the bytes of a packed file, or nothing when it is missing or unreadable (logged).
     std::optional<std::string> ReadAll(std::string_view path) const;

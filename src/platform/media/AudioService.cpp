@@ -35,7 +35,9 @@ AudioService::~AudioService() {
     for (AudioSource* source : sources_) source->service_ = nullptr;
     if (deviceOpen_) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         clips_.clear();
+        streams_.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,9 +54,15 @@ void AudioService::ClipFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
+void AudioService::MusicFree::operator()(Mix_Music* music) const {
+    Mix_FreeMusic(music);
+}
+
 std::unique_ptr<AudioSource> AudioService::CreateSource(const std::string& clipPath,
                                                         const AudioSourceSettings& settings) {
-    auto source = std::make_unique<AudioSource>(*this, clipPath, LoadClip(clipPath), TakeChannel(), settings);
+    if (!Engine::Get().packedFiles().Exists(clipPath)) spdlog::error("sound clip {} is missing", clipPath);
+    auto source =
+        std::make_unique<AudioSource>(*this, clipPath, settings.stream ? -1 : TakeChannel(), settings);
     sources_.push_back(source.get());
     return source;
 }
@@ -74,6 +82,22 @@ Mix_Chunk* AudioService::LoadClip(const std::string& clipPath) {
     return chunk;
 }
 
+Mix_Music* AudioService::LoadStream(const std::string& clipPath) {
+    if (!deviceOpen_) return nullptr;
+    if (auto loaded = streams_.find(clipPath); loaded != streams_.end()) return loaded->second.music.get();
+
+    Stream& stream = streams_[clipPath];
+    if (auto bytes = Engine::Get().packedFiles().ReadAll(clipPath)) {
+        stream.bytes = std::move(*bytes);
+        stream.music.reset(Mix_LoadMUS_RW(
+            SDL_RWFromConstMem(stream.bytes.data(), static_cast<int>(stream.bytes.size())), 1));
+        if (!stream.music) spdlog::error("sound clip {} is unreadable: {}", clipPath, Mix_GetError());
+    } else {
+        spdlog::error("sound clip {} is missing", clipPath);
+    }
+    return stream.music.get();
+}
+
 int AudioService::TakeChannel() {
     if (!freeChannels_.empty()) {
         int channel = freeChannels_.back();
@@ -86,7 +110,8 @@ int AudioService::TakeChannel() {
 
 void AudioService::Forget(AudioSource& source) {
     std::erase(sources_, &source);
-    freeChannels_.push_back(source.channel_);
+    if (streaming_ == &source) streaming_ = nullptr;
+    if (source.channel_ >= 0) freeChannels_.push_back(source.channel_);
 }
 
 void AudioService::SetMasterVolume(float volume) {
@@ -99,6 +124,11 @@ std::vector<std::string> AudioService::PlayingClips() const {
     for (const AudioSource* source : sources_)
         if (source->isPlaying()) playing.push_back(source->clipPath());
     return playing;
+}
+
+size_t AudioService::decodedClipCount() const {
+    return static_cast<size_t>(
+        std::count_if(clips_.begin(), clips_.end(), [](const auto& clip) { return clip.second != nullptr; }));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -12,14 +13,17 @@ class AudioService;
 struct AudioSourceSettings {
     bool loop = false;
     float volume = 1;  // 0 to 1, before the master volume
+    // Decoded as it plays instead of whole at its first play, for long music; one streamed
+    // source is heard at a time, and starting another stops it.
+    bool stream = false;
 };
 
-// Plays one clip on a mixer channel of its own, so that it never cuts another source off.
-// Made by AudioService::CreateSource.
+// Plays one clip on a mixer channel of its own, so that it never cuts another source off, or a
+// streamed clip as the mixer's music. Made by AudioService::CreateSource.
 class AudioSource {
 public:
-    AudioSource(AudioService& service, std::string clipPath, Mix_Chunk* clip, int channel,
-                AudioSourceSettings settings);
+    // `channel` is the source's mixer channel; none (-1) for a streamed source.
+    AudioSource(AudioService& service, std::string clipPath, int channel, AudioSourceSettings settings);
     ~AudioSource();
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
@@ -41,12 +45,17 @@ public:
 private:
     friend class AudioService;
 
-    // Hands the mixer volume of this source's channel the current volumes.
+    // Hands the mixer volume of this source's channel, or of the music it plays, the current volumes.
     void ApplyVolume() const;
+    // Whether the mixer's music is this source's now.
+    bool streaming() const;
+    void PlayStream();
 
     AudioService* service_;  // cleared when the service goes first
     std::string clipPath_;
-    Mix_Chunk* clip_;  // owned by the service; none when the clip could not be loaded
+    Mix_Chunk* clip_ = nullptr;  // owned by the service, loaded at the first play; none when it failed
+    bool clipLoaded_ = false;
+    Mix_Music* music_ = nullptr;  // the same for a streamed clip
     int channel_;
     AudioSourceSettings settings_;
     bool playing_ = false;

@@ -74,6 +74,49 @@ void KeepDecoded(std::string_view bytes, size_t hash, const std::shared_ptr<Pict
     decodedBytes += size;
 }
 
+// PNG straight into the picture's RGBA rows, in one pass.
+std::shared_ptr<Picture> DecodePng(std::string_view bytes, std::string_view context) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        spdlog::warn("{}: picture does not decode: {}", context, image.message);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;  // as 8-bit files are read, not as linear light
+    auto picture = std::make_shared<Picture>();
+    picture->width = static_cast<int>(image.width);
+    picture->height = static_cast<int>(image.height);
+    picture->rgba.resize(PNG_IMAGE_SIZE(image));
+    const bool read = png_image_finish_read(&image, nullptr, picture->rgba.data(), 0, nullptr) != 0;
+    if (!read) spdlog::warn("{}: picture does not decode: {}", context, image.message);
+    png_image_free(&image);
+    return read ? picture : nullptr;
+}
+
+std::shared_ptr<Picture> DecodeJpeg(std::string_view bytes, std::string_view context) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_LoadJPG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!decoded) {
+        spdlog::warn("{}: picture does not decode: {}", context, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->width = rgba->w;
+    picture->height = rgba->h;
+    picture->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(picture->rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
 bool LooksLikeJpegOrPng(std::string_view bytes) {
     static const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), png, 8) == 0) return true;
@@ -204,28 +247,9 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
     }
     // Decoded as the type its header walk found, never by what else the bytes may look like (an
     // SVG inside a JPEG's segment would be drawn at the size it declares).
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = nullptr;
-    if (rw) {
-        decoded = static_cast<unsigned char>(bytes[0]) == 0x89 ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-        SDL_RWclose(rw);
-    }
-    if (!decoded) {
-        spdlog::warn("{}: picture does not decode: {}", context, IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return nullptr;
-    auto picture = std::make_shared<Picture>();
-    picture->width = rgba->w;
-    picture->height = rgba->h;
-    picture->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(picture->rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
+    auto picture =
+        static_cast<unsigned char>(bytes[0]) == 0x89 ? DecodePng(bytes, context) : DecodeJpeg(bytes, context);
+    if (!picture) return nullptr;
     picture->version = nextVersion++;
     KeepDecoded(bytes, hash, picture);
     return picture;
@@ -235,8 +259,8 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, uint32_t rgba) {
     auto picture = std::make_shared<Picture>();
     picture->width = width;
     picture->height = height;
-    picture->rgba.resize(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < picture->rgba.size(); i += 4) {
+    picture->rgba.resize(static_cast<size_t>(width) * height * 4);  // clear already
+    for (size_t i = 0; rgba != 0 && i < picture->rgba.size(); i += 4) {
         picture->rgba[i] = (rgba >> 24) & 0xff;
         picture->rgba[i + 1] = (rgba >> 16) & 0xff;
         picture->rgba[i + 2] = (rgba >> 8) & 0xff;
@@ -300,14 +324,23 @@ std::optional<std::string> Picture::EncodePng(Channels channels) const {
 }
 
 bool Picture::SavePng(const std::string& path) const {
+    if (rgba.size() != static_cast<size_t>(width) * height * 4) {
+        spdlog::error("cannot save {}: no pixels", path);
+        return false;
+    }
+    return SavePng(path, width, height, rgba.data(), width * 4, Order::Rgba);
+}
+
+bool Picture::SavePng(const std::string& path, int width, int height, const void* pixels, int stride,
+                      Order order) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
+    image.format = order == Order::Bgra ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    const bool ok = width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * height * 4 &&
-                    png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    const bool ok = width > 0 && height > 0 && pixels &&
+                    png_image_write_to_file(&image, path.c_str(), 0, pixels, stride, nullptr) != 0;
     if (!ok) spdlog::error("cannot save {}: {}", path, image.message[0] ? image.message : "no pixels");
     png_image_free(&image);
     return ok;

@@ -47,6 +47,11 @@ struct Picture {
     // Writes the picture as an RGBA PNG compressed for speed, larger than it could be: for
     // screenshots and files read back here, not for sharing. False on failure (logged).
     bool SavePng(const std::string& path) const;
+    // The same for rows of pixels held elsewhere, `stride` bytes apart, their channels in memory
+    // in RGBA or BGRA order (the latter an SDL surface of SDL_PIXELFORMAT_BGRA32).
+    enum class Order { Rgba, Bgra };
+    static bool SavePng(const std::string& path, int width, int height, const void* pixels, int stride,
+                        Order order);
     // The picture as the bytes of a PNG file, with its alpha channel or with three colour
     // channels only, compressed well; nothing on failure (logged).
     enum class Channels { Rgba, Rgb };

@@ -15,6 +15,8 @@ class PackedFiles;
 class PictureLoader {
 public:
     // The decoded picture at a packed path, or nullptr when it is missing or not a picture (logged).
+    // Packed pictures are the app's own artwork: each is read and decoded once and kept for the
+    // process, every object that shows it sharing the one picture.
     static PictureHandle Load(const PackedFiles& files, std::string_view path);
     // The decoded picture of a file of the data folder, or nullptr when it is missing, larger than
     // maxBytes or not a picture (the last two logged).

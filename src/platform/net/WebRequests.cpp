@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -39,15 +40,23 @@ WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     multi_ = curl_multi_init();
     // Ended transfers leave their connections open in the multi handle's pool for the next ones.
     curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(keptConnections));
-    hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Poll(); });
+    hook_ = engine_.AddFrameHook(
+        FrameHook::BeforeUpdate, [this] { Poll(); }, [this] { return SecondsToNextEnd(); });
     // Requests started during the frame are sent before it ends, not a frame later.
-    sendHook_ = engine_.AddFrameHook(FrameHook::AfterFrame, [this] { SendStarted(); });
+    sendHook_ = engine_.AddFrameHook(
+        FrameHook::AfterFrame, [this] { SendStarted(); },
+        [this] { return startedSincePoll_ ? 0.0 : std::numeric_limits<double>::infinity(); });
+    gapWork_ = engine_.gap().AddWork([this] { return EndTransfersBetweenFrames(); });
+    engine_.gap().SetSleeper([this](auto longest) { SleepBetweenFrames(longest); },
+                             [this] { curl_multi_wakeup(multi_); });
     current_ = this;
 }
 
 WebRequests::~WebRequests() {
     engine_.RemoveFrameHook(hook_);
     engine_.RemoveFrameHook(sendHook_);
+    engine_.gap().RemoveWork(gapWork_);
+    engine_.gap().ClearSleeper();
     // Whoever still holds a request sees it end; no call-back runs any more.
     for (const auto& request : std::vector(active_)) {
         request->onDone_ = nullptr;
@@ -144,6 +153,15 @@ void WebRequests::SimulateLatency(SimulatedLatency latency) {
     latencyRandom_.seed(latency.seed);
 }
 
+double WebRequests::SecondsToNextEnd() const {
+    if (!endedEarly_.empty()) return 0;
+    if (!latency_) return active_.empty() ? std::numeric_limits<double>::infinity() : 0.0;
+    const double now = engine_.clock().SecondsSinceEpoch();
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& request : active_) next = std::min(next, request->dueAt_ - now);
+    return next;
+}
+
 void WebRequests::SendStarted() {
     if (!std::exchange(startedSincePoll_, false)) return;
     int running = 0;
@@ -224,6 +242,26 @@ void WebRequests::Poll() {
     for (const auto& request : ended)
         if (auto call = std::exchange(request->onDone_, nullptr))
             Engine::Guarded("web request call-back", [&] { call(request->response_); });
+}
+
+bool WebRequests::EndTransfersBetweenFrames() {
+    // Simulated time ends requests by the game's clock, in frames.
+    if (latency_ || active_.empty()) return false;
+    const std::vector<std::shared_ptr<WebRequest>> transferred = Transfer();
+    for (const auto& request : transferred) {
+        Finish(*request);
+        if (request->onDone_) endedEarly_.push_back(request);
+    }
+    return !transferred.empty();
+}
+
+void WebRequests::SleepBetweenFrames(std::chrono::steady_clock::duration longest) {
+    auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
+    long curlTimeout = -1;
+    // A transfer's own timer (a connect or low-speed limit) wakes it too.
+    if (!active_.empty() && curl_multi_timeout(multi_, &curlTimeout) == CURLM_OK && curlTimeout >= 0)
+        milliseconds = std::min<decltype(milliseconds)>(milliseconds, curlTimeout);
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(milliseconds), nullptr);
 }
 
 void WebRequests::Release(WebRequest& request) {

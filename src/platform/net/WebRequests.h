@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,8 +18,9 @@ namespace engine {
 
 class Engine;
 
-// Web GET requests on libcurl's multi interface, moved on once a frame before Update, so that no
-// request ever blocks a frame. Only http and https addresses are fetched; TLS is verified.
+// Web GET requests on libcurl's multi interface, moved on before Update in every frame and, on the
+// wall clock, between frames as their connections bring data, so that no request ever blocks a
+// frame and none waits for one to end. Only http and https addresses are fetched; TLS is verified.
 // One service exists at a time, created after the engine and destroyed before it.
 class WebRequests {
 public:
@@ -61,6 +63,11 @@ private:
 
     // Moves every transfer on and ends the finished ones; run before Update in every frame.
     void Poll();
+    // Ends the transfers that are through, between frames; their call-backs wait for the next
+    // poll. Whether any ended.
+    bool EndTransfersBetweenFrames();
+    // The gap's sleep: until a connection brings data, the gap is woken or `longest` passed.
+    void SleepBetweenFrames(std::chrono::steady_clock::duration longest);
     // Moves the transfers on; the ones that ended keep their answers and leave libcurl.
     std::vector<std::shared_ptr<WebRequest>> Transfer();
     // Ends a request whose simulated latency has passed, waiting for its transfer if need be.
@@ -68,6 +75,9 @@ private:
     // Moves the transfers on when requests were started since the last poll, so that they go out
     // in the frame that started them; ends none. Run at the end of every frame.
     void SendStarted();
+    // Seconds until the next request ends: on simulated time the soonest latency, else 0 while
+    // any is in flight.
+    double SecondsToNextEnd() const;
     static size_t WriteBody(char* data, size_t size, size_t count, void* request);
 
     void Start(const std::shared_ptr<WebRequest>& request);
@@ -82,10 +92,12 @@ private:
     CURLM* multi_ = nullptr;
     int hook_ = 0;
     int sendHook_ = 0;
+    int gapWork_ = 0;
     bool startedSincePoll_ = false;
     uint64_t connectionsMade_ = 0;
     std::vector<std::shared_ptr<WebRequest>> active_;
-    std::vector<std::shared_ptr<WebRequest>> endedEarly_;  // refused at once; told in the next poll
+    // Refused at once or ended between frames; told in the next poll.
+    std::vector<std::shared_ptr<WebRequest>> endedEarly_;
     std::optional<SimulatedLatency> latency_;
     std::mt19937 latencyRandom_;
 };

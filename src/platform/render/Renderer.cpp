@@ -124,7 +124,8 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
         spdlog::error("renderer: no offscreen target of {}x{}", width, height);
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Blue, green, red, alpha in memory: what SavePng hands libpng as it is.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         spdlog::error("renderer: no offscreen target of {}x{}: {}", width, height, SDL_GetError());
@@ -176,6 +177,12 @@ void Renderer::AttachTo(Engine& engine) {
     if (partial_ &&
         std::find(attachedOffscreen.begin(), attachedOffscreen.end(), this) == attachedOffscreen.end())
         attachedOffscreen.push_back(this);
+}
+
+void Renderer::Detach() {
+    if (attached_) attached_->RemoveFrameHook(hookId_);
+    attached_ = nullptr;
+    std::erase(attachedOffscreen, this);
 }
 
 Renderer* Renderer::AttachedOffscreen(const Engine& engine, int width, int height) {
@@ -965,6 +972,13 @@ PictureHandle Renderer::ReadPicture() const {
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, picture->rgba.data(), w * 4) != 0)
         spdlog::error("renderer: cannot read the pixels: {}", SDL_GetError());
     return picture;
+}
+
+bool Renderer::SavePng(const std::string& path) const {
+    if (!surface_) return ReadPicture()->SavePng(path);
+    SDL_RenderFlush(renderer_);  // the commands batched so far land on the surface
+    return Picture::SavePng(path, surface_->w, surface_->h, surface_->pixels, surface_->pitch,
+                            Picture::Order::Bgra);
 }
 
 // ---- textures ----

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -44,6 +45,9 @@ public:
 
     // Draws and presents the screen after every frame of the engine, until the renderer is destroyed.
     void AttachTo(Engine& engine);
+    // Stops drawing after every frame. The target keeps the last screen drawn; the next DrawScreen
+    // draws what changed since.
+    void Detach();
     // The offscreen renderer of that pixel size drawing the engine's screen after every frame, or
     // nullptr: what it keeps is the screen already, drawn again only where it changed.
     static Renderer* AttachedOffscreen(const Engine& engine, int width, int height);
@@ -76,6 +80,9 @@ public:
 
     // The target's pixels, RGBA.
     PictureHandle ReadPicture() const;
+    // The target's pixels written as Picture::SavePng writes them; an offscreen target's straight
+    // from its surface. False on failure (logged).
+    bool SavePng(const std::string& path) const;
     // The mapping of the last draw, between target pixels and canvas units.
     Vec2 PixelToCanvas(Vec2 pixel) const;
     Vec2 CanvasToPixel(Vec2 point) const;

@@ -24,6 +24,19 @@ Renderer* Kept(int width, int height) {
     return kept.get();
 }
 
+// A renderer whose target holds the whole screen drawn at that size, or nullptr.
+Renderer* DrawnScreen(Engine& engine, int width, int height) {
+    if (Renderer* screen = Renderer::AttachedOffscreen(engine, width, height)) {
+        screen->DrawScreen(engine);
+        return screen;
+    }
+    Renderer* renderer = Kept(width, height);
+    if (!renderer) return nullptr;
+    renderer->Invalidate();
+    renderer->DrawScreen(engine);
+    return renderer;
+}
+
 }  // namespace
 
 void Screenshot::ReleaseRenderer() {
@@ -31,15 +44,8 @@ void Screenshot::ReleaseRenderer() {
 }
 
 PictureHandle Screenshot::RenderToPicture(Engine& engine, int width, int height) {
-    if (Renderer* screen = Renderer::AttachedOffscreen(engine, width, height)) {
-        screen->DrawScreen(engine);
-        return screen->ReadPicture();
-    }
-    Renderer* renderer = Kept(width, height);
-    if (!renderer) return nullptr;
-    renderer->Invalidate();
-    renderer->DrawScreen(engine);
-    return renderer->ReadPicture();
+    Renderer* renderer = DrawnScreen(engine, width, height);
+    return renderer ? renderer->ReadPicture() : nullptr;
 }
 
 PictureHandle Screenshot::RenderToPicture(const SceneObject& object, int width, int height) {
@@ -50,8 +56,8 @@ PictureHandle Screenshot::RenderToPicture(const SceneObject& object, int width, 
 }
 
 bool Screenshot::SaveScreen(Engine& engine, const std::string& path) {
-    PictureHandle picture = RenderToPicture(engine, engine.screenWidth(), engine.screenHeight());
-    return picture && picture->SavePng(path);
+    Renderer* renderer = DrawnScreen(engine, engine.screenWidth(), engine.screenHeight());
+    return renderer && renderer->SavePng(path);
 }
 
 }  // namespace engine

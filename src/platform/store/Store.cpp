@@ -3,10 +3,13 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <string>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "platform/store/StoreQuestionKey.h"
 #include "platform/store/StoreSql.h"
 
 namespace engine {
@@ -17,7 +20,17 @@ using storesql::LastError;
 namespace {
 
 // The connection's statements, by their slot in statements_.
-enum StatementSlot { kBegin, kCommit, kClear, kUpsert, kErase, kRowOf };
+enum StatementSlot {
+    kBegin,
+    kCommit,
+    kClear,
+    kUpsert,
+    kErase,
+    kRowOf,
+    kClearQuestions,
+    kUpsertQuestion,
+    kEraseQuestion
+};
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -56,6 +69,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Store::~Store() {
+    WaitForCheck();
     CloseConnection();
 }
 
@@ -205,13 +219,34 @@ void Store::ReleaseHold() {
     for (auto& then : waiting) then();
 }
 
+void Store::MarkLeftCleanly() {
+    if (savesHeld_ > 0 || damageFound_) return;
+    if (markedLeftCleanly_ && dirty_.empty() && !clearAll_ && !writeWhole_) return;
+    Commit(true);
+}
+
+void Store::Resumed() {
+    if (!markedLeftCleanly_ || !db_) return;
+    if (!Exec(db_, "PRAGMA user_version = 0")) {
+        spdlog::warn("store: cannot clear the mark of {} left cleanly: {}", file_.string(), LastError(db_));
+        return;
+    }
+    markedLeftCleanly_ = false;
+    ++commits_;
+}
+
 bool Store::Save() {
+    if (savesDeferred_ > 0) return true;
     if (savesHeld_ > 0) {
         saveAsked_ = true;
         return true;
     }
     saveAsked_ = false;
     if (dirty_.empty() && !clearAll_ && !writeWhole_) return true;
+    return Commit(false);
+}
+
+bool Store::Commit(bool markLeftCleanly) {
     if (!db_) {
         switch (Connect(false)) {
             case Health::Sound:
@@ -226,21 +261,21 @@ bool Store::Save() {
         }
         writeWhole_ = true;
     }
-    if (!WriteTransaction()) return false;
+    if (!WriteTransaction(markLeftCleanly)) return false;
 
     if (failedSaves_ > 0) {
         spdlog::info("store: {} saved again after {} failed saves", file_.string(), failedSaves_);
     }
-    // Saved long texts leave memory for the file.
-    const auto leave = [](Value& value) {
+    // Saved long texts of prefs leave memory for the file.
+    const auto leave = [](std::string_view key, Value& value) {
         const auto* text = std::get_if<std::string>(&value);
-        if (text && text->size() > largeText) value = InFile{text->size()};
+        if (text && text->size() > largeText && !StoreQuestionKey::Of(key)) value = InFile{text->size()};
     };
     if (writeWhole_) {
-        values_.ForEach([&](std::string_view, Value& value) { leave(value); });
+        values_.ForEach(leave);
     } else {
         for (const std::string& key : dirty_)
-            if (Value* found = values_.find(key)) leave(*found);
+            if (Value* found = values_.find(key)) leave(key, *found);
     }
     // A fresh set rather than clear(), which would zero every bucket of a set once large.
     dirty_ = {};
@@ -252,7 +287,42 @@ bool Store::Save() {
     return true;
 }
 
-bool Store::WriteTransaction() {
+bool Store::WriteQuestionRows(const std::vector<std::string_view>& ids) {
+    sqlite3_stmt* upsert =
+        Prepared(kUpsertQuestion,
+                 "INSERT INTO questions VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
+                 "ON CONFLICT(id) DO UPDATE SET state = excluded.state, seen = excluded.seen, "
+                 "remaining_time = excluded.remaining_time, image_state = excluded.image_state, "
+                 "version = excluded.version, image_refused = excluded.image_refused, "
+                 "image_check = excluded.image_check");
+    sqlite3_stmt* erase = Prepared(kEraseQuestion, "DELETE FROM questions WHERE id = ?1");
+    if (!upsert || !erase) return false;
+    std::string key;
+    for (const std::string_view id : ids) {
+        bool any = false;
+        for (size_t column = 0; column < StoreQuestionKey::columns.size(); ++column) {
+            key.assign(id).append(StoreQuestionKey::columns[column].ending);
+            const Value* value = values_.find(key);
+            const int at = static_cast<int>(column) + 2;
+            if (const auto* number = value ? std::get_if<int32_t>(value) : nullptr) {
+                sqlite3_bind_int(upsert, at, *number);
+                any = true;
+            } else if (const auto* text = value ? std::get_if<std::string>(value) : nullptr) {
+                sqlite3_bind_text(upsert, at, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+                any = true;
+            } else {
+                sqlite3_bind_null(upsert, at);
+            }
+        }
+        sqlite3_stmt* statement = any ? upsert : erase;
+        if (!any) sqlite3_clear_bindings(upsert);
+        BindKey(statement, id);
+        if (!Run(statement)) return false;
+    }
+    return true;
+}
+
+bool Store::WriteTransaction(bool markLeftCleanly) {
     const auto fail = [this](const char* what) {
         const std::string why = std::string(what) + ": " + LastError(db_);
         if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
@@ -261,7 +331,9 @@ bool Store::WriteTransaction() {
 
     if (writeWhole_) TakeTextsIntoMemory();
     if (!Run(Prepared(kBegin, "BEGIN IMMEDIATE"))) return fail("starting");
-    if ((clearAll_ || writeWhole_) && !Run(Prepared(kClear, "DELETE FROM prefs"))) return fail("clearing");
+    if ((clearAll_ || writeWhole_) && (!Run(Prepared(kClear, "DELETE FROM prefs")) ||
+                                       !Run(Prepared(kClearQuestions, "DELETE FROM questions"))))
+        return fail("clearing");
 
     sqlite3_stmt* upsert = Prepared(
         kUpsert,
@@ -285,13 +357,27 @@ bool Store::WriteTransaction() {
         return Run(upsert);
     };
 
+    // The questions whose keys changed, each written once as a whole row.
+    std::vector<std::string_view> questions;
+    std::unordered_set<std::string_view> questionsSeen;
+    const auto addQuestion = [&](std::string_view id) {
+        if (questionsSeen.insert(id).second) questions.push_back(id);
+    };
     if (writeWhole_) {
         bool written = true;
-        values_.ForEach(
-            [&](std::string_view key, const Value& value) { written = written && write(key, value); });
+        values_.ForEach([&](std::string_view key, const Value& value) {
+            if (const auto question = StoreQuestionKey::Of(key))
+                addQuestion(question->id);
+            else
+                written = written && write(key, value);
+        });
         if (!written) return fail("writing");
     } else {
         for (const std::string& key : dirty_) {
+            if (const auto question = StoreQuestionKey::Of(key)) {
+                addQuestion(question->id);
+                continue;
+            }
             const Value* found = values_.find(key);
             if (!found) {
                 BindKey(erase, key);
@@ -301,8 +387,13 @@ bool Store::WriteTransaction() {
             }
         }
     }
+    if (!WriteQuestionRows(questions)) return fail("writing a question");
+    // Later saves leave the mark: only a resume or the next open clear it.
+    if (markLeftCleanly && !markedLeftCleanly_ && !Exec(db_, "PRAGMA user_version = 1"))
+        return fail("marking");
 
     if (!Run(Prepared(kCommit, "COMMIT"))) return fail("committing");
+    if (markLeftCleanly) markedLeftCleanly_ = true;
     ++commits_;
     return true;
 }

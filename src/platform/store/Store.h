@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -19,14 +21,19 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The persistent key-value store: integer and text values in one SQLite table.
-// Every row is loaded into memory on open, except texts longer than largeText bytes: those stay
+// The persistent key-value store: integer and text values in SQLite. Plain keys are rows of
+// prefs; the per-question keys (StoreQuestionKey) are columns of one questions row a question.
+// Every value is loaded into memory on open, except texts longer than largeText bytes: those stay
 // in the file and are read when asked. Reads hit the map, writes mark keys dirty, and Save()
-// writes only the dirty keys and deletions, in one transaction.
+// writes only the dirty keys and deletions (a question's row when one of its keys changed), in
+// one transaction. A store whose per-question keys are still rows of prefs moves them into the
+// questions table at its first open, in one transaction.
 // A read of a key that holds the other type yields the default; writing the value a key already
 // holds marks nothing.
 //
-// The file is checked when it opens. A damaged or foreign file is moved aside whole (with its
+// The file is checked when it opens, unless the last run marked it as left cleanly (at a pause,
+// or an exit); then CheckInBackground checks it on a thread of its own, and damage found there is
+// dealt with at the next open. A damaged or foreign file is moved aside whole (with its
 // side files) as "<name>.damaged", and a new file is started from every row that could be read.
 // A file that cannot be written keeps the game going from memory: a failed save stays pending,
 // and the next save (or Retry) writes the whole state once the file can be written again.
@@ -52,6 +59,19 @@ public:
     // Saves again when writes are pending after a failure; for a timer. True when nothing is pending.
     bool Retry();
 
+    // Saves what is pending and marks the file as left cleanly, so that the next open need not
+    // check it: for a pause, which may be the last the game sees. Not while saves are held, nor
+    // once CheckInBackground found damage.
+    void MarkLeftCleanly();
+    // Clears the mark of a file left cleanly: for the resume after a pause.
+    void Resumed();
+    // Checks the file on a thread of its own when the open did not check it; at most once.
+    void CheckInBackground();
+    // Waits for a check started by CheckInBackground; true when it found no damage (or none ran).
+    bool WaitForCheck();
+    // Whether the open checked every page of the file.
+    bool checkedAtOpen() const { return checkedAtOpen_; }
+
     // Runs `then` after the save asked for last has been made: at once, or when saves are held,
     // right after the one save they make. What others are told of a save waits for it.
     void AfterSave(std::function<void()> then);
@@ -64,6 +84,19 @@ public:
         ~SavesHeld() { store_.ReleaseHold(); }
         SavesHeld(const SavesHeld&) = delete;
         SavesHeld& operator=(const SavesHeld&) = delete;
+
+    private:
+        Store& store_;
+    };
+
+    // While one of these lives, Save() does nothing: the changes made meanwhile reach the file
+    // with the next save after it (an answer's outcome, a pause).
+    class SavesDeferred {
+    public:
+        explicit SavesDeferred(Store& store) : store_(store) { ++store_.savesDeferred_; }
+        ~SavesDeferred() { --store_.savesDeferred_; }
+        SavesDeferred(const SavesDeferred&) = delete;
+        SavesDeferred& operator=(const SavesDeferred&) = delete;
 
     private:
         Store& store_;
@@ -120,18 +153,28 @@ private:
     // Opens the file for writing and checks it; loads its rows when asked. On Damaged and
     // Unwritable, db_ is left closed and reason_ says why.
     Health Connect(bool load);
-    // Checks the open connection's file: every page, and the shape of its table.
-    Health Check();
+    // Checks the open connection's file: every page (unless `trustMark` and the file was left
+    // cleanly), and the shape of its tables.
+    Health Check(bool trustMark);
     // What happens at open when the file is damaged: rows read, file moved aside, a new file.
     void Repair();
     // What happens at open when the file cannot be written: rows read through a read-only door.
     void ReadWithoutWriting();
+    // What a check of every page of the file finds wrong, on a connection of its own that only
+    // reads; empty when nothing is.
+    static std::string FindDamage(const std::filesystem::path& file);
     // Moves the file and its side files aside; false (logged) when they cannot be moved.
     bool MoveAside();
     void CloseConnection();
     // Ends a failing save or reopening: keeps everything pending.
     bool FailSave(const std::string& why);
-    bool WriteTransaction();
+    // Connects when needed and writes what is pending, marking the file left cleanly when asked.
+    bool Commit(bool markLeftCleanly);
+    bool WriteTransaction(bool markLeftCleanly);
+    // Writes the questions rows of the ids given from memory: deleted when no key is left.
+    bool WriteQuestionRows(const std::vector<std::string_view>& ids);
+    // Moves the per-question rows of prefs into the questions table, in one transaction.
+    bool MoveQuestionKeysOutOfPrefs();
     void ReleaseHold();
 
     std::filesystem::path file_;
@@ -139,8 +182,14 @@ private:
     Values values_;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty_;
     // The connection's statements, by the order of their use in Store.cpp.
-    mutable std::array<sqlite3_stmt*, 6> statements_{};
+    mutable std::array<sqlite3_stmt*, 9> statements_{};
     int savesHeld_ = 0;
+    int savesDeferred_ = 0;
+    bool markedLeftCleanly_ = false;  // as the file holds it
+    bool checkedAtOpen_ = false;
+    bool checkStarted_ = false;
+    std::thread checker_;  // of CheckInBackground, where the platform has threads
+    std::atomic<bool> damageFound_ = false;
     bool saveAsked_ = false;
     std::vector<std::function<void()>> afterSave_;
     uint64_t commits_ = 0;

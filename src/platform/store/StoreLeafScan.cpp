@@ -3,6 +3,9 @@
 #include <cstring>
 #include <optional>
 #include <unordered_set>
+#include <variant>
+
+#include "platform/store/StoreQuestionKey.h"
 
 namespace engine {
 
@@ -74,7 +77,7 @@ private:
         for (uint32_t cell = 0; cell < *cells; ++cell) {
             const auto offset = file_.U16(header + 8 + 2 * cell);
             if (!offset || *offset >= usable_) return;
-            if (auto row = ReadCell(start, start + *offset)) rows.push_back(std::move(*row));
+            ReadCell(start, start + *offset, rows);
         }
     }
 
@@ -106,51 +109,82 @@ private:
         return payload;
     }
 
-    std::optional<StoreLeafScan::Row> ReadCell(size_t pageStart, size_t at) {
+    void ReadCell(size_t pageStart, size_t at, std::vector<StoreLeafScan::Row>& rows) {
         const size_t pageEnd = pageStart + usable_;
         const auto size = file_.Varint(at, pageEnd);
         const auto rowid = file_.Varint(at, pageEnd);
-        if (!size || !rowid) return std::nullopt;
+        if (!size || !rowid) return;
         const auto payload = Payload(pageStart, at, *size);
-        if (!payload) return std::nullopt;
-        return Record(*payload, static_cast<int64_t>(*rowid));
+        if (!payload) return;
+        Record(*payload, static_cast<int64_t>(*rowid), rows);
     }
 
-    // A record of exactly two columns: a text key, and an integer or text value.
-    static std::optional<StoreLeafScan::Row> Record(const std::string& payload, int64_t rowid) {
+    // A column of a record: none (SQL NULL), an integer or a text.
+    using Column = std::variant<std::monostate, int64_t, std::string>;
+
+    // The column of serial type `type` at `body`, which moves past it; none when the type is not
+    // one of ours (a real, a blob) or its bytes run past the record.
+    static std::optional<Column> ReadColumn(const Bytes& record, uint64_t type, size_t& body) {
+        static constexpr size_t intBytes[] = {0, 1, 2, 3, 4, 6, 8};
+        const size_t left = record.size() - body;
+        if (type == 0) return Column();
+        if (type >= 1 && type <= 6) {
+            const size_t bytes = intBytes[type];
+            if (bytes > left) return std::nullopt;
+            uint64_t value = (*record.U8(body) & 0x80) ? ~uint64_t{0} : 0;
+            for (size_t i = 0; i < bytes; ++i) value = (value << 8) | *record.U8(body + i);
+            body += bytes;
+            return Column(static_cast<int64_t>(value));
+        }
+        if (type == 8 || type == 9) return Column(static_cast<int64_t>(type - 8));
+        if (type >= 13 && type % 2 == 1) {
+            const uint64_t bytes = (type - 13) / 2;
+            if (bytes > left) return std::nullopt;
+            Column text(std::string(record.View(body, static_cast<size_t>(bytes))));
+            body += static_cast<size_t>(bytes);
+            return text;
+        }
+        return std::nullopt;
+    }
+
+    // A record of prefs (a text key, an integer or text value) gives a row; one of the questions
+    // table (a text id, then a column an ending, each empty, an integer or a text) gives a row a
+    // value it holds. Any other record gives none.
+    static void Record(const std::string& payload, int64_t rowid, std::vector<StoreLeafScan::Row>& rows) {
         const Bytes record(payload);
         size_t at = 0;
         const auto headerSize = record.Varint(at, payload.size());
-        if (!headerSize || *headerSize > payload.size()) return std::nullopt;
+        if (!headerSize || *headerSize > payload.size()) return;
         const size_t headerEnd = static_cast<size_t>(*headerSize);
-        const auto keyType = record.Varint(at, headerEnd);
-        const auto valueType = record.Varint(at, headerEnd);
-        if (!keyType || !valueType || at != headerEnd) return std::nullopt;
-        if (*keyType < 13 || *keyType % 2 == 0) return std::nullopt;
-        size_t body = headerEnd;
-        const uint64_t keyBytes = (*keyType - 13) / 2;
-        if (keyBytes > payload.size() - body) return std::nullopt;
-        StoreLeafScan::Row row{rowid, std::string(record.View(body, static_cast<size_t>(keyBytes))), {}};
-        body += static_cast<size_t>(keyBytes);
-        const size_t left = payload.size() - body;
-        static constexpr size_t intBytes[] = {0, 1, 2, 3, 4, 6, 8};
-        if (*valueType >= 1 && *valueType <= 6) {
-            const size_t bytes = intBytes[*valueType];
-            if (bytes != left) return std::nullopt;
-            uint64_t value = (static_cast<unsigned char>(payload[body]) & 0x80) ? ~uint64_t{0} : 0;
-            for (size_t i = 0; i < bytes; ++i)
-                value = (value << 8) | static_cast<unsigned char>(payload[body + i]);
-            row.value = static_cast<int64_t>(value);
-        } else if (*valueType == 8 || *valueType == 9) {
-            if (left != 0) return std::nullopt;
-            row.value = static_cast<int64_t>(*valueType - 8);
-        } else if (*valueType >= 13 && *valueType % 2 == 1) {
-            if ((*valueType - 13) / 2 != left) return std::nullopt;
-            row.value = std::string(record.View(body, left));
-        } else {
-            return std::nullopt;
+        std::vector<uint64_t> types;
+        while (at < headerEnd && types.size() <= StoreQuestionKey::columns.size()) {
+            const auto type = record.Varint(at, headerEnd);
+            if (!type) return;
+            types.push_back(*type);
         }
-        return row;
+        const bool prefs = types.size() == 2;
+        if (at != headerEnd || (!prefs && types.size() != StoreQuestionKey::columns.size() + 1)) return;
+        size_t body = headerEnd;
+        std::vector<Column> columns;
+        for (const uint64_t type : types) {
+            auto column = ReadColumn(record, type, body);
+            if (!column) return;
+            columns.push_back(std::move(*column));
+        }
+        const auto* key = std::get_if<std::string>(&columns[0]);
+        if (body != payload.size() || !key) return;
+        const auto add = [&](std::string rowKey, Column& value) {
+            if (auto* number = std::get_if<int64_t>(&value))
+                rows.push_back({rowid, std::move(rowKey), *number});
+            else if (auto* text = std::get_if<std::string>(&value))
+                rows.push_back({rowid, std::move(rowKey), std::move(*text)});
+        };
+        if (prefs) {
+            if (!std::holds_alternative<std::monostate>(columns[1])) add(*key, columns[1]);
+            return;
+        }
+        for (size_t i = 1; i < columns.size(); ++i)
+            add(*key + std::string(StoreQuestionKey::columns[i - 1].ending), columns[i]);
     }
 
     Bytes file_;

@@ -11,7 +11,8 @@ namespace engine {
 // Reads the store's rows straight from the table leaf pages of its file, as the pages lie, without
 // walking its trees: for a file whose tree cannot be walked (a root page overwritten). Every cell
 // that is a record of a text key and an integer or text value counts as a row, wherever its page
-// hangs; the file is hostile input, and nothing outside its bytes is read.
+// hangs, and so is every value of a record of the questions table, under its key; the file is
+// hostile input, and nothing outside its bytes is read.
 class StoreLeafScan {
 public:
     struct Row {

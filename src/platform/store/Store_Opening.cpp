@@ -17,6 +17,7 @@
 #include "platform/files/DataFiles.h"
 #include "platform/store/Store.h"
 #include "platform/store/StoreLeafScan.h"
+#include "platform/store/StoreQuestionKey.h"
 #include "platform/store/StoreSql.h"
 
 namespace engine {
@@ -175,6 +176,58 @@ bool ReadRowsLeavingLargeTexts(sqlite3* db, Map& out, size_t largeText, InFile i
     return ok && rc == SQLITE_DONE;
 }
 
+constexpr char questionsTable[] =
+    "CREATE TABLE IF NOT EXISTS questions(id TEXT PRIMARY KEY, state, seen, remaining_time, image_state, "
+    "version, image_refused, image_check)";
+// A key of prefs with the ending bound to ?1.
+constexpr char endsWithTheBoundEnding[] = "length(key) > length(?1) AND substr(key, -length(?1)) = ?1";
+
+// Adds a key for every value of every row of the questions table (none when there is no such
+// table) that is a 32-bit integer or a text; replaces keys already read when asked. False when
+// reading stopped on an error.
+template <class Map>
+bool ReadQuestionRows(sqlite3* db, Map& out, bool replace) {
+    Statement rows = Prepare(db,
+                             "SELECT id, state, seen, remaining_time, image_state, version, image_refused, "
+                             "image_check FROM questions");
+    if (!rows) return true;
+    if (Statement highest = Prepare(db, "SELECT max(rowid) FROM questions");
+        highest && sqlite3_step(highest.get()) == SQLITE_ROW) {
+        const auto questions = static_cast<size_t>(
+            std::clamp<sqlite3_int64>(sqlite3_column_int64(highest.get(), 0), 0, 1 << 20));
+        out.reserve(out.size() + questions * 4);
+    }
+    std::string key;
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+        if (!id) continue;
+        const std::string_view question(id, static_cast<size_t>(sqlite3_column_bytes(rows.get(), 0)));
+        for (size_t column = 0; column < StoreQuestionKey::columns.size(); ++column) {
+            const int at = static_cast<int>(column) + 1;
+            const int type = sqlite3_column_type(rows.get(), at);
+            if (type == SQLITE_NULL) continue;
+            key.assign(question).append(StoreQuestionKey::columns[column].ending);
+            if (!replace && out.contains(key)) continue;
+            if (type == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), at));
+                out.insert_or_assign(
+                    key,
+                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(rows.get(), at))));
+                continue;
+            }
+            const sqlite3_int64 number = sqlite3_column_int64(rows.get(), at);
+            if (type != SQLITE_INTEGER || number < std::numeric_limits<int32_t>::min() ||
+                number > std::numeric_limits<int32_t>::max()) {
+                spdlog::warn("store: skipping key '{}': value is neither a 32-bit integer nor text", key);
+                continue;
+            }
+            out.insert_or_assign(key, static_cast<int32_t>(number));
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
 // Writes a plain header over the first 100 bytes of a file whose own header is lost, for the
 // page size given: every other page of the file is left as it was.
 bool WriteHeader(const fs::path& file, uint32_t pageSize, uintmax_t fileSize, bool wal) {
@@ -252,6 +305,7 @@ Reading ReadFile(const std::string& name, int flags, Map& out) {
     Reading reading;
     if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK) {
         reading.complete = ReadRows(db, out);
+        reading.complete = ReadQuestionRows(db, out, false) && reading.complete;
         reading.rows = out.size();
     }
     sqlite3_close(db);
@@ -386,6 +440,7 @@ Store::Health Store::Connect(bool load) {
     // connection cannot use, is checked through a connection that cannot write.
     std::error_code error;
     bool checked = false;
+    checkedAtOpen_ = true;  // a new file has nothing to check
     if (Exists(file_) && fs::file_size(file_, error) > 0) {
         if (!HasHeader(file_)) return fail(Health::Damaged, "it does not start as a store");
         if (!Exists(WithEnding(file_, "-journal")) &&
@@ -393,7 +448,7 @@ Store::Health Store::Connect(bool load) {
             sqlite3_db_readonly(db_, "main") == 0) {
             sqlite3_busy_timeout(db_, 250);
             sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            const Health health = Check();
+            const Health health = Check(load);
             if (health == Health::Damaged) return fail(health, reason_);
             checked = health == Health::Sound;
         }
@@ -403,7 +458,7 @@ Store::Health Store::Connect(bool load) {
             if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
                 return failOn("cannot open it");
             sqlite3_busy_timeout(db_, 250);
-            if (const Health health = Check(); health != Health::Sound) return fail(health, reason_);
+            if (const Health health = Check(load); health != Health::Sound) return fail(health, reason_);
             CloseConnection();
         }
     }
@@ -417,33 +472,47 @@ Store::Health Store::Connect(bool load) {
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     // WAL with full sync: a committed save survives a killed process and a lost power supply.
-    if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") ||
-        !Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL"))
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
+        !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") ||
+        !Exec(db_, questionsTable))
         return failOn("cannot prepare it");
 
     if (load) {
         values_.clear();
-        if (!ReadRowsLeavingLargeTexts(db_, values_, largeText, [](size_t bytes) { return InFile{bytes}; })) {
+        if (!ReadRowsLeavingLargeTexts(db_, values_, largeText, [](size_t bytes) { return InFile{bytes}; }) ||
+            !ReadQuestionRows(db_, values_, true)) {
             values_.clear();
             return failOn("reading stopped early");
+        }
+        if (!MoveQuestionKeysOutOfPrefs()) {
+            values_.clear();
+            return failOn("cannot move its question keys into their table");
         }
         values_.shrink_to_fit();
         // The pages read stay in the file's cache of the system, not in ours.
         sqlite3_db_release_memory(db_);
+        // Playing from now on: a kill before the next pause is an unclean end.
+        if (markedLeftCleanly_) Resumed();
     }
     // Sound and read: from now on closing may fold the log into the file again.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Health::Sound;
 }
 
-Store::Health Store::Check() {
+Store::Health Store::Check(bool trustMark) {
     const auto failOn = [this](const std::string& what) {
         const int code = sqlite3_extended_errcode(db_);
         reason_ = what + ": " + LastError(db_);
         return IsDamage(code) ? Health::Damaged : Health::Unwritable;
     };
-    // The check reads every page.
     {
+        Statement mark = Prepare(db_, "PRAGMA user_version");
+        if (!mark || sqlite3_step(mark.get()) != SQLITE_ROW) return failOn("cannot read its header");
+        markedLeftCleanly_ = sqlite3_column_int(mark.get(), 0) == 1;
+    }
+    // The check reads every page: at once after an unclean end, else later on a thread.
+    checkedAtOpen_ = !(trustMark && markedLeftCleanly_);
+    if (checkedAtOpen_) {
         Statement check = Prepare(db_, "PRAGMA quick_check");
         if (!check) return failOn("cannot check it");
         std::string found;
@@ -482,7 +551,104 @@ Store::Health Store::Check() {
         reason_ = "its prefs table has another shape";
         return Health::Damaged;
     }
+
+    // The questions table, when there is one yet: the id, then a column an ending, in order.
+    Statement questionColumns =
+        Prepare(db_, "SELECT name, lower(type), pk FROM pragma_table_info('questions')");
+    if (!questionColumns) return failOn("cannot read its tables");
+    size_t column = 0;
+    bool shaped = true;
+    while (sqlite3_step(questionColumns.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(questionColumns.get(), 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(questionColumns.get(), 1));
+        const std::string_view expected = column == 0 ? "id"
+                                          : column <= StoreQuestionKey::columns.size()
+                                              ? StoreQuestionKey::columns[column - 1].name
+                                              : "";
+        shaped = shaped && name && expected == name &&
+                 (column == 0 ? std::string_view(type ? type : "") == "text" &&
+                                    sqlite3_column_int(questionColumns.get(), 2) == 1
+                              : sqlite3_column_int(questionColumns.get(), 2) == 0);
+        ++column;
+    }
+    if (column != 0 && (!shaped || column != StoreQuestionKey::columns.size() + 1)) {
+        reason_ = "its questions table has another shape";
+        return Health::Damaged;
+    }
     return Health::Sound;
+}
+
+bool Store::MoveQuestionKeysOutOfPrefs() {
+    Statement any = Prepare(
+        db_, (std::string("SELECT 1 FROM prefs WHERE ") + endsWithTheBoundEnding + " LIMIT 1").c_str());
+    if (!any) return false;
+    bool found = false;
+    for (const StoreQuestionKey::Column& column : StoreQuestionKey::columns) {
+        sqlite3_bind_text(any.get(), 1, column.ending.data(), static_cast<int>(column.ending.size()),
+                          SQLITE_STATIC);
+        found = found || sqlite3_step(any.get()) == SQLITE_ROW;
+        sqlite3_reset(any.get());
+    }
+    if (!found) return true;
+
+    // The rows come from memory, which holds every key read; prefs keeps its other rows, copied
+    // aside and back (quicker than deleting most of its rows one by one). One transaction: a kill
+    // on the way leaves prefs as it was, to be moved at the next open.
+    std::vector<std::string_view> ids;
+    std::unordered_set<std::string_view> seen;
+    values_.ForEach([&](std::string_view key, const Value&) {
+        if (const auto question = StoreQuestionKey::Of(key); question && seen.insert(question->id).second)
+            ids.push_back(question->id);
+    });
+    std::string others = "CREATE TEMP TABLE kept AS SELECT key, value FROM prefs WHERE true";
+    for (size_t i = 1; i <= StoreQuestionKey::columns.size(); ++i) {
+        const std::string n = "?" + std::to_string(i);
+        others +=
+            " AND NOT (length(key) > length(" + n + ") AND substr(key, -length(" + n + ")) = " + n + ")";
+    }
+    const auto rollBack = [this] {
+        Exec(db_, "ROLLBACK");
+        Exec(db_, "DROP TABLE IF EXISTS temp.kept");
+        return false;
+    };
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return false;
+    if (!WriteQuestionRows(ids)) return rollBack();
+    Statement keep = Prepare(db_, others.c_str());
+    if (!keep) return rollBack();
+    for (size_t i = 0; i < StoreQuestionKey::columns.size(); ++i) {
+        const std::string_view ending = StoreQuestionKey::columns[i].ending;
+        sqlite3_bind_text(keep.get(), static_cast<int>(i) + 1, ending.data(), static_cast<int>(ending.size()),
+                          SQLITE_STATIC);
+    }
+    if (sqlite3_step(keep.get()) != SQLITE_DONE || !Exec(db_, "DELETE FROM prefs") ||
+        !Exec(db_, "INSERT INTO prefs(key, value) SELECT key, value FROM temp.kept") ||
+        !Exec(db_, "DROP TABLE temp.kept") || !Exec(db_, "COMMIT"))
+        return rollBack();
+    ++commits_;
+    spdlog::info("store: moved the keys of {} questions of {} from prefs into the questions table",
+                 ids.size(), file_.string());
+    return true;
+}
+
+std::string Store::FindDamage(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string found;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (IsDamage(sqlite3_extended_errcode(db))) found = LastError(db);
+        sqlite3_close(db);
+        return found;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    Statement check = Prepare(db, "PRAGMA quick_check");
+    int rc = check ? SQLITE_ROW : sqlite3_extended_errcode(db);
+    while (check && (rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+        const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        if (found.empty() && line && std::strcmp(line, "ok") != 0) found = line;
+    }
+    if (found.empty() && rc != SQLITE_DONE && IsDamage(sqlite3_extended_errcode(db))) found = LastError(db);
+    check.reset();
+    sqlite3_close(db);
+    return found;
 }
 
 bool Store::MoveAside() {
