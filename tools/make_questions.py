@@ -10,6 +10,7 @@ into pictures. With --template, prints the English texts in the translation form
 
 import argparse
 import difflib
+import html
 import itertools
 import json
 import random
@@ -67,9 +68,19 @@ MAX_TYPED_LETTERS = 20
 THAI_SARA_AM = "\u0e33"  # a spacing vowel that stays with its consonant
 
 
+def clip_art_text(text):
+    """A text of a clip-art file's metadata as it was meant: some carry HTML entities of UTF-8
+    read as Latin-1 ("Josu&Atilde;&copy;" for "Josué")."""
+    text = html.unescape(text).strip()
+    try:
+        return text.encode("latin-1").decode("utf-8")
+    except (UnicodeEncodeError, UnicodeDecodeError):
+        return text
+
+
 def clipart_credit(info, title_key, art):
-    author = info.get("Author", "").strip()
-    title = info.get(title_key, "").strip()
+    author = clip_art_text(info.get("Author", ""))
+    title = clip_art_text(info.get(title_key, ""))
     if not author or not title:
         raise ValueError(f"clip art without an author or a title: {art}")
     url = CLIPART_SEARCH_URL.format(urllib.parse.quote_plus(title))

@@ -347,6 +347,12 @@ class Credits(unittest.TestCase):
         self.assertEqual(credit["author"], "Gerald G.")
         self.assertEqual(credit["author_url"], "https://openclipart.org/search/?query=Violin+%28Colour%29")
 
+    def test_clip_art_texts_are_read_as_they_were_meant(self):
+        for given, meant in (("Josu&Atilde;&copy; Alcalde", "Josué Alcalde"), ("José Alcalde", "José Alcalde"),
+                             ("Tom &amp; Jerry", "Tom & Jerry"), ("Ã‰cole", "Ã‰cole")):
+            with self.subTest(given=given):
+                self.assertEqual(mq.clipart_credit({"Author": given, "Title": "T"}, "Title", "c:x.png")["author"], meant)
+
     def test_clip_art_without_an_author_or_a_title_is_refused(self):
         for info in ({"Title": "Violin"}, {"Author": "Gerald G."}):
             with self.subTest(info=info), self.assertRaises(ValueError):
