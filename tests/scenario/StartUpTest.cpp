@@ -48,7 +48,7 @@ TEST(StartUp, AFreshInstallOfflineReachesTheMainMenuWithTheFunnelInOrder) {
     engine::Store& store = played.game.engine().store();
     EXPECT_EQ(store.GetInt(K::NUMBER_OF_ENTRIES_IN_APP), 1);
     EXPECT_EQ(played.game.CachedQuestionFile(), ShippedEnglishFile()) << "the packed file seeds the cache";
-    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 309);
+    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 1000);
 }
 
 // Downloads that replace the cached file: every scheduled question defined.
@@ -137,7 +137,7 @@ TEST_P(StartUpWithABadCache, PlaysThePackedFile) {
     played.ReachMainMenu();
     EXPECT_EQ(played.game.CachedQuestionFile(), ShippedEnglishFile());
     EXPECT_FALSE(played.game.engine().store().HasKey("ENGLISH_JSON")) << "the store's copy is gone";
-    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 309);
+    EXPECT_EQ(QuestionsController::TotalNumOfQuestions, 1000);
     EXPECT_EQ(QuestionsController::currentDiplomaState, QuestionsController::DiplomaState::NotAchieved);
 }
 

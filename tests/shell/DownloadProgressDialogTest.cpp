@@ -49,11 +49,11 @@ TEST_F(DownloadProgress, WaitsForTheMissingPicturesOnlyAndShowsTheCount) {
     Open(2);
     ASSERT_TRUE(Shown());
     EXPECT_EQ(dialog().Dialog_maxNumOfImagesForDownload, 2);
-    EXPECT_EQ(dialog().DownloadingProgress->text, "308/309");
+    EXPECT_EQ(dialog().DownloadingProgress->text, "999/1000");
     Arrives(0);
     played.game.Advance(1.05);
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(dialog().DownloadingProgress->text, "309/309");
+    EXPECT_EQ(dialog().DownloadingProgress->text, "1000/1000");
     Arrives(1);
     played.game.Advance(1.05);
     EXPECT_FALSE(Shown());
