@@ -231,7 +231,7 @@ QUESTIONS = [
      "The Atlantic takes its name from Atlas, a Titan of Greek mythology."),
     ("e:🌸", 2, "Addis Ababa is the capital of which African country?",
      ["Ethiopia", "Kenya", "Somalia", "Sudan"],
-     "In Amharic, the main working language of Ethiopia, Addis Ababa means \"new flower\"."),
+     "In Amharic, Addis Ababa means \"new flower\"."),
     ("e:🏞️", 2, "Which is the deepest lake in the world?",
      ["Lake Baikal", "Lake Tanganyika", "Lake Superior", "Lake Malawi"],
      "Lake Baikal, in Siberia, holds about a fifth of all the fresh water in the world's lakes and rivers."),

@@ -286,7 +286,7 @@ QUESTIONS = [
     # Sport
     ("e:🏅", 1, "The Summer Olympic Games are held every year.", False,
      "The Summer and Winter Games are each held every four years, two years apart."),
-    ("e:⛳", 1, "In golf, the player with the lowest score wins.", True,
+    ("e:⛳", 1, "In stroke-play golf, the player with the lowest score wins.", True,
      "A golfer's score is the number of strokes taken, so the winner is the one who needs the fewest."),
     ("e:🏓", 3, "Table tennis was invented in China.", False,
      "It began in England in the late 19th century as a game played on dining tables after dinner."),
