@@ -81,6 +81,8 @@ private:
     static size_t WriteBody(char* data, size_t size, size_t count, void* request);
 
     void Start(const std::shared_ptr<WebRequest>& request);
+    // Whether the platform's transfers read the address as an http or https one.
+    static bool IsWebAddress(const std::string& url);
     // Hands a transfer's easy handle back to libcurl.
     void Release(WebRequest& request);
     // Takes a request out of the transfers and marks it done.

@@ -31,10 +31,6 @@ std::string PageAddressOf(const std::string& url) {
     return address;
 }
 
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 // Stops a fetch's request and detaches its handlers: closing a fetch in flight does not stop it in
 // this Emscripten, and its late answer would write into memory already freed.
 EM_JS(void, PageStopFetch, (unsigned int id), {
@@ -85,7 +81,9 @@ void Progress(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-WebRequests* WebRequests::current_ = nullptr;
+bool WebRequests::IsWebAddress(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 
 WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     assert(!current_ && "one web requests service at a time");
@@ -101,30 +99,6 @@ WebRequests::~WebRequests() {
         request->Fail("web requests shut down");
     }
     if (current_ == this) current_ = nullptr;
-}
-
-WebRequests& WebRequests::Current() {
-    if (!current_) throw std::logic_error("no web requests service");
-    return *current_;
-}
-
-std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, WebRequestOptions options) {
-    auto request = std::make_shared<WebRequest>(url, options);
-    if (!IsWebAddress(url)) {
-        spdlog::warn("web request refused: {} is not an http or https address", url);
-        request->done_ = true;
-        request->Fail("not an http or https address");
-        return request;
-    }
-    Start(request);
-    return request;
-}
-
-void WebRequests::Get(const std::string& url, std::function<void(const WebResponse&)> done,
-                      WebRequestOptions options) {
-    auto request = Get(url, options);
-    request->onDone_ = std::move(done);
-    if (request->done()) endedEarly_.push_back(std::move(request));
 }
 
 void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
