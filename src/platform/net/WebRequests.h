@@ -42,6 +42,7 @@ public:
     // Requests still in flight.
     size_t inFlight() const { return active_.size(); }
     // Connections opened by the requests that ended; a request over a kept-alive one opens none.
+    // In the browser, as the page's timing of its requests shows them, a frame or so after they end.
     uint64_t connectionsMade() const { return connectionsMade_; }
 
     // Idle connections kept open for later requests.

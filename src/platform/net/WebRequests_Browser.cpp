@@ -1,3 +1,4 @@
+#include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 #include <spdlog/spdlog.h>
 
@@ -59,6 +60,23 @@ struct FetchTransfer {
     }
 };
 
+// Counts the connections the page's requests open, from their timing as the browser reports it: a
+// request over a kept-alive connection starts it at once and has no connect time of its own.
+// Requests to another origin are seen only when it allows their timing to be.
+EM_JS(void, PageWatchConnections, (), {
+    if (Module.connectionsOpened != null) return;
+    Module.connectionsOpened = 0;
+    new PerformanceObserver(function(list) {
+        list.getEntries().forEach(function(entry) {
+            if (entry.initiatorType == "xmlhttprequest" &&
+                (entry.connectEnd > entry.connectStart || entry.connectStart > entry.fetchStart))
+                Module.connectionsOpened += 1;
+        });
+        performance.clearResourceTimings();  // seen here: the page's buffer of them stays empty
+    }).observe({type : "resource"});
+});
+EM_JS(double, PageConnectionsOpened, (), { return Module.connectionsOpened; });
+
 FetchTransfer& TransferOf(emscripten_fetch_t* fetch) {
     return *static_cast<FetchTransfer*>(fetch->userData);
 }
@@ -88,6 +106,7 @@ bool WebRequests::IsWebAddress(const std::string& url) {
 WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     assert(!current_ && "one web requests service at a time");
     hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Poll(); });
+    PageWatchConnections();
     current_ = this;
 }
 
@@ -161,6 +180,8 @@ void WebRequests::Poll() {
         ended.push_back(request);
         Finish(*request);
     }
+    // The browser reports a request's timing a moment after it ends.
+    connectionsMade_ = static_cast<uint64_t>(PageConnectionsOpened());
     for (const auto& request : ended)
         if (auto call = std::exchange(request->onDone_, nullptr))
             Engine::Guarded("web request call-back", [&] { call(request->response_); });
