@@ -132,14 +132,29 @@ QuestionScreenController* ScreenOfKind(QuestionType type) {
 AutoPlayer::AutoPlayer(engine::Engine& engine, Options options)
     : engine_(engine),
       options_(std::move(options)),
-      log_(std::make_unique<BotLog>(options_.logFile, engine.clock())) {
+      log_(std::make_unique<BotLog>(options_.logFile, engine.clock(),
+                                    options_.carried ? options_.carried->sessions : 0)) {
     if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir);
+    if (options_.carried) {
+        startAnswered_ = options_.carried->finishedAtFirstStart;
+        emptyEnds_ = options_.carried->emptyEnds;
+    }
+}
+
+GameOptions::BotCarry AutoPlayer::Carry(double startedAt) const {
+    return {.finishedAtFirstStart = startAnswered_ >= 0 ? startAnswered_ : Finished(engine_.store()),
+            .sessions = log_->session(),
+            .emptyEnds = emptyEnds_,
+            .startedAt = startedAt,
+            .coldStarts = options_.carried ? options_.carried->coldStarts + 1 : 1};
 }
 
 AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::SessionStarted() {
     log_->SessionStart();
+    // The first session of a game started again cold says so.
+    if (options_.carried && log_->session() == options_.carried->sessions + 1) log_->ColdStart();
     // What waited in the last session is looked at afresh.
     wantsToLeave_ = false;
     sessionAds_ = 0;

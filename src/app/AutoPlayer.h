@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameOptions.h"
 #include "questions/QuestionState.h"
 #include "questions/SpecificQuestionIndexBonusClass.h"
 
@@ -69,6 +70,8 @@ public:
         bool leaveWhenStuck = false;
         std::filesystem::path screenshotDir{};  // empty: none
         std::filesystem::path logFile{};        // the bot's log; empty: none
+        // The player's counts from before a cold start of the game; none on a first start.
+        std::optional<GameOptions::BotCarry> carried{};
     };
 
     AutoPlayer(engine::Engine& engine, Options options);
@@ -78,6 +81,9 @@ public:
 
     // The player comes to the game and leaves it; both are logged.
     void SessionStarted();
+    // What the player keeps when the game starts again cold; `startedAt` is the clock at its
+    // first start.
+    GameOptions::BotCarry Carry(double startedAt) const;
     void SessionEnded();
     bool wantsToLeave() const { return wantsToLeave_; }
     // After a session: whether the player comes back, by the churn chance; one who does not is logged.

@@ -8,9 +8,10 @@
 
 using engine::JsonText;
 
-BotLog::BotLog(const std::filesystem::path& file, const engine::WallClock& clock) : clock_(clock) {
+BotLog::BotLog(const std::filesystem::path& file, const engine::WallClock& clock, int sessions)
+    : clock_(clock), session_(sessions) {
     if (file.empty()) return;
-    out_.open(file, std::ios::trunc);
+    out_.open(file, sessions > 0 ? std::ios::app : std::ios::trunc);
     if (!out_) spdlog::warn("cannot write the bot's log to {}", file.string());
 }
 
@@ -25,6 +26,10 @@ void BotLog::Write(std::string_view event, const std::string& fields) {
 void BotLog::SessionStart() {
     ++session_;
     Write("session_start");
+}
+
+void BotLog::ColdStart() {
+    Write("cold_start");
 }
 
 void BotLog::SessionEnd() {

@@ -16,10 +16,13 @@ class BotLog {
 public:
     static constexpr const char* fileName = "bot-log.jsonl";
 
-    // Starts a new log in the file (an empty path keeps none).
-    BotLog(const std::filesystem::path& file, const engine::WallClock& clock);
+    // Starts a new log in the file (an empty path keeps none), or goes on with one that holds
+    // `sessions` sessions already.
+    BotLog(const std::filesystem::path& file, const engine::WallClock& clock, int sessions = 0);
 
     void SessionStart();
+    // The game started again cold after the player's time away.
+    void ColdStart();
     void SessionEnd();
     void Question(int number, std::string_view kind, std::string_view outcome);
     // A change of lives or hints: a gain names its source, a loss its cause.

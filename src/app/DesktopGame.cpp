@@ -28,6 +28,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/DesktopDevice.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/files/DataFileWriter.h"
 #include "platform/media/AudioService.h"
@@ -338,11 +339,13 @@ int DesktopGame::AutoPlay() {
                                  .dayPattern = options_.dayPattern,
                                  .leaveWhenStuck = sessions,
                                  .screenshotDir = options_.screenshotDir,
-                                 .logFile = options_.dataDir / BotLog::fileName});
+                                 .logFile = options_.dataDir / BotLog::fileName,
+                                 .carried = options_.botCarry});
     host_->onAd = [&player](const engine::DesktopHost::AdSeen& ad) {
         player.AdSeen(ad.kind == engine::DesktopHost::AdSeen::Kind::RewardedVideo, ad.location, ad.watched);
     };
-    const double startedAt = engine_->clock().SecondsSinceEpoch();
+    const double startedAt =
+        options_.botCarry ? options_.botCarry->startedAt : engine_->clock().SecondsSinceEpoch();
     auto daysPassed = [&] {
         return options_.days > 0 && engine_->clock().SecondsSinceEpoch() - startedAt >= options_.days * 86400;
     };
@@ -387,7 +390,16 @@ int DesktopGame::AutoPlay() {
         // Away from the game as from a phone's app: paused, the time passes, notifications come due.
         SetPaused(true);
         engine_->store().Save();
-        PassTime(player.GapSeconds());
+        const double gap = player.GapSeconds();
+        if (options_.coldStartHours > 0 && gap >= options_.coldStartHours * 3600) {
+            // The system ends the game while the player is away; it starts again when they are back.
+            coldStart_ = options_;
+            coldStart_->startTime = static_cast<int64_t>(engine_->clock().SecondsSinceEpoch() + gap);
+            coldStart_->botCarry = player.Carry(startedAt);
+            if (options_.seed != 0) coldStart_->seed = options_.seed + coldStart_->botCarry->coldStarts;
+            break;
+        }
+        PassTime(gap);
         host_->ShowDueNotifications();
         if (daysPassed()) break;
         SetPaused(false);
@@ -409,6 +421,25 @@ void DesktopGame::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     engine_->SendApplicationPause(paused);
+}
+
+int DesktopGame::PlayThrough(GameOptions options, const std::function<void(DesktopGame&)>& started,
+                             const std::function<void(DesktopGame&)>& ended) {
+    for (;;) {
+        std::optional<GameOptions> next;
+        int status = 0;
+        {
+            DesktopGame game(options);
+            if (started) started(game);
+            status = game.Run();
+            if (ended) ended(game);
+            next = game.coldStart_;
+        }
+        if (!next || status != 0) return status;
+        // A new process: nothing of the game's state is left but what its files keep.
+        engine::ProcessState::ResetAll();
+        options = std::move(*next);
+    }
 }
 
 int DesktopGame::Run() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/GameOptions.h"
 
@@ -31,6 +33,12 @@ public:
 
     static constexpr int unsavedProgressStatus = 3;
 
+    // Runs games on `options` one after another while the bot's time away ends one (a cold start,
+    // GameOptions::coldStartHours): each next one starts from the same data folder at the time the
+    // player is back, as a new process of the game. `started` and `ended` are told each game.
+    static int PlayThrough(GameOptions options, const std::function<void(DesktopGame&)>& started = {},
+                           const std::function<void(DesktopGame&)>& ended = {});
+
     engine::Engine& engine() { return *engine_; }
     engine::DesktopHost& host() { return *host_; }
 
@@ -56,6 +64,7 @@ private:
     int AutoPlay();
 
     GameOptions options_;
+    std::optional<GameOptions> coldStart_;  // the start that follows the player's time away
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::AudioService> audio_;  // outlives the game's sound sources
     std::unique_ptr<engine::Engine> engine_;

@@ -49,6 +49,20 @@ struct GameOptions {
     double churnPerEmptyEnd = 0;
     double churnPerAd = 0;
     double churnPerWrongStreak = 0;
+    // Away for at least this many hours, the bot finds the game ended by the system, as a phone
+    // ends an app left in the back: it starts again cold (loading screen, entry interstitial).
+    // 0: never.
+    double coldStartHours = 0;
+
+    // What the bot keeps over a cold start, for the start that follows one.
+    struct BotCarry {
+        int finishedAtFirstStart = -1;  // questions finished before the bot's first start
+        int sessions = 0;
+        int emptyEnds = 0;     // sessions ended with no lives
+        double startedAt = 0;  // the clock at the bot's first start
+        int coldStarts = 0;
+    };
+    std::optional<BotCarry> botCarry;
 
     // The data folder when none is given: $XDG_DATA_HOME/trivia-trail, else ~/.local/share/trivia-trail.
     static std::filesystem::path DefaultDataDir();

@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.1, 1e6));
     app.add_option("--gap-minutes", options.gapMinutes, "minutes away between the autoplayer's sessions")
         ->check(CLI::Range(0.0, 1e7));
+    app.add_option("--cold-start-hours", options.coldStartHours,
+                   "away this many hours or more, the autoplayer finds the game ended and starts it again "
+                   "(0: never)")
+        ->check(CLI::Range(0.0, 1e5));
     addRate("--hint-rate", options.hintRate, "share of questions on which the autoplayer uses a hint");
     addRate("--video-rate", options.videoRate,
             "share of video offers the autoplayer takes: out of lives, shop, wheel");
@@ -149,8 +153,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        DesktopGame game(options);
-        return game.Run();
+        return DesktopGame::PlayThrough(options);
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());
         return 1;

@@ -36,7 +36,8 @@ char* QuestionTexts::Reserve(size_t bytes) {
     if (bytes > left_) {
         // A text longer than a block takes one of its own; the current block stays in use.
         const size_t size = std::max(bytes, blockBytes);
-        auto block = std::make_unique_for_overwrite<char[]>(size);
+        // Left unset: it is written over at once.
+        std::unique_ptr<char[]> block(new char[size]);
         char* const start = block.get();
         if (size > blockBytes) {
             blocks_.insert(blocks_.begin(), std::move(block));

@@ -140,8 +140,8 @@ void WebGame::Start() {
     SDL_StartTextInput();
     SetPaused(false);
     lastFrame_ = emscripten_get_now() / 1000;
-    // Thirty frames a second: a phone's page keeps its cost low, and every clock of the game is
-    // paced by the time that passed.
+    // Thirty frames a second, not the display's rate: every clock of the game is paced by the time
+    // that passed, and at 60 an idle question costs a fifth more of the page's CPU.
     emscripten_set_main_loop_arg(RunFrame, this, framesPerSecond, false);
 }
 

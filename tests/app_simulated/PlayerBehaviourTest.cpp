@@ -102,4 +102,38 @@ TEST(PlayerBehaviour, WithTheDaysPatternNobodyComesBackAtNight) {
     }
 }
 
+TEST(PlayerBehaviour, AfterALongGapTheGameStartsAgainColdAndThePlayerGoesOn) {
+    auto awayFiveHours = [](SimulatedRun& run, double coldStartHours) {
+        run.options.autoplay = 12;
+        run.options.sessionMinutes = 1.5;
+        run.options.gapMinutes = 300;
+        run.options.correctRate = 1;
+        run.options.coldStartHours = coldStartHours;
+        return run.Run();
+    };
+    SimulatedRun run;
+    ASSERT_EQ(awayFiveHours(run, 4), 0);
+    int coldStarts = 0, questions = 0, lastSession = 0, lastNumber = 0;
+    double lastTime = 0;
+    for (const BotLogLine& line : run.BotLog()) {
+        coldStarts += line.event() == "cold_start";
+        EXPECT_GE(line.Number("t"), lastTime) << "one log, in the order of time";
+        EXPECT_GE(line.Number("session"), lastSession) << "sessions go on counting";
+        lastTime = line.Number("t");
+        lastSession = static_cast<int>(line.Number("session"));
+        if (line.event() == "question") {
+            ++questions;
+            EXPECT_GT(line.Number("number"), lastNumber) << "the series goes on where it was";
+            lastNumber = static_cast<int>(line.Number("number"));
+        }
+    }
+    EXPECT_GE(coldStarts, 1);
+    EXPECT_EQ(questions, 12) << "the questions asked are played once over all the starts";
+    EXPECT_EQ(run.HostLogLinesWith("\"FrontHasStarted\""), coldStarts + 1) << "each start is a new game";
+
+    SimulatedRun warm;
+    ASSERT_EQ(awayFiveHours(warm, 6), 0);
+    EXPECT_EQ(warm.HostLogLinesWith("\"FrontHasStarted\""), 1) << "without cold starts, one game";
+}
+
 }  // namespace

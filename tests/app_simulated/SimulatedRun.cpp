@@ -61,18 +61,21 @@ int SimulatedRun::Run() {
         std::filesystem::create_directories(data_);
         std::ofstream(data_ / engine::HostSettings::fileName) << hostSettings;
     }
-    DesktopGame game(options);
-    auto& listener = engine::Engine::Get()
-                         .scenes()
-                         .keepAliveRoot()
-                         .AddChild("FrameListener")
-                         .AddComponent<FrameListener>();
-    listener.call = [this, &game] {
-        if (everyFrame) everyFrame(game);
-    };
-    const int status = game.Run();
-    if (afterRun) afterRun(game);
-    return status;
+    return DesktopGame::PlayThrough(
+        options,
+        [this](DesktopGame& game) {
+            auto& listener = engine::Engine::Get()
+                                 .scenes()
+                                 .keepAliveRoot()
+                                 .AddChild("FrameListener")
+                                 .AddComponent<FrameListener>();
+            listener.call = [this, &game] {
+                if (everyFrame) everyFrame(game);
+            };
+        },
+        [this](DesktopGame& game) {
+            if (afterRun) afterRun(game);
+        });
 }
 
 std::string SimulatedRun::BotLogText() const {

@@ -57,6 +57,8 @@ function serve() {
       return;
     }
     const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" };
+    // A test page's requests find no connection of its loading left open.
+    if (relative.startsWith("web-tests/")) headers.Connection = "close";
     let body = fs.readFileSync(file);
     if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
       body = zlib.gzipSync(body, { level: 6 });
@@ -65,6 +67,7 @@ function serve() {
     response.writeHead(200, headers);
     response.end(request.method === "HEAD" ? undefined : body);
   });
+  server.on("connection", () => { connectionsAccepted += 1; });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
@@ -80,6 +83,7 @@ function findChromium() {
 
 let server;
 let origin;
+let connectionsAccepted = 0;  // by the test's server, from every page
 let browser;
 
 before(async () => {
@@ -204,9 +208,11 @@ describe("web requests in the browser", { skip }, () => {
     "not a web address": { networkError: true, error: /not an http or https address/ },
   };
 
-  test("keep the desktop's limits, time limits and cancelling", { timeout: 60_000 }, async () => {
+  test("keep the desktop's limits, time limits and cancelling, and count the connections they open",
+       { timeout: 60_000 }, async () => {
     const { context, page } = await openPage(phone);
     try {
+      const acceptedBefore = connectionsAccepted;
       await page.goto(`${origin}/web-tests/web-requests.html`);
       await page.waitForFunction(() => window.Module?.results !== undefined, null, { timeout: 30_000 })
         .catch((error) => { error.message += `\n${page.lines.join("\n")}`; throw error; });
@@ -224,6 +230,12 @@ describe("web requests in the browser", { skip }, () => {
                     `${result.name}: ended after ${result.seconds} s`);
         }
       }
+      // The page's loading left no connection open: its requests open their own, and the page's
+      // loading opened some of those the server accepted.
+      const made = await page.evaluate(() => Module.connectionsMade);
+      const accepted = connectionsAccepted - acceptedBefore;
+      console.log(`web requests: ${made} connections counted, ${accepted} accepted by the server`);
+      assert.ok(made >= 1 && made < accepted, `${made} connections counted, ${accepted} accepted by the server`);
     } finally {
       await context.close();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,9 +10,12 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollLayout.h"
+#include "platform/engine/Text.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 #include "quiz/QuestionScreenController.h"
+#include "quiz/QuestionScreens.h"
+#include "quiz/QuestionsHeaderController.h"
 #include "render_damage/DamageSupport.h"
 #include "shell/LoaderController.h"
 #include "support/PlayedGame.h"
@@ -124,6 +128,57 @@ TEST_F(PlayedFrames, TheWaitingLoaderIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     EXPECT_GE(turns, 8) << "the indicator turns";
     EXPECT_LE(turns, 11) << "in steps, about ten a second, not at every frame";
     EXPECT_EQ(drawnUnchanged, 0);
+}
+
+bool Within(const SDL_Rect& r, const SDL_FRect& box) {
+    return r.x >= box.x && r.y >= box.y && r.x + r.w <= box.x + box.w && r.y + r.h <= box.y + box.h;
+}
+
+// A page's every drawn frame costs the browser a composite of the whole page, whatever changed:
+// the question waiting for an answer at a phone's size, its ring and its count of seconds
+// change in the same frames, at whole seconds and the steps between.
+TEST(PlayedFramesOnAPhone, AnIdleQuestionIsDrawnAgainOnlyAtItsClocksSteps) {
+    PlayedGame played{PlayedGame::Options{.harness = {.screenWidth = 412, .screenHeight = 915}}};
+    played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
+    played.Start();
+    auto renderer = engine::Renderer::Offscreen(412, 915);
+    ASSERT_NE(renderer, nullptr);
+    renderer->AttachTo(played.game.engine());
+    played.ReachMainMenu();
+    played.game.Click("Screens/MainMenu/Buttons/PlayBtn");
+    auto* header = QuestionsHeaderController::questionsHeaderController;
+    ASSERT_TRUE(played.RunUntil([&] {
+        return QuestionScreens::questionScreens && QuestionScreens::questionScreens->ShownScreen() &&
+               header && !header->timerPaused;
+    }));
+    played.game.Advance(2);  // the card has come up; only the clock moves
+
+    const engine::Rect label = header->RemainingTime->object().WorldRect();
+    const engine::Vec2 a = renderer->CanvasToPixel({label.x, label.y});
+    const engine::Vec2 b = renderer->CanvasToPixel({label.x + label.width, label.y + label.height});
+    const SDL_FRect countPixels{a.x - 1, a.y - 1, b.x - a.x + 2, b.y - a.y + 2};
+    int drawn = 0, countChanges = 0, countAlone = 0;
+    std::string count = header->RemainingTime->text;
+    const double seconds = 10;
+    for (int frame = 0; frame < seconds * 30; ++frame) {
+        played.game.engine().Step(1.0 / 30);  // the page's frame
+        const bool changed = header->RemainingTime->text != count;
+        count = header->RemainingTime->text;
+        if (renderer->damage().empty()) {
+            EXPECT_FALSE(changed) << "the count changed undrawn at frame " << frame;
+            continue;
+        }
+        ++drawn;
+        if (changed) ++countChanges;
+        if (changed && std::all_of(renderer->damage().begin(), renderer->damage().end(),
+                                   [&](const SDL_Rect& r) { return Within(r, countPixels); }))
+            ++countAlone;
+    }
+    EXPECT_FALSE(header->timerPaused);
+    EXPECT_GE(countChanges, 9);
+    EXPECT_EQ(countAlone, 0) << "a change of the count is drawn with a step of the ring";
+    EXPECT_GE(drawn, seconds);
+    EXPECT_LE(drawn, 2 * seconds + 1) << "the ring of a 30 second clock steps twice a second at this size";
 }
 
 }  // namespace

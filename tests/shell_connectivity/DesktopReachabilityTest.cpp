@@ -32,6 +32,19 @@ TEST(DesktopReachability, FollowsTheContentServer) {
         << "a server that refuses the connection is not reachable";
 }
 
+TEST(DesktopReachability, TheServerIsFoundInEveryFormOfItsAddress) {
+    LoopbackServer server;
+    const std::string port = std::to_string(server.port());
+    for (const std::string& address :
+         {"http://127.0.0.1:" + port, "http://user:secret@127.0.0.1:" + port + "/pictures/?size=512#top",
+          "HTTP://127.0.0.1:" + port + "/"}) {
+        SCOPED_TRACE(address);
+        DesktopDevice device;
+        device.SetContentServer(address);
+        EXPECT_EQ(device.internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+}
+
 TEST(DesktopReachability, AServerThatIsNotRunningIsNotReachableFromTheStart) {
     std::string address;
     {

@@ -19,7 +19,7 @@ for option in ("--days", "--session-minutes", "--gap-minutes", "--correct-rate",
                "--video-rate", "--shop-rate", "--web-latency", "--churn-base", "--churn-per-empty-end",
                "--churn-per-ad", "--churn-per-wrong-streak", "--streak-video-rate", "--skip-rate",
                "--ask-friend-rate", "--share-fun-fact-rate", "--video-close-rate", "--answer-seconds",
-               "--reading-speed", "--session-spread", "--gap-spread"):
+               "--reading-speed", "--session-spread", "--gap-spread", "--cold-start-hours"):
     parser.add_argument(option, type=float, required=True)
 parser.add_argument("--web-latency-max", type=float)
 parser.add_argument("--content-base")

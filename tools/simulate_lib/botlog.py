@@ -16,7 +16,7 @@ COLUMNS = (
     + [f"hints_from_{s}" for s in HINT_SOURCES]
     + [f"hints_for_{c}" for c in HINT_CAUSES]
     + ["interstitials", "videos", "videos_watched", "shop_offers", "milestones", "lives_empty",
-       "first_empty_minute", "first_empty_question", "diploma", "churned"]
+       "first_empty_minute", "first_empty_question", "diploma", "churned", "cold_start"]
 )
 
 
@@ -136,6 +136,8 @@ def session_rows(events, player, profile):
             row["diploma"] = 1
         elif kind == "churned":
             row["churned"] = 1
+        elif kind == "cold_start":
+            row["cold_start"] = 1
         elif kind not in ("session_start", "session_end"):
             problems.append(f"event {kind!r} unknown; skipped")
 

@@ -13,7 +13,7 @@ with open(PROFILE_FILE, encoding="utf-8") as _file:
 KNOBS = ("correct_rate", "hint_rate", "video_rate", "shop_rate", "session_minutes", "gap_minutes",
          "churn_base", "churn_per_empty_end", "churn_per_ad", "churn_per_wrong_streak", "streak_video_rate",
          "skip_rate", "ask_friend_rate", "share_fun_fact_rate", "video_close_rate", "answer_seconds",
-         "reading_speed", "session_spread", "gap_spread")
+         "reading_speed", "session_spread", "gap_spread", "cold_start_hours")
 
 
 @dataclasses.dataclass(frozen=True)
@@ -41,6 +41,7 @@ class Player:
     reading_speed: float = 15
     session_spread: float = 0
     gap_spread: float = 0
+    cold_start_hours: float = 0  # away this long, the phone has ended the game: it starts cold
 
     @property
     def id(self):

@@ -30,6 +30,7 @@ def command(game, folder, player, days, start_time, web_latency, content_base=No
         "--video-close-rate", str(player.video_close_rate), "--answer-seconds", str(player.answer_seconds),
         "--reading-speed", str(player.reading_speed), "--session-spread", str(player.session_spread),
         "--gap-spread", str(player.gap_spread), "--day-pattern",
+        "--cold-start-hours", str(player.cold_start_hours),
         "--seed", str(player.seed), "--start-time", str(start_time + player.start_offset),
         "--web-latency", str(low), "--no-share-pictures",
     ] + (["--web-latency-max", str(high)] if high > low else []) + (

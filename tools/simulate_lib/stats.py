@@ -17,6 +17,7 @@ PLAYER_FIGURES = {
     "videos watched": lambda rows: sum(int(r["videos_watched"]) for r in rows),
     "lives paid by videos": lambda rows: sum(int(r["lives_from_video"]) for r in rows),
     "times out of lives": lambda rows: sum(int(r["lives_empty"]) for r in rows),
+    "cold starts": lambda rows: sum(int(r.get("cold_start") or 0) for r in rows),
     "reached the diploma": lambda rows: float(any(r["diploma"] == "1" for r in rows)),
     "churned": lambda rows: float(any(r.get("churned") == "1" for r in rows)),
     "played on D1": lambda rows: float(any(int(r["day"]) == 2 for r in rows)),

@@ -1,6 +1,7 @@
 #include "platform/engine/DesktopDevice.h"
 
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
@@ -56,31 +57,32 @@ void DesktopDevice::SetContentServer(const std::string& url) {
     CloseProbe();
     serverAnswers_.reset();
     hasServer_ = false;
+    // libcurl reads the address as its transfers will: scheme, host (an IPv6 one without its
+    // brackets) and port, the scheme's own when none is given.
+    std::string host;
     std::string port;
-    std::string rest;
-    if (url.rfind("http://", 0) == 0) {
-        port = "80";
-        rest = url.substr(7);
-    } else if (url.rfind("https://", 0) == 0) {
-        port = "443";
-        rest = url.substr(8);
-    } else {
+    CURLU* parsed = curl_url();
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) {
+        const std::string scheme = part;
+        curl_free(part);
+        if ((scheme == "http" || scheme == "https") &&
+            curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+            host = part;
+            curl_free(part);
+            if (curl_url_get(parsed, CURLUPART_PORT, &part, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+                port = part;
+                curl_free(part);
+            }
+        }
+    }
+    curl_url_cleanup(parsed);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    if (host.empty() || port.empty()) {
         spdlog::warn("reachability: {} is not an http or https address; the interfaces decide", url);
         return;
     }
-    std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-    authority = authority.substr(authority.find('@') + 1);  // no user part
-    std::string host = authority;
-    if (!authority.empty() && authority.front() == '[') {
-        const size_t close = authority.find(']');
-        if (close == std::string::npos) return;
-        host = authority.substr(1, close - 1);
-        if (close + 1 < authority.size() && authority[close + 1] == ':') port = authority.substr(close + 2);
-    } else if (const size_t colon = authority.rfind(':'); colon != std::string::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
-    }
-    if (host.empty()) return;
 
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;

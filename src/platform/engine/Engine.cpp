@@ -248,9 +248,9 @@ void Engine::Step(double deltaSeconds) {
     RunInvokes();
     ResumeRoutines(RoutinePhase::Update);
 
-    for (auto [c, animated] : frameAnimated_)
+    for (const auto& [c, animated] : frameAnimated_)
         if (c->IsActiveAndEnabled())
-            Guarded("animation", [animated, this] { animated->Animate(time_.deltaTime_); });
+            Guarded("animation", [a = animated, this] { a->Animate(time_.deltaTime_); });
     for (Component* c : frameComponents_)
         if (c->IsActiveAndEnabled() && c->started_) Guarded("LateUpdate", [c] { c->LateUpdate(); });
 

@@ -13,10 +13,7 @@
 
 namespace engine {
 
-namespace {
-
-// Whether libcurl reads the address as an http or https one.
-bool IsWebAddress(const std::string& url) {
+bool WebRequests::IsWebAddress(const std::string& url) {
     CURLU* parsed = curl_url();
     bool web = false;
     if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
@@ -29,10 +26,6 @@ bool IsWebAddress(const std::string& url) {
     curl_url_cleanup(parsed);
     return web;
 }
-
-}  // namespace
-
-WebRequests* WebRequests::current_ = nullptr;
 
 WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     assert(!current_ && "one web requests service at a time");
@@ -66,30 +59,6 @@ WebRequests::~WebRequests() {
     curl_multi_cleanup(multi_);
     curl_global_cleanup();
     if (current_ == this) current_ = nullptr;
-}
-
-WebRequests& WebRequests::Current() {
-    if (!current_) throw std::logic_error("no web requests service");
-    return *current_;
-}
-
-std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, WebRequestOptions options) {
-    auto request = std::make_shared<WebRequest>(url, options);
-    if (!IsWebAddress(url)) {
-        spdlog::warn("web request refused: {} is not an http or https address", url);
-        request->done_ = true;
-        request->Fail("not an http or https address");
-        return request;
-    }
-    Start(request);
-    return request;
-}
-
-void WebRequests::Get(const std::string& url, std::function<void(const WebResponse&)> done,
-                      WebRequestOptions options) {
-    auto request = Get(url, options);
-    request->onDone_ = std::move(done);
-    if (request->done()) endedEarly_.push_back(std::move(request));
 }
 
 void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {

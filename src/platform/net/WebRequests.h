@@ -42,6 +42,7 @@ public:
     // Requests still in flight.
     size_t inFlight() const { return active_.size(); }
     // Connections opened by the requests that ended; a request over a kept-alive one opens none.
+    // In the browser, as the page's timing of its requests shows them, a frame or so after they end.
     uint64_t connectionsMade() const { return connectionsMade_; }
 
     // Idle connections kept open for later requests.
@@ -81,6 +82,8 @@ private:
     static size_t WriteBody(char* data, size_t size, size_t count, void* request);
 
     void Start(const std::shared_ptr<WebRequest>& request);
+    // Whether the platform's transfers read the address as an http or https one.
+    static bool IsWebAddress(const std::string& url);
     // Hands a transfer's easy handle back to libcurl.
     void Release(WebRequest& request);
     // Takes a request out of the transfers and marks it done.

@@ -1,3 +1,4 @@
+#include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 #include <spdlog/spdlog.h>
 
@@ -31,10 +32,6 @@ std::string PageAddressOf(const std::string& url) {
     return address;
 }
 
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 // Stops a fetch's request and detaches its handlers: closing a fetch in flight does not stop it in
 // this Emscripten, and its late answer would write into memory already freed.
 EM_JS(void, PageStopFetch, (unsigned int id), {
@@ -63,6 +60,23 @@ struct FetchTransfer {
     }
 };
 
+// Counts the connections the page's requests open, from their timing as the browser reports it: a
+// request over a kept-alive connection starts it at once and has no connect time of its own.
+// Requests to another origin are seen only when it allows their timing to be.
+EM_JS(void, PageWatchConnections, (), {
+    if (Module.connectionsOpened != null) return;
+    Module.connectionsOpened = 0;
+    new PerformanceObserver(function(list) {
+        list.getEntries().forEach(function(entry) {
+            if (entry.initiatorType == "xmlhttprequest" &&
+                (entry.connectEnd > entry.connectStart || entry.connectStart > entry.fetchStart))
+                Module.connectionsOpened += 1;
+        });
+        performance.clearResourceTimings();  // seen here: the page's buffer of them stays empty
+    }).observe({type : "resource"});
+});
+EM_JS(double, PageConnectionsOpened, (), { return Module.connectionsOpened; });
+
 FetchTransfer& TransferOf(emscripten_fetch_t* fetch) {
     return *static_cast<FetchTransfer*>(fetch->userData);
 }
@@ -85,11 +99,14 @@ void Progress(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-WebRequests* WebRequests::current_ = nullptr;
+bool WebRequests::IsWebAddress(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 
 WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     assert(!current_ && "one web requests service at a time");
     hook_ = engine_.AddFrameHook(FrameHook::BeforeUpdate, [this] { Poll(); });
+    PageWatchConnections();
     current_ = this;
 }
 
@@ -101,30 +118,6 @@ WebRequests::~WebRequests() {
         request->Fail("web requests shut down");
     }
     if (current_ == this) current_ = nullptr;
-}
-
-WebRequests& WebRequests::Current() {
-    if (!current_) throw std::logic_error("no web requests service");
-    return *current_;
-}
-
-std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, WebRequestOptions options) {
-    auto request = std::make_shared<WebRequest>(url, options);
-    if (!IsWebAddress(url)) {
-        spdlog::warn("web request refused: {} is not an http or https address", url);
-        request->done_ = true;
-        request->Fail("not an http or https address");
-        return request;
-    }
-    Start(request);
-    return request;
-}
-
-void WebRequests::Get(const std::string& url, std::function<void(const WebResponse&)> done,
-                      WebRequestOptions options) {
-    auto request = Get(url, options);
-    request->onDone_ = std::move(done);
-    if (request->done()) endedEarly_.push_back(std::move(request));
 }
 
 void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
@@ -187,6 +180,8 @@ void WebRequests::Poll() {
         ended.push_back(request);
         Finish(*request);
     }
+    // The browser reports a request's timing a moment after it ends.
+    connectionsMade_ = static_cast<uint64_t>(PageConnectionsOpened());
     for (const auto& request : ended)
         if (auto call = std::exchange(request->onDone_, nullptr))
             Engine::Guarded("web request call-back", [&] { call(request->response_); });

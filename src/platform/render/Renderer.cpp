@@ -27,6 +27,9 @@ const bool attachedReset = ProcessState::AddReset([] { attachedOffscreen.clear()
 
 constexpr uint64_t evictEvery = 60;   // frames between sweeps of unused textures
 constexpr uint64_t keepUnused = 300;  // frames a texture not drawn survives
+// A radial sweep's steps: about this many pixels of its rim each, a multiple of this many a turn.
+constexpr float sweepStepPixels = 3;
+constexpr float sweepStepsPerTurn = 30;
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -371,10 +374,15 @@ void Renderer::EmitRadial(SDL_Texture* texture, uint64_t textureId, const SDL_FR
     if (amount <= 0 || rect.w == 0 || rect.h == 0) return;
     constexpr float pi = std::numbers::pi_v<float>;
     float hw = std::abs(rect.w) / 2, hh = std::abs(rect.h) / 2;
-    // A sweep moves in steps of two pixels along its picture's rim: a running timer draws again a few
-    // times a second, not in every frame.
-    const float rimSteps = std::ceil(pi * std::max(hw, hh));
-    amount = std::round(amount * rimSteps) / rimSteps;
+    // A sweep moves in steps of about three pixels along its picture's rim, a multiple of 30 of them
+    // a turn, each taken once the amount is down to it: a running clock draws again a few times a
+    // second, not in every frame, and one counting down a turn of 30 whole seconds changes its ring
+    // in the frame its count changes.
+    const float rimSteps =
+        sweepStepsPerTurn *
+        std::max(1.f, std::round(2 * pi * std::max(hw, hh) / (sweepStepPixels * sweepStepsPerTurn)));
+    // Within rounding of a step, the amount is at it.
+    amount = std::ceil(amount * rimSteps - 1e-3f) / rimSteps;
     if (amount <= 0) return;
     float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
     float start = -pi / 2, sweep = 2 * pi * amount;

@@ -46,7 +46,10 @@ std::string Quote(const std::string& text) {
 }
 
 EM_JS(char*, PageOrigin, (), { return stringToNewUTF8(location.origin); });
-EM_JS(void, PageResults, (const char* json), { Module.results = JSON.parse(UTF8ToString(json)); });
+EM_JS(void, PageResults, (const char* json, double connections), {
+    Module.results = JSON.parse(UTF8ToString(json));
+    Module.connectionsMade = connections;
+});
 
 struct Run {
     std::unique_ptr<engine::Engine> engine;
@@ -80,7 +83,7 @@ void Frame(void* data) {
                 ",\"status\":" + std::to_string(r.status) + ",\"bytes\":" + std::to_string(r.body.size()) +
                 ",\"error\":" + Quote(r.error) + ",\"seconds\":" + std::to_string(o.endedAt) + "}";
     }
-    PageResults((json + "]").c_str());
+    PageResults((json + "]").c_str(), static_cast<double>(run.web->connectionsMade()));
 }
 
 }  // namespace
