@@ -98,8 +98,7 @@ public:
 
     // How long, up to `limit`, the game can be stepped at once and miss nothing: 0 while anything
     // moves (an animation, a Moving component, a routine waiting for a frame, input, a scene
-    // loading), else the seconds until
-    // the first invoke, timed wait or hook comes due.
+    // loading), else the seconds until the first invoke, timed wait or hook comes due.
     double QuietSeconds(double limit);
 
     void SendApplicationPause(bool paused);
