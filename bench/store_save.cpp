@@ -14,6 +14,7 @@
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/store/Store.h"
+#include "support/EveryOutcomeBot.h"
 #include "support/PlayedGame.h"
 #include "support/SyncCountingVfs.h"
 
@@ -200,16 +201,7 @@ void BM_SyncsPerAnsweredQuestion(benchmark::State& state) {
         played.game.engine().store().SetInt(PlayerPrefsKeys::LIVES_NUMBER_KEY, 100);
         played.Start();
         played.ReachMainMenu();
-        AutoPlayer player(played.game.engine(), {.questions = questions,
-                                                 .correctRate = 0.75,
-                                                 .timeOutRate = 0.05,
-                                                 .skipRate = 0.05,
-                                                 .hintRate = 0.2,
-                                                 .streakVideoRate = 0,
-                                                 .settingsRate = 0,
-                                                 .wheelRate = 0,
-                                                 .askFriendRate = 0,
-                                                 .shareFunFactRate = 0});
+        AutoPlayer player(played.game.engine(), EveryOutcomeBot(questions));
         int finished = 0;
         uint64_t atFirst = 0, atLast = 0;
         for (double t = 0; t < 60.0 * 40 && player.Act(); t += GameHarness::frameSeconds) {

@@ -9,6 +9,7 @@
 #include "foundation/PlayerPrefsKeys.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/store/Store.h"
+#include "support/EveryOutcomeBot.h"
 #include "support/PlayedGame.h"
 #include "support/SyncCountingVfs.h"
 
@@ -27,16 +28,7 @@ TEST(AnswerSyncs, AnAnsweredQuestionCostsAtMostTwoSyncs) {
     played.ReachMainMenu();
 
     constexpr int questions = 24;
-    AutoPlayer player(played.game.engine(), {.questions = questions,
-                                             .correctRate = 0.75,
-                                             .timeOutRate = 0.05,
-                                             .skipRate = 0.05,
-                                             .hintRate = 0.2,
-                                             .streakVideoRate = 0,
-                                             .settingsRate = 0,
-                                             .wheelRate = 0,
-                                             .askFriendRate = 0,
-                                             .shareFunFactRate = 0});
+    AutoPlayer player(played.game.engine(), EveryOutcomeBot(questions));
     std::vector<uint64_t> syncs;
     uint64_t atLastOutcome = SyncCountingVfs::walSyncs();
     int finished = 0;
