@@ -18,10 +18,8 @@
 #include "app/AutoPlayer.h"
 #include "app/BotLog.h"
 #include "app/DesktopHost.h"
-#include "app/DesktopSocialLogin.h"
 #include "app/FramePacer.h"
 #include "app/HostOverlays.h"
-#include "app/HouseAdNetwork.h"
 #include "foundation/ContentAddresses.h"
 #include "foundation/DeveloperMode.h"
 #include "foundation/PlayerPrefsKeys.h"
@@ -136,16 +134,13 @@ DesktopGame::DesktopGame(const GameOptions& options) : options_(options) {
                                                           : engine::DesktopHost::UserPicturesFolder(),
                       .keepPictures = options_.keepSharedPictures,
                       .seed = options_.seed});
-    socialLogin_ = std::make_unique<engine::DesktopSocialLogin>(
-        *engine_, engine::DesktopSocialLogin::Options{
-                      .serviceAddress = ContentAddresses::Current().profiles,
-                      .userId = host_->settings().loginUserId,
-                      .outcome = engine::DesktopSocialLogin::OutcomeNamed(host_->settings().loginOutcome)});
-    nativeAds_ = std::make_unique<engine::HouseAdNetwork>(
-        *engine_, engine::HouseAdNetwork::Options{.listUrl = ContentAddresses::Current().nativeAds,
-                                                  .fillRate = host_->settings().nativeAdFillRate,
-                                                  .failFirstLoads = host_->settings().nativeAdFailedLoads,
-                                                  .seed = options_.seed});
+    const engine::HostSettings& settings = host_->settings();
+    standIns_ = std::make_unique<StandInServices>(
+        *engine_, StandInServices::Settings{.loginUserId = settings.loginUserId,
+                                            .loginOutcome = settings.loginOutcome,
+                                            .nativeAdFillRate = settings.nativeAdFillRate,
+                                            .nativeAdFailedLoads = settings.nativeAdFailedLoads,
+                                            .seed = options_.seed});
     if (options_.headless) {
         renderer_ = engine::Renderer::Offscreen(options_.screenWidth, options_.screenHeight);
     } else {
@@ -176,8 +171,7 @@ DesktopGame::~DesktopGame() {
     engine_->store().Save();
     renderer_.reset();
     engine::Screenshot::ReleaseRenderer();
-    nativeAds_.reset();
-    socialLogin_.reset();
+    standIns_.reset();
     host_.reset();
     web_.reset();
     engine_.reset();

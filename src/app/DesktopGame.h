@@ -5,13 +5,12 @@
 #include <optional>
 
 #include "app/GameOptions.h"
+#include "app/StandInServices.h"
 
 struct SDL_Window;
 namespace engine {
 class AudioService;
 class DesktopHost;
-class DesktopSocialLogin;
-class HouseAdNetwork;
 class Engine;
 class Renderer;
 class WebRequests;
@@ -70,8 +69,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::WebRequests> web_;
     std::unique_ptr<engine::DesktopHost> host_;
-    std::unique_ptr<engine::DesktopSocialLogin> socialLogin_;
-    std::unique_ptr<engine::HouseAdNetwork> nativeAds_;
+    std::unique_ptr<StandInServices> standIns_;
     std::unique_ptr<engine::Renderer> renderer_;
     bool closed_ = false;
     bool paused_ = true;  // until the game runs

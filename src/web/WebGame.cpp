@@ -11,9 +11,6 @@
 
 #include "app/AutoPlayer.h"
 #include "app/BotLog.h"
-#include "app/DesktopSocialLogin.h"
-#include "app/HouseAdNetwork.h"
-#include "foundation/ContentAddresses.h"
 #include "foundation/DeveloperMode.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
@@ -79,17 +76,12 @@ WebGame::WebGame(const GameOptions& options) : options_(options) {
     if (options_.fast) engine_->clock().Simulate(std::chrono::system_clock::now());
     web_ = std::make_unique<engine::WebRequests>(*engine_);
     host_ = std::make_unique<PageHost>();
-    const std::string failedLoads = Setting("nativeAdFailedLoads");
-    socialLogin_ = std::make_unique<engine::DesktopSocialLogin>(
-        *engine_, engine::DesktopSocialLogin::Options{
-                      .serviceAddress = ContentAddresses::Current().profiles,
-                      .userId = Setting("loginUserId"),
-                      .outcome = engine::DesktopSocialLogin::OutcomeNamed(Setting("loginOutcome"))});
-    nativeAds_ = std::make_unique<engine::HouseAdNetwork>(
-        *engine_, engine::HouseAdNetwork::Options{.listUrl = ContentAddresses::Current().nativeAds,
-                                                  .fillRate = std::stod(Setting("nativeAdFillRate")),
-                                                  .failFirstLoads = std::stoi(failedLoads),
-                                                  .seed = options_.seed});
+    standIns_ = std::make_unique<StandInServices>(
+        *engine_, StandInServices::Settings{.loginUserId = Setting("loginUserId"),
+                                            .loginOutcome = Setting("loginOutcome"),
+                                            .nativeAdFillRate = std::stod(Setting("nativeAdFillRate")),
+                                            .nativeAdFailedLoads = std::stoi(Setting("nativeAdFailedLoads")),
+                                            .seed = options_.seed});
     window_ = SDL_CreateWindow("Trivia Trail", 0, 0, width, height, 0);
     if (!window_) throw std::runtime_error(std::string("cannot open the canvas: ") + SDL_GetError());
     // The page's canvas keeps its picture between frames: only what changed is drawn again.
@@ -109,8 +101,7 @@ WebGame::~WebGame() {
     PageSyncStore();
     player_.reset();
     renderer_.reset();
-    nativeAds_.reset();
-    socialLogin_.reset();
+    standIns_.reset();
     host_.reset();
     web_.reset();
     engine_.reset();

@@ -3,14 +3,13 @@
 #include <memory>
 
 #include "app/GameOptions.h"
+#include "app/StandInServices.h"
 
 struct SDL_Window;
 class AutoPlayer;
 class PageHost;
 namespace engine {
 class AudioService;
-class DesktopSocialLogin;
-class HouseAdNetwork;
 class Engine;
 class Renderer;
 class WebRequests;
@@ -63,8 +62,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::WebRequests> web_;
     std::unique_ptr<PageHost> host_;
-    std::unique_ptr<engine::DesktopSocialLogin> socialLogin_;
-    std::unique_ptr<engine::HouseAdNetwork> nativeAds_;
+    std::unique_ptr<StandInServices> standIns_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<AutoPlayer> player_;  // while the bot plays
     double lastFrame_ = 0;                // the page's clock at the last frame, in seconds
