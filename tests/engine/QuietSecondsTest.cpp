@@ -11,7 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Moving.h"
 #include "platform/engine/SceneObject.h"
-#include "support/GameHarness.h"
+#include "support/OwnerScene.h"
 
 namespace {
 
@@ -20,26 +20,14 @@ namespace Wait = engine::Wait;
 
 constexpr double limit = 1;
 
-class Owner : public engine::Component {};
-
 class Slider : public engine::Component, public engine::Moving {
 public:
     bool InMotion() const override { return sliding; }
     bool sliding = true;
 };
 
-struct Fixture {
-    GameHarness game;
-    Owner* owner = nullptr;
-    engine::SceneObject* object = nullptr;
-    Fixture() {
-        game.engine().scenes().SetBuildScene(0, "Start", [this](engine::SceneObject& root) {
-            object = &root.AddChild("Owner");
-            owner = &object->AddComponent<Owner>();
-        });
-        game.engine().scenes().LoadScene(0);
-        game.Frame();
-    }
+struct Fixture : OwnerScene {
+    Fixture() { game.Frame(); }
     double Quiet() { return game.engine().QuietSeconds(limit); }
 };
 

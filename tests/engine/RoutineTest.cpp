@@ -6,27 +6,14 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
-#include "support/GameHarness.h"
+#include "support/OwnerScene.h"
 
 namespace {
 
 using engine::Routine;
 namespace Wait = engine::Wait;
 
-class Owner : public engine::Component {};
-
-struct Fixture {
-    GameHarness game;
-    Owner* owner = nullptr;
-    engine::SceneObject* object = nullptr;
-    Fixture() {
-        game.engine().scenes().SetBuildScene(0, "Start", [this](engine::SceneObject& root) {
-            object = &root.AddChild("Owner");
-            owner = &object->AddComponent<Owner>();
-        });
-        game.engine().scenes().LoadScene(0);
-    }
-};
+using Fixture = OwnerScene;
 
 Routine Steps(std::vector<std::string>& log) {
     log.push_back("begin");
